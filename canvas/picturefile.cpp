@@ -1,17 +1,49 @@
 #include "picturefile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QSaveFile>
 
 namespace picturecraft {
 
-std::optional<QImage> decodePictureFile(const QString& path) {
-    QImageReader reader(path);
+PictureRead readPictureBytes(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     QImage picture = reader.read();
-    if (picture.isNull()) return std::nullopt;
-    return picture;
+    if (picture.isNull()) return {QImage(), PictureProblem::NotAPicture};
+    return {picture, PictureProblem::None};
+}
+
+PictureRead readPictureFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {QImage(), PictureProblem::CannotOpen};
+    return readPictureBytes(file.readAll());
+}
+
+QString describePictureProblem(PictureProblem problem) {
+    switch (problem) {
+        case PictureProblem::None:
+            return {};
+        case PictureProblem::CannotOpen:
+            return QStringLiteral("cannot be opened");
+        case PictureProblem::NotAPicture:
+            return QStringLiteral("is not a picture");
+        case PictureProblem::Damaged:
+            return QStringLiteral("is damaged or incomplete");
+        case PictureProblem::TooLarge:
+            return QStringLiteral("is too large");
+    }
+    return {};
+}
+
+std::optional<QImage> decodePictureFile(const QString& path) {
+    PictureRead read = readPictureFile(path);
+    if (!read.ok()) return std::nullopt;
+    return read.picture;
 }
 
 QByteArray encodeBitmap(const QImage& picture) {

@@ -1,16 +1,53 @@
 #pragma once
 
-// Reading pictures and writing bitmaps: thin file wrappers over QImage.
+// Reading pictures and writing bitmaps. The in-memory functions come first; the file
+// functions are thin wrappers over them.
+//
+// A picture comes back fully defined or not at all: a file whose pixel data is incomplete or
+// inconsistent with its header is reported as Damaged, never handed out half decoded. Every
+// picture handed out is opaque: transparent areas are laid on white (paper), so a clip-art
+// picture prints as it looks.
 
 #include <optional>
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 namespace picturecraft {
 
-// Decodes a BMP, JPEG or GIF file (or any format the platform reads) at its natural size.
-// nullopt when the file cannot be opened or decoded.
+// Why a picture could not be had.
+enum class PictureProblem {
+    None,         // read
+    CannotOpen,   // the file is missing or cannot be opened for reading
+    NotAPicture,  // the bytes are no picture format that can be decoded
+    Damaged,      // a known format whose data is incomplete or inconsistent
+    TooLarge,     // more decoded pixels than kMaxDecodedBytes allows
+};
+
+// The most decoded pixel memory one picture may take (a 48-megapixel photograph takes about
+// 192 MB; beyond this a file is taken for a decompression bomb).
+inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
+
+struct PictureRead {
+    QImage picture;  // null unless problem is None; opaque
+    PictureProblem problem = PictureProblem::None;
+
+    bool ok() const { return problem == PictureProblem::None; }
+};
+
+// Decodes picture bytes (BMP, JPEG, GIF, PNG, or any format the platform reads) at their
+// natural size.
+PictureRead readPictureBytes(const QByteArray& bytes);
+
+// Reads and decodes a picture file.
+PictureRead readPictureFile(const QString& path);
+
+// A short English phrase for the command line: "cannot be opened", "is not a picture",
+// "is damaged or incomplete", "is too large". Empty for None.
+QString describePictureProblem(PictureProblem problem);
+
+// readPictureFile's picture, or nullopt on any problem.
 std::optional<QImage> decodePictureFile(const QString& path);
 
 // The picture as 24-bit Windows bitmap bytes.
