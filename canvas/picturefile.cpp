@@ -3,19 +3,87 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
+
 #include <QSaveFile>
+#include "picturecheck.h"
 
 namespace picturecraft {
 
+namespace {
+
+// The formats whose decoders are known to hand out either a whole picture or none once the
+// checks of picturecheck.h have passed.
+enum class PictureFormat { Unknown, Bitmap, Gif, Jpeg, Png };
+
+PictureFormat formatOf(const QByteArray& name) {
+    if (name == "bmp") return PictureFormat::Bitmap;
+    if (name == "gif") return PictureFormat::Gif;
+    if (name == "jpeg" || name == "jpg") return PictureFormat::Jpeg;
+    if (name == "png") return PictureFormat::Png;
+    return PictureFormat::Unknown;
+}
+
+bool isComplete(PictureFormat format, const QByteArray& bytes) {
+    switch (format) {
+        case PictureFormat::Bitmap:
+            return bitmapIsComplete(bytes);
+        case PictureFormat::Gif:
+            return gifIsComplete(bytes);
+        case PictureFormat::Jpeg:
+            return jpegIsComplete(bytes);
+        case PictureFormat::Png:  // its decoder fails by itself on missing or damaged data
+        case PictureFormat::Unknown:
+            break;
+    }
+    return true;
+}
+
+// An image of the announced size and format, already filled, for the decoder to draw into:
+// a decoder that stops early then leaves a defined colour, never leftover memory.
+QImage prefilledImage(const QSize& size, QImage::Format format) {
+    if (!size.isValid() || format == QImage::Format_Invalid) return QImage();
+    QImage image(size, format);
+    if (image.isNull()) return image;
+    if (image.colorCount() > 0 || format == QImage::Format_Indexed8 ||
+        format == QImage::Format_Mono || format == QImage::Format_MonoLSB)
+        image.fill(0);
+    else
+        image.fill(Qt::white);
+    return image;
+}
+
+}  // namespace
+
+QImage layOnPaper(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) return picture;
+    QImage paper(picture.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return paper;
+}
+
 PictureRead readPictureBytes(const QByteArray& bytes) {
+    // Qt's own ceiling sits below a phone's 48-megapixel photograph; ours is checked below.
+    QImageReader::setAllocationLimit(int(kMaxDecodedBytes >> 20));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    QImage picture = reader.read();
-    if (picture.isNull()) return {QImage(), PictureProblem::NotAPicture};
-    return {picture, PictureProblem::None};
+    const PictureFormat format = formatOf(reader.format());
+    if (format == PictureFormat::Unknown || !reader.canRead())
+        return {QImage(), PictureProblem::NotAPicture};
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
+        return {QImage(), PictureProblem::TooLarge};
+    if (!isComplete(format, bytes)) return {QImage(), PictureProblem::Damaged};
+
+    QImage picture = prefilledImage(size, reader.imageFormat());
+    if (!reader.read(&picture) || picture.isNull()) return {QImage(), PictureProblem::Damaged};
+    return {layOnPaper(picture), PictureProblem::None};
 }
 
 PictureRead readPictureFile(const QString& path) {

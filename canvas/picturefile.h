@@ -47,6 +47,10 @@ PictureRead readPictureFile(const QString& path);
 // "is damaged or incomplete", "is too large". Empty for None.
 QString describePictureProblem(PictureProblem problem);
 
+// The picture laid on white paper: transparent and half-transparent areas take the paper's
+// colour; an opaque picture comes back as it is.
+QImage layOnPaper(const QImage& picture);
+
 // readPictureFile's picture, or nullopt on any problem.
 std::optional<QImage> decodePictureFile(const QString& path);
 

@@ -1,0 +1,274 @@
+#include "picturecheck.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace picturecraft {
+
+namespace {
+
+// Little- and big-endian fields; 0 when the field lies past the end.
+uint32_t u8At(const QByteArray& bytes, qint64 at) {
+    return at >= 0 && at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0;
+}
+uint32_t le16At(const QByteArray& bytes, qint64 at) {
+    return u8At(bytes, at) | u8At(bytes, at + 1) << 8;
+}
+uint32_t le32At(const QByteArray& bytes, qint64 at) {
+    return le16At(bytes, at) | le16At(bytes, at + 2) << 16;
+}
+uint32_t be16At(const QByteArray& bytes, qint64 at) {
+    return u8At(bytes, at) << 8 | u8At(bytes, at + 1);
+}
+
+// --- Bitmaps ---------------------------------------------------------------------------------
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr uint32_t kCoreHeaderSize = 12;  // the oldest header: 16-bit width and height
+enum BitmapCompression : uint32_t {
+    kRgb = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitFields = 3,
+    kAlphaBitFields = 6
+};
+
+// Walks run-length data from `at`: true when it reaches the end-of-bitmap code, or has ended
+// every row, before the file ends.
+bool runLengthDataIsComplete(const QByteArray& bytes, qint64 at, qint64 rows, bool fourBit) {
+    qint64 row = 0;
+    while (row < rows) {
+        if (at + 2 > bytes.size()) return false;
+        const uint32_t count = u8At(bytes, at);
+        const uint32_t code = u8At(bytes, at + 1);
+        at += 2;
+        if (count > 0) continue;  // a run: one colour repeated
+        if (code == 0) {
+            ++row;  // end of line
+        } else if (code == 1) {
+            return true;  // end of bitmap
+        } else if (code == 2) {
+            if (at + 2 > bytes.size()) return false;
+            row += u8At(bytes, at + 1);  // a jump right and down
+            at += 2;
+        } else {
+            const qint64 dataBytes = fourBit ? (code + 1) / 2 : code;
+            at += dataBytes + (dataBytes & 1);  // absolute pixels, padded to a word
+            if (at > bytes.size()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool bitmapIsComplete(const QByteArray& bytes) {
+    if (bytes.size() < kFileHeaderSize + 4 || !bytes.startsWith("BM")) return false;
+    const qint64 pixelOffset = le32At(bytes, 10);
+    const uint32_t headerSize = le32At(bytes, kFileHeaderSize);
+    if (headerSize < kCoreHeaderSize || kFileHeaderSize + headerSize > bytes.size()) return false;
+    if (pixelOffset >= bytes.size()) return false;
+
+    const bool core = headerSize == kCoreHeaderSize;
+    const qint64 width = core ? le16At(bytes, 18) : static_cast<int32_t>(le32At(bytes, 18));
+    const qint64 height = core ? le16At(bytes, 20) : static_cast<int32_t>(le32At(bytes, 22));
+    const qint64 bitsPerPixel = le16At(bytes, core ? 24 : 28);
+    const uint32_t compression = core ? kRgb : le32At(bytes, 30);
+    const qint64 rows = std::abs(height);
+    if (width <= 0 || rows == 0 || bitsPerPixel == 0) return false;
+
+    switch (compression) {
+        case kRgb:
+        case kBitFields:
+        case kAlphaBitFields: {
+            // Every row is padded to 4 bytes, and the decoder reads whole padded rows.
+            const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+            return pixelOffset + rowBytes * rows <= bytes.size();
+        }
+        case kRle8:
+        case kRle4:
+            return runLengthDataIsComplete(bytes, pixelOffset, rows, compression == kRle4);
+        default:
+            return true;  // a compression the decoder refuses by itself
+    }
+}
+
+// --- GIF -------------------------------------------------------------------------------------
+
+namespace {
+
+// Counts the pixels an LZW code stream yields, up to `wanted`. Only string lengths are kept:
+// the count needs no colours.
+class LzwPixelCounter {
+  public:
+    explicit LzwPixelCounter(int minimumCodeSize)
+        : clear_(1 << minimumCodeSize), minimumCodeSize_(minimumCodeSize) {
+        reset();
+    }
+
+    // Feeds one byte of code stream; false once the stream has ended or is malformed.
+    bool feed(uint8_t byte) {
+        bits_ |= static_cast<uint32_t>(byte) << bitCount_;
+        bitCount_ += 8;
+        while (bitCount_ >= codeSize_) {
+            const int code = static_cast<int>(bits_ & ((1u << codeSize_) - 1));
+            bits_ >>= codeSize_;
+            bitCount_ -= codeSize_;
+            if (!take(code)) return false;
+        }
+        return true;
+    }
+
+    qint64 pixels() const { return pixels_; }
+
+  private:
+    static constexpr int kMaxCodes = 4096;
+
+    void reset() {
+        codeSize_ = minimumCodeSize_ + 1;
+        next_ = clear_ + 2;
+        previous_ = -1;
+    }
+
+    int lengthOf(int code) const { return code < clear_ ? 1 : lengths_[code]; }
+
+    bool take(int code) {
+        if (code == clear_) {
+            reset();
+            return true;
+        }
+        if (code == clear_ + 1) return false;  // end of information
+        int length = 0;
+        if (code < clear_ || (code > clear_ + 1 && code < next_)) {
+            length = lengthOf(code);
+        } else if (code == next_ && previous_ >= 0) {
+            length = lengthOf(previous_) + 1;
+        } else {
+            return false;  // a code the table does not hold yet
+        }
+        pixels_ += length;
+        if (previous_ >= 0 && next_ < kMaxCodes) {
+            lengths_[next_] = lengthOf(previous_) + 1;
+            ++next_;
+            if (next_ == (1 << codeSize_) && codeSize_ < 12) ++codeSize_;
+        }
+        previous_ = code;
+        return true;
+    }
+
+    const int clear_;
+    const int minimumCodeSize_;
+    int codeSize_ = 0;
+    int next_ = 0;
+    int previous_ = -1;
+    uint32_t bits_ = 0;
+    int bitCount_ = 0;
+    qint64 pixels_ = 0;
+    std::array<int, kMaxCodes> lengths_{};
+};
+
+constexpr uint8_t kGifExtension = 0x21;
+constexpr uint8_t kGifImage = 0x2C;
+
+// The size of a colour table announced by a packed field, in bytes.
+qint64 colourTableBytes(uint32_t packed) {
+    return (packed & 0x80) ? 3 * (qint64(2) << (packed & 0x07)) : 0;
+}
+
+// Skips data sub-blocks from `at` to just past their terminator; -1 when the file ends first.
+qint64 skipSubBlocks(const QByteArray& bytes, qint64 at) {
+    while (at < bytes.size()) {
+        const uint32_t length = u8At(bytes, at);
+        at += 1 + length;
+        if (length == 0) return at;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool gifIsComplete(const QByteArray& bytes) {
+    if (bytes.size() < 13 || !(bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")))
+        return false;
+    qint64 at = 13 + colourTableBytes(u8At(bytes, 10));
+    while (at < bytes.size()) {
+        const uint8_t block = u8At(bytes, at);
+        if (block == kGifExtension) {
+            at = skipSubBlocks(bytes, at + 2);
+            if (at < 0) return false;
+            continue;
+        }
+        if (block != kGifImage) return false;  // the trailer, or junk, before any image
+        const qint64 width = le16At(bytes, at + 5);
+        const qint64 height = le16At(bytes, at + 7);
+        at += 10 + colourTableBytes(u8At(bytes, at + 9));
+        const int minimumCodeSize = static_cast<int>(u8At(bytes, at));
+        if (at >= bytes.size() || minimumCodeSize < 1 || minimumCodeSize > 11) return false;
+        LzwPixelCounter counter(minimumCodeSize);
+        const qint64 wanted = width * height;
+        for (at += 1;;) {
+            if (at >= bytes.size()) return false;
+            const uint32_t length = u8At(bytes, at);
+            if (length == 0) return counter.pixels() >= wanted;
+            if (at + 1 + length > bytes.size()) return false;
+            for (uint32_t i = 0; i < length; ++i)
+                if (!counter.feed(static_cast<uint8_t>(bytes[at + 1 + i])))
+                    return counter.pixels() >= wanted;
+            at += 1 + length;
+        }
+    }
+    return false;
+}
+
+// --- JPEG ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint8_t kStartOfImage = 0xD8;
+constexpr uint8_t kEndOfImage = 0xD9;
+constexpr uint8_t kStartOfScan = 0xDA;
+
+bool isStandaloneMarker(uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);  // TEM, RST0..RST7
+}
+
+// From inside a scan's compressed data, the position of the next marker's 0xFF; -1 when the
+// file ends first. Stuffed bytes (FF 00) and restart markers belong to the data.
+qint64 endOfScanData(const QByteArray& bytes, qint64 at) {
+    for (; at + 1 < bytes.size(); ++at) {
+        if (u8At(bytes, at) != 0xFF) continue;
+        const uint8_t next = static_cast<uint8_t>(u8At(bytes, at + 1));
+        if (next == 0x00 || next == 0xFF || (next >= 0xD0 && next <= 0xD7)) continue;
+        return at;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool jpegIsComplete(const QByteArray& bytes) {
+    if (u8At(bytes, 0) != 0xFF || u8At(bytes, 1) != kStartOfImage) return false;
+    bool sawScan = false;
+    qint64 at = 2;
+    while (at < bytes.size()) {
+        if (u8At(bytes, at) != 0xFF) return false;
+        while (u8At(bytes, at) == 0xFF && at < bytes.size()) ++at;  // fill bytes
+        if (at >= bytes.size()) return false;
+        const uint8_t marker = static_cast<uint8_t>(u8At(bytes, at));
+        ++at;
+        if (marker == kEndOfImage) return sawScan;
+        if (isStandaloneMarker(marker)) continue;
+        const qint64 length = be16At(bytes, at);
+        if (length < 2 || at + length > bytes.size()) return false;
+        at += length;
+        if (marker == kStartOfScan) {
+            sawScan = true;
+            at = endOfScanData(bytes, at);
+            if (at < 0) return false;
+        }
+    }
+    return false;
+}
+
+}  // namespace picturecraft
