@@ -22,6 +22,10 @@ uint32_t be16At(const QByteArray& bytes, qint64 at) {
     return u8At(bytes, at) << 8 | u8At(bytes, at + 1);
 }
 
+uint32_t be32At(const QByteArray& bytes, qint64 at) {
+    return be16At(bytes, at) << 16 | be16At(bytes, at + 2);
+}
+
 // --- Bitmaps ---------------------------------------------------------------------------------
 
 constexpr qint64 kFileHeaderSize = 14;
@@ -269,6 +273,50 @@ bool jpegIsComplete(const QByteArray& bytes) {
         }
     }
     return false;
+}
+
+// --- Announced sizes -------------------------------------------------------------------------
+
+namespace {
+
+bool isStartOfFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+QSize jpegFrameSize(const QByteArray& bytes) {
+    qint64 at = 2;
+    while (at + 4 <= bytes.size() && u8At(bytes, at) == 0xFF) {
+        const uint8_t marker = static_cast<uint8_t>(u8At(bytes, at + 1));
+        if (marker == 0xFF) {
+            ++at;  // a fill byte
+            continue;
+        }
+        if (isStartOfFrame(marker) && at + 9 <= bytes.size())
+            return QSize(int(be16At(bytes, at + 7)), int(be16At(bytes, at + 5)));
+        if (isStandaloneMarker(marker)) {
+            at += 2;
+            continue;
+        }
+        at += 2 + be16At(bytes, at + 2);
+    }
+    return QSize();
+}
+
+}  // namespace
+
+QSize announcedPictureSize(const QByteArray& bytes) {
+    if (bytes.startsWith("BM") && bytes.size() >= 26) {
+        if (le32At(bytes, kFileHeaderSize) == kCoreHeaderSize)
+            return QSize(int(le16At(bytes, 18)), int(le16At(bytes, 20)));
+        return QSize(std::abs(static_cast<int32_t>(le32At(bytes, 18))),
+                     std::abs(static_cast<int32_t>(le32At(bytes, 22))));
+    }
+    if (bytes.startsWith("GIF8") && bytes.size() >= 10)
+        return QSize(int(le16At(bytes, 6)), int(le16At(bytes, 8)));
+    if (bytes.startsWith("\x89PNG") && bytes.size() >= 24)
+        return QSize(int(be32At(bytes, 16) & 0x7FFFFFFF), int(be32At(bytes, 20) & 0x7FFFFFFF));
+    if (u8At(bytes, 0) == 0xFF && u8At(bytes, 1) == kStartOfImage) return jpegFrameSize(bytes);
+    return QSize();
 }
 
 }  // namespace picturecraft

@@ -8,6 +8,7 @@
 // reaches as far as the header says it must.
 
 #include <QByteArray>
+#include <QSize>
 
 namespace picturecraft {
 
@@ -24,5 +25,10 @@ bool gifIsComplete(const QByteArray& bytes);
 // one scan. Errors inside the compressed data of a whole file are not looked for: the decoder
 // still produces every pixel, and the picture shows the damage where it lies.
 bool jpegIsComplete(const QByteArray& bytes);
+
+// The width and height a BMP, GIF, JPEG or PNG header announces, read without decoding, so a
+// decompression bomb is refused before anything is allocated. Invalid when the bytes are none
+// of these or the header is cut short.
+QSize announcedPictureSize(const QByteArray& bytes);
 
 }  // namespace picturecraft

@@ -68,6 +68,10 @@ QImage layOnPaper(const QImage& picture) {
 PictureRead readPictureBytes(const QByteArray& bytes) {
     // Qt's own ceiling sits below a phone's 48-megapixel photograph; ours is checked below.
     QImageReader::setAllocationLimit(int(kMaxDecodedBytes >> 20));
+    const QSize announced = announcedPictureSize(bytes);
+    if (announced.isValid() &&
+        qint64(announced.width()) * announced.height() * 4 > kMaxDecodedBytes)
+        return {QImage(), PictureProblem::TooLarge};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -5,9 +5,13 @@
 #include <QTemporaryDir>
 
 #include "canvas.h"
+#include "casename.h"
+#include "picturecheck.h"
 #include "picturefile.h"
+#include "samplepictures.h"
 
 using namespace picturecraft;
+using namespace picturecraft::testing;
 
 namespace {
 
@@ -77,4 +81,98 @@ TEST(PictureFile, JpegAndGifDecode) {
     ASSERT_TRUE(decodedGif);
     EXPECT_EQ(decodedGif->size(), QSize(3, 2));
     EXPECT_EQ(decodedGif->pixel(2, 1) & 0xFFFFFF, 0xFF0000u);
+}
+
+// --- Whole, damaged, transparent and oversized pictures ------------------------------------
+
+struct WholeBitmapCase {
+    std::string name;
+    BitmapKind kind;
+};
+
+class WholeBitmap : public ::testing::TestWithParam<WholeBitmapCase> {};
+
+TEST_P(WholeBitmap, DecodesToItsPixels) {
+    const PictureRead read = readPictureBytes(bitmapBytes(GetParam().kind, 37, 23));
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    ASSERT_EQ(read.picture.size(), QSize(37, 23));
+    if (GetParam().kind != BitmapKind::Rgb24 && GetParam().kind != BitmapKind::Rgb32) return;
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(read.picture.pixel(x, y), gradientPixel(x, y)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, WholeBitmap,
+                         ::testing::ValuesIn(std::vector<WholeBitmapCase>{
+                             {"rgb24", BitmapKind::Rgb24},
+                             {"rgb32", BitmapKind::Rgb32},
+                             {"palette8", BitmapKind::Palette8},
+                             {"mono1", BitmapKind::Mono1},
+                             {"rgb565", BitmapKind::Rgb565},
+                             {"rle8", BitmapKind::Rle8}}),
+                         ByCaseName());
+
+class DamagedPictureFile : public ::testing::TestWithParam<DamagedPicture> {};
+
+// A file cut short used to "load" with the missing rows taken from leftover memory.
+TEST_P(DamagedPictureFile, IsRefusedAsDamaged) {
+    const PictureRead read = readPictureBytes(GetParam().bytes);
+    EXPECT_EQ(read.problem, PictureProblem::Damaged);
+    EXPECT_TRUE(read.picture.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, DamagedPictureFile, ::testing::ValuesIn(damagedPictures()),
+                         ByCaseName());
+
+TEST(PictureFile, TheWholeSamplesAreComplete) {
+    EXPECT_TRUE(gifIsComplete(gifBytes(40, 30)));
+    EXPECT_TRUE(jpegIsComplete(jpegBytes(64, 48)));
+    EXPECT_TRUE(readPictureBytes(gifBytes(40, 30)).ok());
+    EXPECT_TRUE(readPictureBytes(jpegBytes(64, 48)).ok());
+    EXPECT_EQ(announcedPictureSize(jpegBytes(64, 48)), QSize(64, 48));
+    EXPECT_EQ(announcedPictureSize(gifBytes(40, 30)), QSize(40, 30));
+    EXPECT_EQ(announcedPictureSize(pngBytes(gradientImage(9, 7))), QSize(9, 7));
+    EXPECT_EQ(announcedPictureSize(bitmapBytes(BitmapKind::Rle8, 37, 23)), QSize(37, 23));
+    // Bytes after the end of a whole file (a copy padded by a download tool) do no harm.
+    EXPECT_TRUE(readPictureBytes(bitmapBytes(BitmapKind::Rgb24, 5, 4) + QByteArray(7, 'x')).ok());
+}
+
+TEST(PictureFile, ProblemsAreToldApart) {
+    QTemporaryDir folder;
+    EXPECT_EQ(readPictureFile(folder.filePath("missing.bmp")).problem, PictureProblem::CannotOpen);
+    EXPECT_EQ(readPictureBytes("plain text, no picture").problem, PictureProblem::NotAPicture);
+    EXPECT_EQ(readPictureBytes(QByteArray()).problem, PictureProblem::NotAPicture);
+    // A 20000 x 20000 bitmap header: 1.6 GB of pixels, refused before anything is allocated.
+    QByteArray bomb = bitmapBytes(BitmapKind::Rgb24, 4, 4);
+    bomb[18] = char(0x20), bomb[19] = char(0x4E), bomb[22] = char(0x20), bomb[23] = char(0x4E);
+    EXPECT_EQ(readPictureBytes(bomb).problem, PictureProblem::TooLarge);
+}
+
+// Transparent means paper: clip-art used to come out solid black on the sheet.
+TEST(PictureFile, TransparentAreasLieOnWhite) {
+    QImage clipArt(4, 2, QImage::Format_ARGB32);
+    clipArt.fill(Qt::transparent);
+    clipArt.setPixel(3, 1, qRgba(0, 0, 255, 255));
+    clipArt.setPixel(2, 1, qRgba(0, 0, 0, 128));
+    const PictureRead png = readPictureBytes(pngBytes(clipArt));
+    ASSERT_TRUE(png.ok());
+    EXPECT_FALSE(png.picture.hasAlphaChannel());
+    EXPECT_EQ(png.picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(png.picture.pixel(3, 1), qRgb(0, 0, 255));
+    EXPECT_NEAR(qRed(png.picture.pixel(2, 1)), 127, 1) << "half-transparent black is grey";
+
+    const PictureRead gif = readPictureBytes(gifBytes(8, 4, 255));
+    ASSERT_TRUE(gif.ok());
+    EXPECT_EQ(gif.picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_NE(gif.picture.pixel(7, 0), qRgb(255, 255, 255));
+}
+
+// A picture above Qt's default ceiling of 128 MB of pixels (a 48-megapixel photograph).
+TEST(PictureFile, LargePhotographsDecode) {
+    QImage photograph(8000, 6000, QImage::Format_RGB888);
+    photograph.fill(qRgb(10, 200, 30));
+    const PictureRead read = readPictureBytes(encodeBitmap(photograph));
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    EXPECT_EQ(read.picture.size(), QSize(8000, 6000));
+    EXPECT_EQ(read.picture.pixel(7999, 5999), qRgb(10, 200, 30));
 }

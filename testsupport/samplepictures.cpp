@@ -1,0 +1,242 @@
+#include "samplepictures.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+#include <QtEndian>
+
+namespace picturecraft::testing {
+
+namespace {
+
+void appendLe16(QByteArray& bytes, int value) {
+    bytes.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+}
+
+void appendLe32(QByteArray& bytes, qint64 value) {
+    appendLe16(bytes, int(value & 0xFFFF));
+    appendLe16(bytes, int((value >> 16) & 0xFFFF));
+}
+
+void padToFour(QByteArray& row) {
+    while (row.size() % 4 != 0) row.append('\0');
+}
+
+// Palette entry i: a spread of colours that holds the gradient's corner colours closely.
+QRgb paletteColour(int i) {
+    return qRgb(i * 5 % 256, i * 9 % 256, i * 13 % 256);
+}
+
+int paletteIndexAt(int x, int y) {
+    return (x + y * 3) % 250;
+}
+
+QByteArray bitmapRow(BitmapKind kind, int width, int y) {
+    QByteArray row;
+    switch (kind) {
+        case BitmapKind::Rgb24:
+        case BitmapKind::Rgb32:
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = gradientPixel(x, y);
+                row.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+                if (kind == BitmapKind::Rgb32) row.append('\0');
+            }
+            break;
+        case BitmapKind::Palette8:
+            for (int x = 0; x < width; ++x) row.append(char(paletteIndexAt(x, y)));
+            break;
+        case BitmapKind::Mono1:
+            row.fill('\0', (width + 7) / 8);
+            for (int x = 0; x < width; ++x)
+                if ((x ^ y) & 1) row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            break;
+        case BitmapKind::Rgb565:
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = gradientPixel(x, y);
+                appendLe16(row, (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
+            }
+            break;
+        case BitmapKind::Rle8:
+            // Runs of up to five pixels of one colour, then end of line.
+            for (int x = 0; x < width; x += 5)
+                row.append(char(std::min(5, width - x))).append(char(paletteIndexAt(x, y)));
+            row.append('\0').append('\0');
+            return row;
+    }
+    padToFour(row);
+    return row;
+}
+
+}  // namespace
+
+QRgb gradientPixel(int x, int y) {
+    return qRgb(x * 7 % 256, y * 11 % 256, (x * y + 40) % 256);
+}
+
+QImage gradientImage(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, gradientPixel(x, y));
+    return picture;
+}
+
+QByteArray bitmapBytes(BitmapKind kind, int width, int height) {
+    QByteArray pixels;
+    for (int y = height - 1; y >= 0; --y) pixels += bitmapRow(kind, width, y);  // bottom-up
+    if (kind == BitmapKind::Rle8) {
+        pixels.chop(2);
+        pixels.append('\0').append('\1');  // the last end of line becomes end of bitmap
+    }
+
+    QByteArray extra;  // palette or colour masks, between the header and the pixels
+    int bits = 24;
+    int compression = 0;
+    switch (kind) {
+        case BitmapKind::Rgb24:
+            break;
+        case BitmapKind::Rgb32:
+            bits = 32;
+            break;
+        case BitmapKind::Palette8:
+        case BitmapKind::Rle8:
+            bits = 8;
+            compression = kind == BitmapKind::Rle8 ? 1 : 0;
+            for (int i = 0; i < 256; ++i) {
+                const QRgb c = paletteColour(i);
+                extra.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+                extra.append('\0');
+            }
+            break;
+        case BitmapKind::Mono1:
+            bits = 1;
+            extra = QByteArray("\0\0\0\0\xFF\xFF\xFF\0", 8);
+            break;
+        case BitmapKind::Rgb565:
+            bits = 16;
+            compression = 3;
+            appendLe32(extra, 0xF800);
+            appendLe32(extra, 0x07E0);
+            appendLe32(extra, 0x001F);
+            break;
+    }
+
+    const int headerSize = 40;
+    const qint64 offset = 14 + headerSize + extra.size();
+    QByteArray bytes("BM");
+    appendLe32(bytes, offset + pixels.size());
+    appendLe32(bytes, 0);
+    appendLe32(bytes, offset);
+    appendLe32(bytes, headerSize);
+    appendLe32(bytes, width);
+    appendLe32(bytes, height);
+    appendLe16(bytes, 1);
+    appendLe16(bytes, bits);
+    appendLe32(bytes, compression);
+    appendLe32(bytes, pixels.size());
+    appendLe32(bytes, 2835);
+    appendLe32(bytes, 2835);
+    appendLe32(bytes, bits <= 8 ? extra.size() / 4 : 0);
+    appendLe32(bytes, 0);
+    return bytes + extra + pixels;
+}
+
+QByteArray gifBytes(int width, int height, int transparentIndex) {
+    QByteArray bytes("GIF89a");
+    appendLe16(bytes, width);
+    appendLe16(bytes, height);
+    bytes.append(char(0xF7)).append('\0').append('\0');  // 256-colour global table
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = paletteColour(i);
+        bytes.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    }
+    if (transparentIndex >= 0) {
+        bytes.append("\x21\xF9\x04\x01\0\0", 6);
+        bytes.append(char(transparentIndex)).append('\0');
+    }
+    bytes.append(',');
+    appendLe16(bytes, 0);
+    appendLe16(bytes, 0);
+    appendLe16(bytes, width);
+    appendLe16(bytes, height);
+    bytes.append('\0').append('\x08');  // no local table; 8-bit codes
+
+    // Every pixel as a literal 9-bit code, with a clear code before the table would need
+    // 10-bit codes: simple, and valid for any decoder.
+    const int clear = 256;
+    std::vector<int> codes{clear};
+    int sinceClear = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (sinceClear == 254) {
+                codes.push_back(clear);
+                sinceClear = 0;
+            }
+            const bool transparent = transparentIndex >= 0 && x < width / 2;
+            codes.push_back(transparent ? transparentIndex : paletteIndexAt(x, y));
+            ++sinceClear;
+        }
+    codes.push_back(clear + 1);
+    QByteArray data;
+    quint32 bits = 0;
+    int bitCount = 0;
+    for (const int code : codes) {
+        bits |= quint32(code) << bitCount;
+        bitCount += 9;
+        for (; bitCount >= 8; bitCount -= 8, bits >>= 8) data.append(char(bits & 0xFF));
+    }
+    if (bitCount > 0) data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        bytes.append(char(block.size())).append(block);
+    }
+    return bytes.append('\0').append(';');
+}
+
+QByteArray jpegBytes(int width, int height) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    gradientImage(width, height).save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QByteArray pngBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+std::vector<DamagedPicture> damagedPictures() {
+    struct Whole {
+        std::string name;
+        QByteArray bytes;
+        const char* suffix;
+        int headerEnd;  // a cut just past the headers
+    };
+    const std::vector<Whole> wholes = {
+        {"rgb24", bitmapBytes(BitmapKind::Rgb24, 37, 23), ".bmp", 60},
+        {"rgb32", bitmapBytes(BitmapKind::Rgb32, 37, 23), ".bmp", 60},
+        {"palette8", bitmapBytes(BitmapKind::Palette8, 37, 23), ".bmp", 1100},
+        {"mono1", bitmapBytes(BitmapKind::Mono1, 37, 23), ".bmp", 64},
+        {"rgb565", bitmapBytes(BitmapKind::Rgb565, 37, 23), ".bmp", 70},
+        {"rle8", bitmapBytes(BitmapKind::Rle8, 37, 23), ".bmp", 1080},
+        {"gif", gifBytes(40, 30), ".gif", 800},
+        {"jpeg", jpegBytes(64, 48), ".jpg", 700},
+    };
+    std::vector<DamagedPicture> damaged;
+    for (const Whole& whole : wholes) {
+        damaged.push_back(
+            {whole.name + "_cut_after_header", whole.bytes.left(whole.headerEnd), whole.suffix});
+        damaged.push_back(
+            {whole.name + "_cut_half", whole.bytes.left(whole.bytes.size() / 2), whole.suffix});
+        damaged.push_back({whole.name + "_cut_near_end", whole.bytes.chopped(8), whole.suffix});
+    }
+    QByteArray pastTheEnd = bitmapBytes(BitmapKind::Rgb24, 37, 23);
+    qToLittleEndian<quint32>(quint32(pastTheEnd.size() + 100), pastTheEnd.data() + 10);
+    damaged.push_back({"rgb24_offset_past_end", pastTheEnd, ".bmp"});
+    return damaged;
+}
+
+}  // namespace picturecraft::testing
