@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QTimer>
 
+#include "picturefile.h"
 #include "qtprinter.h"
 
 namespace picturecraft {
@@ -101,7 +102,7 @@ std::optional<QImage> QtPlatform::clipboardPicture() {
     if (!data || !data->hasImage()) return std::nullopt;
     QImage picture = qvariant_cast<QImage>(data->imageData());
     if (picture.isNull()) return std::nullopt;
-    return picture;
+    return layOnPaper(picture);
 }
 
 void QtPlatform::clearClipboard() {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "picturefile.h"
 #include "platform.h"
 
 namespace picturecraft {
@@ -100,7 +101,10 @@ class ScriptedPlatform : public Platform {
     std::unique_ptr<Printer> askPrinter() override;
     MessageAnswer showMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
-    std::optional<QImage> clipboardPicture() override { return clipboard; }
+    std::optional<QImage> clipboardPicture() override {
+        if (!clipboard) return std::nullopt;
+        return layOnPaper(*clipboard);
+    }
     void clearClipboard() override { clipboard.reset(); }
     void putClipboardBitmap(const QImage& picture) override { clipboard = picture; }
     void setBusyPointer(bool isBusy) override;

@@ -28,6 +28,19 @@ TEST(QtPlatform, ClipboardCarriesABitmap) {
     EXPECT_FALSE(platform.clipboardPicture());
 }
 
+// Clip-art pasted from another program comes with transparent areas: they are paper.
+TEST(QtPlatform, ClipboardPictureLiesOnWhite) {
+    QtPlatform platform;
+    QImage clipArt(2, 1, QImage::Format_ARGB32);
+    clipArt.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    clipArt.setPixel(1, 0, qRgba(200, 0, 0, 255));
+    QApplication::clipboard()->setImage(clipArt);
+    const auto back = platform.clipboardPicture();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(back->pixel(1, 0), qRgb(200, 0, 0));
+}
+
 TEST(QtPlatform, TimerStopsAtIntervalZero) {
     QtPlatform platform;
     auto timer = platform.createTimer();
