@@ -6,7 +6,12 @@
 #include <array>
 #include <memory>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "canvas.h"
+#include "picturefile.h"
+#include "pictureslots.h"
 #include "sheetconversion.h"
 
 namespace {
@@ -54,5 +59,41 @@ void BM_ConvertSheetFast(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertSheetFast)->Unit(benchmark::kMillisecond);
+
+// A phone's 48-megapixel photograph (8000 x 6000) as JPEG bytes: a smooth scene with fine
+// texture, so the file is about as large as a camera's.
+QByteArray phonePhotographJpeg() {
+    QImage photograph(8000, 6000, QImage::Format_RGB32);
+    for (int y = 0; y < photograph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photograph.scanLine(y));
+        for (int x = 0; x < photograph.width(); ++x)
+            line[x] = qRgb(x / 32 % 256, y / 24 % 256, (x * 7 + y * 13) % 256);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photograph.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// Opening that photograph into picture 1: decoding, the checks, and the slot's fill.
+void BM_OpenPhonePhotographIntoSlot(benchmark::State& state) {
+    using namespace picturecraft::whirlfold;
+    const QByteArray jpeg = phonePhotographJpeg();
+    PictureSlots pictureSlots;
+    pictureSlots.SizeForStartup(0);
+    for (auto _ : state) {
+        const bool filled = pictureSlots.FillSlot(
+            0, PictureSource::File,
+            [&jpeg] {
+                picturecraft::PictureRead read = picturecraft::readPictureBytes(jpeg);
+                return read.ok() ? std::optional<QImage>(read.picture) : std::nullopt;
+            },
+            FitMode::Wide);
+        if (!filled) state.SkipWithError("the photograph did not load");
+        benchmark::DoNotOptimize(pictureSlots.working(0).raster().constBits());
+    }
+}
+BENCHMARK(BM_OpenPhonePhotographIntoSlot)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
