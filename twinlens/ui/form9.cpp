@@ -240,6 +240,8 @@ void Form9::buildSettingsFrame(QWidget* client) {
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(options[i].place);
         paintWith(option, kWindowBack, kOptionText);
+        // A button fills itself from the Button role, which the style keeps near white.
+        option->setBackgroundRole(QPalette::Window);
         options_->addButton(option, i);
     }
     connect(options_, &QButtonGroup::idClicked, this, [this](int i) { anaglyph_.SetColorMode(i); });

@@ -290,6 +290,17 @@ TEST_F(Form9Test, DialogsBelongToTheWindow) {
     EXPECT_EQ(platform.printerOwners, std::vector<QWidget*>{dialog});
 }
 
+TEST_F(Form9Test, ColourOptionsAreFilledWithTheWindowsBackColour) {
+    window.show();
+    for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)"}) {
+        const QImage shown = control(name)->grab().toImage();
+        // The right end lies beyond the caption; the style's own button face is near white.
+        for (const QPoint at :
+             {QPoint(shown.width() - 1, 0), QPoint(shown.width() - 1, shown.height() / 2)})
+            EXPECT_EQ(shown.pixel(at) & 0xFFFFFFu, 0xC0C0C0u) << name;
+    }
+}
+
 // --- Conversion, nudging and the outputs --------------------------------------------------
 
 TEST_F(Form9Test, TheColourOptionShowsAtTheNextConversion) {
