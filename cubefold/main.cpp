@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     picturecraft::QtPlatform platform;
     picturecraft::cubefold::Form1 form1(platform);
-    platform.setDialogParent(&form1);
     form1.show();
     return app.exec();
 }

@@ -14,7 +14,13 @@
 #include <QRectF>
 #include <QString>
 
+class QWidget;
+
 namespace picturecraft {
+
+// Every dialog belongs to the window it was opened from (its owner): it stays in front of that
+// window, and that window is in front again once the dialog closes. A null owner stands for
+// the window active when the dialog opens.
 
 // How an open or save dialog is set up. Filters use the "description|pattern;pattern" form
 // ("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"), several entries joined by '|'.
@@ -25,6 +31,7 @@ struct FileDialogSetup {
     QString fileName;
     bool cancelIsFailure = true;  // Cancel answers nullopt; otherwise an empty name
     bool askOverwrite = false;    // save only: ask before replacing an existing file
+    QWidget* owner = nullptr;
 };
 
 enum class MessageButtons { Ok, OkCancel };
@@ -48,7 +55,8 @@ class Printer {
     virtual bool endDocument() = 0;
 };
 
-// The one-shot conversion timer: a tick every interval while the interval is above 0.
+// The one-shot conversion timer: a tick every interval while the interval is above 0. A tick
+// that falls due while a modal dialog is open waits until the dialog has closed, then runs.
 class Timer {
   public:
     virtual ~Timer() = default;
@@ -66,11 +74,11 @@ class Platform {
     virtual std::optional<QString> askSaveFile(const FileDialogSetup& setup) = 0;
 
     // The printer dialog: the chosen printer, or nullptr for Cancel.
-    virtual std::unique_ptr<Printer> askPrinter() = 0;
+    virtual std::unique_ptr<Printer> askPrinter(QWidget* owner) = 0;
 
     // A message box with a text, a title and no icon; closing it answers Cancel.
     virtual MessageAnswer showMessage(const QString& text, const QString& title,
-                                      MessageButtons buttons) = 0;
+                                      MessageButtons buttons, QWidget* owner) = 0;
 
     // The clipboard's picture in any format, laid on white paper where it is transparent
     // (layOnPaper), or nullopt when it holds none.

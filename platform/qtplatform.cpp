@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QTimer>
 
@@ -15,15 +16,18 @@ namespace picturecraft {
 
 namespace {
 
+// While a dialog is open a due tick is held, and looked at again every kHeldTickCheckMs until
+// the dialog has closed; then it runs and the timer goes on at its interval.
+constexpr int kHeldTickCheckMs = 50;
+
 class QtTimer : public Timer {
   public:
-    QtTimer() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (handler_) handler_();
-        });
+    explicit QtTimer(std::function<bool()> dialogOpen) : dialogOpen_(std::move(dialogOpen)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
     }
     void setInterval(int milliseconds) override {
         interval_ = milliseconds;
+        held_ = false;
         if (milliseconds <= 0) {
             timer_.stop();
         } else {
@@ -34,8 +38,23 @@ class QtTimer : public Timer {
     void onTick(std::function<void()> handler) override { handler_ = std::move(handler); }
 
   private:
+    void tick() {
+        if (dialogOpen_()) {
+            if (!held_) timer_.start(kHeldTickCheckMs);
+            held_ = true;
+            return;
+        }
+        if (held_) {
+            held_ = false;
+            timer_.start(interval_);
+        }
+        if (handler_) handler_();
+    }
+
     QTimer timer_;
     int interval_ = 0;
+    bool held_ = false;
+    std::function<bool()> dialogOpen_;
     std::function<void()> handler_;
 };
 
@@ -46,6 +65,7 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
     // Any typed name is attempted, existing or not.
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtPlatform::qtNameFilters(setup.filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(filters);
     if (setup.filterIndex >= 0 && setup.filterIndex < filters.size())
         dialog.selectNameFilter(filters.at(setup.filterIndex));
@@ -73,28 +93,57 @@ QStringList QtPlatform::qtNameFilters(const QString& filter) {
     return result;
 }
 
+bool QtPlatform::dialogOpen() const {
+    return openDialogs_ > 0 || QApplication::activeModalWidget() != nullptr;
+}
+
+template <typename Show>
+auto QtPlatform::runDialog(QWidget* owner, Show show) {
+    QWidget* parent = owner ? owner->window() : QApplication::activeWindow();
+    const QPointer<QWidget> front(parent);
+    struct Open {
+        int& count;
+        explicit Open(int& openDialogs) : count(++openDialogs) {}
+        ~Open() { --count; }
+    } open(openDialogs_);
+    auto answer = show(parent);
+    if (front && front->isVisible()) {
+        front->raise();
+        front->activateWindow();
+    }
+    return answer;
+}
+
 std::optional<QString> QtPlatform::askOpenFile(const FileDialogSetup& setup) {
-    return runFileDialog(dialogParent_, setup, QFileDialog::AcceptOpen);
+    return runDialog(setup.owner, [&setup](QWidget* parent) {
+        return runFileDialog(parent, setup, QFileDialog::AcceptOpen);
+    });
 }
 
 std::optional<QString> QtPlatform::askSaveFile(const FileDialogSetup& setup) {
-    return runFileDialog(dialogParent_, setup, QFileDialog::AcceptSave);
+    return runDialog(setup.owner, [&setup](QWidget* parent) {
+        return runFileDialog(parent, setup, QFileDialog::AcceptSave);
+    });
 }
 
-std::unique_ptr<Printer> QtPlatform::askPrinter() {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), dialogParent_);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return std::make_unique<QtPrinter>(std::move(printer));
+std::unique_ptr<Printer> QtPlatform::askPrinter(QWidget* owner) {
+    return runDialog(owner, [](QWidget* parent) -> std::unique_ptr<Printer> {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QPrintDialog dialog(printer.get(), parent);
+        if (dialog.exec() != QDialog::Accepted) return nullptr;
+        return std::make_unique<QtPrinter>(std::move(printer));
+    });
 }
 
 MessageAnswer QtPlatform::showMessage(const QString& text, const QString& title,
-                                      MessageButtons buttons) {
-    QMessageBox box(
-        QMessageBox::NoIcon, title, text,
-        buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
-        dialogParent_);
-    return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+                                      MessageButtons buttons, QWidget* owner) {
+    return runDialog(owner, [&](QWidget* parent) {
+        QMessageBox box(
+            QMessageBox::NoIcon, title, text,
+            buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+            parent);
+        return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    });
 }
 
 std::optional<QImage> QtPlatform::clipboardPicture() {
@@ -124,7 +173,7 @@ void QtPlatform::setBusyPointer(bool busy) {
 }
 
 std::unique_ptr<Timer> QtPlatform::createTimer() {
-    return std::make_unique<QtTimer>();
+    return std::make_unique<QtTimer>([this] { return dialogOpen(); });
 }
 
 }  // namespace picturecraft

@@ -2,8 +2,7 @@
 
 // QtPlatform: the real desktop services (Qt dialogs, clipboard, printer, cursor, timers).
 
-#include <QPointer>
-#include <QWidget>
+#include <QStringList>
 
 #include "platform.h"
 
@@ -11,26 +10,31 @@ namespace picturecraft {
 
 class QtPlatform : public Platform {
   public:
-    // Dialogs are parented to `dialogParent` when one is set (it may change later).
-    explicit QtPlatform(QWidget* dialogParent = nullptr) : dialogParent_(dialogParent) {}
-    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
-
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
     std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
-    std::unique_ptr<Printer> askPrinter() override;
-    MessageAnswer showMessage(const QString& text, const QString& title,
-                              MessageButtons buttons) override;
+    std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                              QWidget* owner) override;
     std::optional<QImage> clipboardPicture() override;
     void clearClipboard() override;
     void putClipboardBitmap(const QImage& picture) override;
     void setBusyPointer(bool busy) override;
     std::unique_ptr<Timer> createTimer() override;
 
-    // "desc|*.a;*.b|desc2|*.c" as Qt name filters: "desc (*.a *.b)", "desc2 (*.c)".
+    // "desc|*.a;*.b|desc2|*.c" as Qt name filters: "desc (*.a *.b)", "desc2 (*.c)". The file
+    // dialogs show only each description, exactly as written.
     static QStringList qtNameFilters(const QString& filter);
 
+    // Whether a modal dialog is open, one of this platform's or any other.
+    bool dialogOpen() const;
+
   private:
-    QPointer<QWidget> dialogParent_;
+    // Runs `show` with the dialog's parent (the owner's window, else the active window) while
+    // the dialog counts as open, then brings that window back to the front.
+    template <typename Show>
+    auto runDialog(QWidget* owner, Show show);
+
+    int openDialogs_ = 0;
     bool busy_ = false;
 };
 

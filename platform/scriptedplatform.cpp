@@ -1,5 +1,7 @@
 #include "scriptedplatform.h"
 
+#include <QTimer>
+
 namespace picturecraft {
 
 namespace {
@@ -66,6 +68,9 @@ bool RecordingPrinter::endDocument() {
     return true;
 }
 
+ScriptedTimer::ScriptedTimer(std::function<bool()> dialogOpen)
+    : dialogOpen_(std::move(dialogOpen)) {}
+
 void ScriptedTimer::setInterval(int milliseconds) {
     interval_ = milliseconds;
     intervals_.push_back(milliseconds);
@@ -73,9 +78,19 @@ void ScriptedTimer::setInterval(int milliseconds) {
 
 bool ScriptedTimer::fire() {
     if (interval_ <= 0 || !handler_) return false;
+    if (dialogOpen_ && dialogOpen_()) {
+        if (!holding_) QTimer::singleShot(0, &receiver_, [this] { runHeldTick(); });
+        holding_ = true;
+        return false;
+    }
     ++ticks_;
     handler_();
     return true;
+}
+
+void ScriptedTimer::runHeldTick() {
+    holding_ = false;
+    fire();
 }
 
 void ScriptedPlatform::answerPrinterWith(std::shared_ptr<RecordingPrinter::Log> log, int paperCode,
@@ -85,31 +100,47 @@ void ScriptedPlatform::answerPrinterWith(std::shared_ptr<RecordingPrinter::Log> 
     });
 }
 
+template <typename Answer>
+auto ScriptedPlatform::runDialog(Answer answer) {
+    struct Open {
+        int& count;
+        explicit Open(int& openDialogs) : count(++openDialogs) {}
+        ~Open() { --count; }
+    } open(openDialogs_);
+    if (duringDialog) duringDialog();
+    return answer();
+}
+
 std::optional<QString> ScriptedPlatform::askOpenFile(const FileDialogSetup& setup) {
     openRequests.push_back(setup);
-    return answerFileDialog(openAnswers, setup);
+    return runDialog([&] { return answerFileDialog(openAnswers, setup); });
 }
 
 std::optional<QString> ScriptedPlatform::askSaveFile(const FileDialogSetup& setup) {
     saveRequests.push_back(setup);
-    return answerFileDialog(saveAnswers, setup);
+    return runDialog([&] { return answerFileDialog(saveAnswers, setup); });
 }
 
-std::unique_ptr<Printer> ScriptedPlatform::askPrinter() {
+std::unique_ptr<Printer> ScriptedPlatform::askPrinter(QWidget* owner) {
     ++printerRequests;
-    if (printerAnswers.empty()) return nullptr;
-    const auto make = std::move(printerAnswers.front());
-    printerAnswers.pop_front();
-    return make ? make() : nullptr;
+    printerOwners.push_back(owner);
+    return runDialog([this]() -> std::unique_ptr<Printer> {
+        if (printerAnswers.empty()) return nullptr;
+        const auto make = std::move(printerAnswers.front());
+        printerAnswers.pop_front();
+        return make ? make() : nullptr;
+    });
 }
 
 MessageAnswer ScriptedPlatform::showMessage(const QString& text, const QString& title,
-                                            MessageButtons buttons) {
-    messages.push_back({text, title, buttons});
-    if (messageAnswers.empty()) return MessageAnswer::Cancel;
-    const MessageAnswer answer = messageAnswers.front();
-    messageAnswers.pop_front();
-    return answer;
+                                            MessageButtons buttons, QWidget* owner) {
+    messages.push_back({text, title, buttons, owner});
+    return runDialog([this] {
+        if (messageAnswers.empty()) return MessageAnswer::Cancel;
+        const MessageAnswer answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    });
 }
 
 void ScriptedPlatform::setBusyPointer(bool isBusy) {
@@ -118,7 +149,7 @@ void ScriptedPlatform::setBusyPointer(bool isBusy) {
 }
 
 std::unique_ptr<Timer> ScriptedPlatform::createTimer() {
-    auto timer = std::make_unique<ScriptedTimer>();
+    auto timer = std::make_unique<ScriptedTimer>([this] { return dialogOpen(); });
     timers.push_back(timer.get());
     return timer;
 }

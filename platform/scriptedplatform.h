@@ -7,6 +7,8 @@
 #include <deque>
 #include <vector>
 
+#include <QObject>
+
 #include "picturefile.h"
 #include "platform.h"
 
@@ -46,23 +48,37 @@ class RecordingPrinter : public Printer {
     int orientationCode_;
 };
 
+// A timer that ticks when the test says so. A tick fired while a scripted dialog is open is
+// held: it runs from the event loop once the dialog has closed, as the real timer's does.
 class ScriptedTimer : public Timer {
   public:
+    // `dialogOpen` answers whether a dialog is open; none ever is when it is empty.
+    explicit ScriptedTimer(std::function<bool()> dialogOpen = {});
+
     void setInterval(int milliseconds) override;
     int interval() const override { return interval_; }
     void onTick(std::function<void()> handler) override { handler_ = std::move(handler); }
 
-    // Runs one tick if the timer is armed; false when it is stopped.
+    // Runs one tick if the timer is armed and no dialog is open. False when it is stopped, or
+    // when the tick was held for a dialog (it then runs at the next processEvents() after
+    // the dialog has closed, if the timer is still armed).
     bool fire();
+    // Whether a held tick is waiting for the event loop.
+    bool holding() const { return holding_; }
     // Every interval set, in order.
     const std::vector<int>& intervals() const { return intervals_; }
     int ticks() const { return ticks_; }
 
   private:
+    void runHeldTick();
+
+    std::function<bool()> dialogOpen_;
     int interval_ = 0;
     int ticks_ = 0;
+    bool holding_ = false;
     std::vector<int> intervals_;
     std::function<void()> handler_;
+    QObject receiver_;  // held ticks are posted to it, so they die with the timer
 };
 
 class ScriptedPlatform : public Platform {
@@ -71,6 +87,7 @@ class ScriptedPlatform : public Platform {
         QString text;
         QString title;
         MessageButtons buttons;
+        QWidget* owner;
     };
 
     // Scripts: answers handed out in order. An empty queue answers Cancel / nothing.
@@ -83,10 +100,14 @@ class ScriptedPlatform : public Platform {
     // The clipboard's content.
     std::optional<QImage> clipboard;
 
+    // Runs inside every dialog while it is open (a tick fired here is held, for instance).
+    std::function<void()> duringDialog;
+
     // Records.
     std::vector<FileDialogSetup> openRequests;
     std::vector<FileDialogSetup> saveRequests;
     int printerRequests = 0;
+    std::vector<QWidget*> printerOwners;
     std::vector<Message> messages;
     std::vector<bool> pointerChanges;  // true busy, false normal
     bool busy = false;
@@ -98,9 +119,9 @@ class ScriptedPlatform : public Platform {
 
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
     std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
-    std::unique_ptr<Printer> askPrinter() override;
-    MessageAnswer showMessage(const QString& text, const QString& title,
-                              MessageButtons buttons) override;
+    std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
+    MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                              QWidget* owner) override;
     std::optional<QImage> clipboardPicture() override {
         if (!clipboard) return std::nullopt;
         return layOnPaper(*clipboard);
@@ -109,6 +130,15 @@ class ScriptedPlatform : public Platform {
     void putClipboardBitmap(const QImage& picture) override { clipboard = picture; }
     void setBusyPointer(bool isBusy) override;
     std::unique_ptr<Timer> createTimer() override;
+
+    bool dialogOpen() const { return openDialogs_ > 0; }
+
+  private:
+    // Counts the dialog open while `answer` runs, with duringDialog before it.
+    template <typename Answer>
+    auto runDialog(Answer answer);
+
+    int openDialogs_ = 0;
 };
 
 }  // namespace picturecraft

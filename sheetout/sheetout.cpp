@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "numbers.h"
@@ -68,7 +69,31 @@ QString saveFailedText(Variant variant, const QString& path) {
     return lead + path;
 }
 
+// Why a picture file could not be opened, as the program says it, lead for the file's name.
+QString openFailedLead(Variant variant, PictureProblem problem) {
+    const bool children = variant == Variant::Whirlfold;
+    switch (problem) {
+        case PictureProblem::NotAPicture:
+            return QStringLiteral("絵のファイルではありません：");
+        case PictureProblem::Damaged:
+            return children ? QStringLiteral("ファイルがこわれています：")
+                            : QStringLiteral("ファイルが壊れています：");
+        case PictureProblem::TooLarge:
+            return children ? QStringLiteral("絵が大きすぎてひらけません：")
+                            : QStringLiteral("絵が大きすぎて開けません：");
+        case PictureProblem::None:
+        case PictureProblem::CannotOpen:
+            break;
+    }
+    return children ? QStringLiteral("ファイルをひらけませんでした：")
+                    : QStringLiteral("ファイルを開けませんでした：");
+}
+
 }  // namespace
+
+QString openFailedText(Variant variant, PictureProblem problem, const QString& path) {
+    return openFailedLead(variant, problem) + QFileInfo(path).fileName();
+}
 
 QString folderWithSeparator(const QString& folder) {
     if (folder.endsWith(QLatin1Char('/'))) return folder;
@@ -184,7 +209,7 @@ PaperDialog* SheetOutput::paperDialog() const {
 }
 
 void SheetOutput::PrintSheet() {
-    const std::unique_ptr<Printer> printer = platform_.askPrinter();
+    const std::unique_ptr<Printer> printer = platform_.askPrinter(dialog_->dialog);
     if (!printer || !source_.printedCanvas) return;
     try {
         if (variant_ == Variant::Twinlens) {
@@ -208,12 +233,13 @@ bool SheetOutput::SaveSheet(const Canvas& canvas) {
     const bool sheetMaker = variant_ != Variant::Twinlens;
     setup.askOverwrite = sheetMaker;
     setup.cancelIsFailure = sheetMaker;
+    setup.owner = source_.window;
 
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return false;
     if (writeBitmapFile(canvas.picture(), *chosen)) return true;
     platform_.showMessage(saveFailedText(variant_, *chosen), programName(variant_),
-                          MessageButtons::Ok);
+                          MessageButtons::Ok, source_.window);
     return false;
 }
 

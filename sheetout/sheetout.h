@@ -22,6 +22,7 @@
 #include <QString>
 
 #include "canvas.h"
+#include "picturefile.h"
 #include "platform.h"
 
 class QWidget;
@@ -47,6 +48,8 @@ struct SheetSource {
     // Whirlfold and Cubefold: shows the sheet window again after the paper dialog hides.
     // Empty for Twinlens.
     std::function<void()> showSheetWindowAgain;
+    // The window whose menus save and print: the save dialog and its message belong to it.
+    QWidget* window = nullptr;
 };
 
 class PaperDialog;
@@ -92,6 +95,11 @@ QString folderWithSeparator(const QString& folder);
 
 // "Whirlfold", "Cubefold" or "Twinlens": the paper dialog's caption and the message titles.
 QString programName(Variant variant);
+
+// The message for a picture file that could not be opened, in the program's voice (Whirlfold
+// in hiragana for children, the others in kanji): why, then the file's name without its
+// folder, as in "ファイルがこわれています：cat.jpg". `problem` is not None.
+QString openFailedText(Variant variant, PictureProblem problem, const QString& path);
 
 // The starting paper settings of a program: B4 landscape in Whirlfold, A4 landscape otherwise.
 PaperSettings startingPaperSettings(Variant variant);

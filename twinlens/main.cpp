@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     picturecraft::QtPlatform platform;
     picturecraft::twinlens::Form9 form9(platform);
-    platform.setDialogParent(&form9);
     form9.show();
     return app.exec();
 }

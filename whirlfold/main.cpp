@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     picturecraft::QtPlatform platform;
     picturecraft::whirlfold::MainWindow window(platform, [] { QApplication::quit(); });
-    platform.setDialogParent(&window);
     window.show();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "canvasview.h"
 #include "controls.h"
 #include "form2.h"
+#include "picturefile.h"
 #include "picturefit.h"
 #include "sheetlayout.h"
 #include "sheetout.h"
@@ -122,6 +123,7 @@ void Form1::menuopen_Click() {
     setup.fileName = QString();
     setup.initialFolder = sheetout::ProgramFolder();
     setup.filter = kPictureFilter;
+    setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);
     if (!chosen) return;
     pictureFile_ = *chosen;
@@ -129,9 +131,15 @@ void Form1::menuopen_Click() {
 }
 
 void Form1::LoadMainPicture() {
-    const bool loaded = cubefold::LoadMainPicture(pictureFile_, mainCanvas_);
+    const PictureRead read = readPictureFile(pictureFile_);
+    if (!read.ok()) {
+        platform_.showMessage(
+            sheetout::openFailedText(sheetout::Variant::Cubefold, read.problem, pictureFile_),
+            sheetout::programName(sheetout::Variant::Cubefold), MessageButtons::Ok, this);
+        return;
+    }
+    DrawMainPicture(read.picture, mainCanvas_);
     picture1_->update();
-    if (!loaded) return;
     command1_->show();
     label1_->setText(kWaitNotice);
     label1_->hide();

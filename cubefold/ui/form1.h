@@ -51,8 +51,9 @@ class Form1 : public QMainWindow {
     // File > Open: the open dialog, then LoadMainPicture.
     void menuopen_Click();
     void ShowWaitNotice();
-    // Clears mainCanvas, then draws pictureFile fitted; on success offers Convert. An
-    // undecodable file leaves mainCanvas white and the controls as they were.
+    // Reads pictureFile; once it has the picture, clears mainCanvas, draws it fitted and
+    // offers Convert. A file that cannot be read leaves mainCanvas and the controls as they
+    // were and says so in a message box.
     void LoadMainPicture();
     // The sheet window's Back: the start message and Convert, the sheet hidden, this shown.
     void ReturnFromSheet();

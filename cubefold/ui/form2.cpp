@@ -20,9 +20,11 @@ constexpr int kClientHeight = pixelsFromTwips(9675);
 Form2::Form2(Platform& platform, std::function<void()> back, std::function<void()> quit)
     : back_(std::move(back)),
       quit_(std::move(quit)),
-      output_(
-          sheetout::Variant::Cubefold, platform,
-          {[this]() -> const Canvas& { return canvases_.sheet; }, {}, [this] { showAgain(); }}) {
+      output_(sheetout::Variant::Cubefold, platform,
+              {[this]() -> const Canvas& { return canvases_.sheet; },
+               {},
+               [this] { showAgain(); },
+               this}) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Cubefold"));
     setWindowIcon(QIcon(cubeEmblem()));

@@ -1,16 +1,25 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
 
+#include "casename.h"
 #include "qtplatform.h"
 
 using namespace picturecraft;
 
+namespace {
+
 TEST(QtPlatform, FiltersBecomeQtNameFilters) {
-    EXPECT_EQ(QtPlatform::qtNameFilters(
-                  QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif")),
-              QStringList{QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif) (*.bmp *.jpg *.gif)")});
+    EXPECT_EQ(
+        QtPlatform::qtNameFilters(QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif")),
+        QStringList{QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif) (*.bmp *.jpg *.gif)")});
     EXPECT_EQ(QtPlatform::qtNameFilters(QStringLiteral("(*.bmp)|*.bmp|(*.gif)|*.gif")),
               (QStringList{QStringLiteral("(*.bmp) (*.bmp)"), QStringLiteral("(*.gif) (*.gif)")}));
 }
@@ -49,3 +58,127 @@ TEST(QtPlatform, TimerStopsAtIntervalZero) {
     timer->setInterval(0);
     EXPECT_EQ(timer->interval(), 0);
 }
+
+// Runs `inspect` on the modal dialog once one is open, then closes that dialog.
+void whenModal(std::function<void(QWidget*)> inspect) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, inspect = std::move(inspect)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll->stop();
+        poll->deleteLater();
+        inspect(modal);
+        modal->close();
+    });
+    poll->start();
+}
+
+// Processes events until `done` holds or a generous deadline passes.
+bool processEventsUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+struct FilterRow {
+    std::string name;
+    QString filter;
+    QStringList shown;
+    bool save;
+};
+
+class FileDialogFilterTest : public testing::TestWithParam<FilterRow> {};
+
+TEST_P(FileDialogFilterTest, ShowsEachDescriptionAsWrittenAndBelongsToItsOwner) {
+    QtPlatform platform;
+    QWidget owner;
+    owner.show();
+    FileDialogSetup setup;
+    setup.filter = GetParam().filter;
+    setup.owner = &owner;
+    QStringList shown;
+    QWidget* parent = nullptr;
+    whenModal([&](QWidget* modal) {
+        parent = modal->parentWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+    });
+    const auto chosen = GetParam().save ? platform.askSaveFile(setup) : platform.askOpenFile(setup);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(shown, GetParam().shown);
+    EXPECT_EQ(parent, &owner);
+}
+
+const FilterRow kFilterRows[] = {
+    {"sheet_makers_open",
+     QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"),
+     {QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)")},
+     false},
+    {"twinlens_open",
+     QStringLiteral("(*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg"),
+     {QStringLiteral("(*.bmp;*.gif;*.jpg)")},
+     false},
+    {"sheet_save", QStringLiteral("(*.bmp)|*.bmp"), {QStringLiteral("(*.bmp)")}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filters, FileDialogFilterTest, testing::ValuesIn(kFilterRows),
+                         ByCaseName());
+
+TEST(QtPlatform, AMessageBelongsToItsOwnerWhichIsInFrontAfterwards) {
+    QtPlatform platform;
+    QWidget main, sheet;
+    main.show();
+    sheet.show();
+    main.activateWindow();
+    QWidget* parent = nullptr;
+    whenModal([&](QWidget* modal) { parent = modal->parentWidget(); });
+    platform.showMessage(QStringLiteral("t"), QStringLiteral("Cubefold"), MessageButtons::Ok,
+                         &sheet);
+    EXPECT_EQ(parent, &sheet);
+    EXPECT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &sheet; }));
+}
+
+TEST(QtPlatform, WithoutAnOwnerADialogBelongsToTheActiveWindow) {
+    QtPlatform platform;
+    QWidget main, sheet;
+    main.show();
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &sheet; }));
+    QWidget* parent = nullptr;
+    whenModal([&](QWidget* modal) { parent = modal->parentWidget(); });
+    platform.showMessage(QStringLiteral("t"), QStringLiteral("Cubefold"), MessageButtons::Ok,
+                         nullptr);
+    EXPECT_EQ(parent, &sheet);
+}
+
+TEST(QtPlatform, ATickDueUnderAModalDialogRunsOnlyAfterItCloses) {
+    QtPlatform platform;
+    auto timer = platform.createTimer();
+    int ticks = 0;
+    timer->onTick([&] {
+        ++ticks;
+        timer->setInterval(0);
+    });
+    timer->setInterval(1);
+    int ticksWhileOpen = -1;
+    whenModal([&](QWidget*) {
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ticksWhileOpen = ticks;
+    });
+    platform.showMessage(QStringLiteral("t"), QStringLiteral("Whirlfold"), MessageButtons::Ok,
+                         nullptr);
+    EXPECT_EQ(ticksWhileOpen, 0);
+    EXPECT_TRUE(processEventsUntil([&] { return ticks == 1; }));
+    EXPECT_EQ(timer->interval(), 0);
+}
+
+}  // namespace

@@ -1,5 +1,11 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "casename.h"
 #include "scriptedplatform.h"
 
 using namespace picturecraft;
@@ -48,7 +54,88 @@ TEST(ScriptedPlatform, RecordingPrinterReportsPagesByPaperAndOrientation) {
 
 TEST(ScriptedPlatform, MessagesAndPrinterCancelByDefault) {
     ScriptedPlatform platform;
-    EXPECT_EQ(platform.showMessage("t", "確認", MessageButtons::OkCancel), MessageAnswer::Cancel);
-    EXPECT_EQ(platform.askPrinter(), nullptr);
+    EXPECT_EQ(platform.showMessage("t", "確認", MessageButtons::OkCancel, nullptr),
+              MessageAnswer::Cancel);
+    EXPECT_EQ(platform.askPrinter(nullptr), nullptr);
     EXPECT_EQ(platform.printerRequests, 1);
+}
+
+TEST(ScriptedPlatform, DialogsRecordTheWindowTheyBelongTo) {
+    ScriptedPlatform platform;
+    QWidget window;
+    FileDialogSetup setup;
+    setup.owner = &window;
+    platform.askOpenFile(setup);
+    platform.askSaveFile(setup);
+    platform.askPrinter(&window);
+    platform.showMessage("t", "確認", MessageButtons::Ok, &window);
+    EXPECT_EQ(platform.openRequests.at(0).owner, &window);
+    EXPECT_EQ(platform.saveRequests.at(0).owner, &window);
+    EXPECT_EQ(platform.printerOwners, (std::vector<QWidget*>{&window}));
+    EXPECT_EQ(platform.messages.at(0).owner, &window);
+}
+
+// Each kind of dialog, opened on the platform with an empty script.
+struct DialogRow {
+    std::string name;
+    std::function<void(Platform&)> open;
+};
+
+class TickUnderDialogTest : public testing::TestWithParam<DialogRow> {};
+
+TEST_P(TickUnderDialogTest, WaitsForTheDialogToCloseThenRuns) {
+    ScriptedPlatform platform;
+    auto timer = platform.createTimer();
+    int ticks = 0;
+    timer->onTick([&] { ++ticks; });
+    timer->setInterval(1000);
+    ScriptedTimer& scripted = *platform.timers.front();
+    platform.duringDialog = [&] {
+        EXPECT_TRUE(platform.dialogOpen());
+        EXPECT_FALSE(scripted.fire());
+        EXPECT_FALSE(scripted.fire()) << "a second tick joins the held one";
+    };
+    GetParam().open(platform);
+    EXPECT_FALSE(platform.dialogOpen());
+    EXPECT_EQ(ticks, 0) << "nothing runs before the event loop";
+    EXPECT_TRUE(scripted.holding());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(scripted.holding());
+}
+
+const DialogRow kDialogRows[] = {
+    {"open_dialog", [](Platform& p) { p.askOpenFile({}); }},
+    {"save_dialog", [](Platform& p) { p.askSaveFile({}); }},
+    {"printer_dialog", [](Platform& p) { p.askPrinter(nullptr); }},
+    {"message_box", [](Platform& p) { p.showMessage("t", "確認", MessageButtons::Ok, nullptr); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TickUnderDialogTest, testing::ValuesIn(kDialogRows),
+                         ByCaseName());
+
+TEST(ScriptedPlatform, AHeldTickOfATimerStoppedMeanwhileNeverRuns) {
+    ScriptedPlatform platform;
+    auto timer = platform.createTimer();
+    int ticks = 0;
+    timer->onTick([&] { ++ticks; });
+    timer->setInterval(1000);
+    platform.duringDialog = [&] { platform.timers.front()->fire(); };
+    platform.askOpenFile({});
+    timer->setInterval(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(ScriptedPlatform, AHeldTickDiesWithItsTimer) {
+    ScriptedPlatform platform;
+    auto timer = platform.createTimer();
+    int ticks = 0;
+    timer->onTick([&] { ++ticks; });
+    timer->setInterval(1000);
+    platform.duringDialog = [&] { platform.timers.front()->fire(); };
+    platform.askOpenFile({});
+    timer.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 0);
 }

@@ -15,6 +15,7 @@
 #include "artwork.h"
 #include "canvasview.h"
 #include "commondialog.h"
+#include "picturefile.h"
 #include "thumbnailview.h"
 
 namespace picturecraft::twinlens {
@@ -89,7 +90,8 @@ Form9::Form9(Platform& platform, QWidget* parent)
       sheetOutput_(sheetout::Variant::Twinlens, platform,
                    sheetout::SheetSource{[this]() -> const Canvas& { return anaglyph_.output(); },
                                          [this] { anaglyph_.CropOutput(); },
-                                         {}}),
+                                         {},
+                                         this}),
       quit_([] { QApplication::quit(); }) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
@@ -238,6 +240,8 @@ void Form9::buildSettingsFrame(QWidget* client) {
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(options[i].place);
         paintWith(option, kWindowBack, kOptionText);
+        // A button fills itself from the Button role, which the style keeps near white.
+        option->setBackgroundRole(QPalette::Window);
         options_->addButton(option, i);
     }
     connect(options_, &QButtonGroup::idClicked, this, [this](int i) { anaglyph_.SetColorMode(i); });
@@ -298,12 +302,22 @@ void Form9::OpenPicture(int slot) {
     setup.initialFolder = sheetout::ProgramFolder();
     setup.fileName = QString();
     setup.cancelIsFailure = true;
+    setup.owner = this;
     const std::optional<QString> path = dialog->ShowOpen(setup);
     if (!path) return;
+    bool loaded = false;
     runAndShow([&] {
-        if (slot == 1) anaglyph_.LoadPicture1(*path);
-        if (slot == 2) anaglyph_.LoadPicture2(*path);
+        loaded = slot == 1 ? anaglyph_.LoadPicture1(*path) : anaglyph_.LoadPicture2(*path);
     });
+    if (!loaded) reportFailedOpen(*path);
+}
+
+void Form9::reportFailedOpen(const QString& path) {
+    // The slot refused the file; reading it again tells why.
+    const PictureProblem problem = readPictureFile(path).problem;
+    platform_.showMessage(sheetout::openFailedText(sheetout::Variant::Twinlens, problem, path),
+                          sheetout::programName(sheetout::Variant::Twinlens), MessageButtons::Ok,
+                          this);
 }
 
 void Form9::PastePicture1() {
@@ -318,7 +332,7 @@ void Form9::PastePicture2() {
 
 void Form9::askToPaste(int slot) {
     const QString& question = slot == 1 ? kPasteQuestion1 : kPasteQuestion2;
-    if (platform_.showMessage(question, kConfirmTitle, MessageButtons::OkCancel) !=
+    if (platform_.showMessage(question, kConfirmTitle, MessageButtons::OkCancel, this) !=
         MessageAnswer::Ok)
         return;
     if (slot == 1) PastePicture1();

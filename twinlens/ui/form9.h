@@ -76,7 +76,10 @@ class Form9 : public QMainWindow {
     void buildMenus();
     void connectThumbnail(ThumbnailView* thumbnail, int slot);
     void askToPaste(int slot);
+    // The open dialog, then the chosen file into the slot (1 or 2). A file that cannot be read
+    // leaves the slot as it was and says so in a message box.
     void OpenPicture(int slot);
+    void reportFailedOpen(const QString& path);
     void runAndShow(const std::function<void()>& step);
     void showState();
 

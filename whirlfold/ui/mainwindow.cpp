@@ -183,6 +183,7 @@ void MainWindow::OpenPictureFile() {
     setup.fileName = QString();
     setup.initialFolder = sheetout::ProgramFolder();
     setup.filter = kOpenFilter;
+    setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);
     if (!chosen) return;
     pictureFile_ = *chosen;
@@ -190,9 +191,15 @@ void MainWindow::OpenPictureFile() {
 }
 
 void MainWindow::LoadPictureFile() {
-    const QString path = pictureFile_;
+    const PictureRead read = readPictureFile(pictureFile_);
+    if (!read.ok()) {
+        platform_.showMessage(
+            sheetout::openFailedText(sheetout::Variant::Whirlfold, read.problem, pictureFile_),
+            sheetout::programName(sheetout::Variant::Whirlfold), MessageButtons::Ok, this);
+        return;
+    }
     const bool filled = slots_.FillSlot(
-        currentSlot_, PictureSource::File, [&path] { return decodePictureFile(path); }, fitMode_);
+        currentSlot_, PictureSource::File, [&read] { return read.picture; }, fitMode_);
     RefreshThumbnail(currentSlot_);
     if (filled) ShowConvertReady();
 }
@@ -209,7 +216,7 @@ void MainWindow::ThumbnailPressed(int slot, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     currentSlot_ = slot;
     const MessageAnswer answer = platform_.showMessage(pasteQuestion(slot), QStringLiteral("確認"),
-                                                       MessageButtons::OkCancel);
+                                                       MessageButtons::OkCancel, this);
     if (answer != MessageAnswer::Cancel) PastePicture();
 }
 

@@ -35,9 +35,11 @@ class MainWindow : public QMainWindow {
     MainWindow(Platform& platform, std::function<void()> quit);
     ~MainWindow() override;
 
-    // The operations of the slots; each works on currentSlot and fails silently.
+    // The operations of the slots; each works on currentSlot.
     // OpenPictureFile: the open dialog, then LoadPictureFile with the chosen path.
     void OpenPictureFile();
+    // Reads pictureFile and fills the slot with it. A file that cannot be read leaves the slot
+    // and the controls as they were and says so in a message box.
     void LoadPictureFile();
     // Fills the slot from the clipboard's picture, without asking.
     void PastePicture();

@@ -13,6 +13,7 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
                   [this]() -> const Canvas& { return canvases_.backdrop; },
                   {},
                   [this] { ShowSheet(); },
+                  this,
               }),
       quit_(std::move(quit)) {
     setObjectName(QStringLiteral("Form2"));

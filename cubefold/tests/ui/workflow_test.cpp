@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -196,22 +197,57 @@ TEST_F(CubefoldWorkflow, ASecondPictureReplacesTheFirst) {
     EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
 }
 
-TEST_F(CubefoldWorkflow, AnUndecodableFileClearsTheCanvasAndKeepsConvertOffered) {
-    open(savedPicture("good.png", stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255))));
-    const QString broken = brokenFile();
-    open(broken);
-    EXPECT_EQ(form1_->pictureFile(), broken);
-    EXPECT_TRUE(allWhite(form1_->mainCanvas()));
+TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
+    const QImage good = stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255));
+    open(savedPicture("good.png", good));
+    const QImage before = form1_->mainCanvas().picture();
+    open(brokenFile());
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("絵のファイルではありません：broken.jpg"));
+    EXPECT_EQ(platform_.messages[0].title, QStringLiteral("Cubefold"));
+    EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(platform_.messages[0].owner, form1_.get());
+    EXPECT_EQ(form1_->mainCanvas().picture(), before);
     expectPictureLoaded();
     convertAndTick();
-    EXPECT_EQ(sheet(), MakeSheet(QImage(), FitMode::Contain)) << "a white canvas converts";
+    EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
 }
 
-TEST_F(CubefoldWorkflow, AnUndecodableFileAtStartKeepsConvertAbsent) {
-    open(brokenFile());
+TEST_F(CubefoldWorkflow, AMissingFileAtStartIsNamedAndConvertStaysAbsent) {
+    open(dir_.filePath(QStringLiteral("gone.bmp")));
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, QStringLiteral("ファイルを開けませんでした：gone.bmp"));
+    EXPECT_TRUE(allWhite(form1_->mainCanvas()));
     EXPECT_FALSE(convert()->isVisible());
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kOpenPrompt);
+}
+
+TEST_F(CubefoldWorkflow, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewPicture) {
+    open(savedPicture("first.png", stripes(500, 500, rgb(255, 0, 0), rgb(255, 255, 0))));
+    clickConvert();
+    platform_.duringDialog = [this] { EXPECT_FALSE(timer().fire()); };
+    const QImage second = stripes(300, 200, rgb(0, 128, 0), rgb(0, 0, 0));
+    open(savedPicture("second.png", second));
+    EXPECT_EQ(form1_->sheetWindow(), nullptr) << "no sheet over the dialog";
+    QCoreApplication::processEvents();
+    ASSERT_NE(form1_->sheetWindow(), nullptr);
+    EXPECT_TRUE(form1_->sheetWindow()->isVisible());
+    EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
+}
+
+TEST_F(CubefoldWorkflow, SaveAndPrintDialogsBelongToTheSheetWindow) {
+    open(savedPicture("room.png", codedPicture(64, 64)));
+    convertAndTick();
+    Form2* form2 = form1_->sheetWindow();
+    form2->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    form2->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
+    sheetout::PaperDialog* dialog = form2->sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->okButton()->click();
+    EXPECT_EQ(platform_.openRequests.at(0).owner, form1_.get());
+    EXPECT_EQ(platform_.saveRequests.at(0).owner, form2);
+    EXPECT_EQ(platform_.printerOwners, std::vector<QWidget*>{dialog});
 }
 
 TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {

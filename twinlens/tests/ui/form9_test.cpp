@@ -251,6 +251,56 @@ TEST_F(Form9Test, AFailedOpenOrPasteKeepsTheComposite) {
     EXPECT_TRUE(window.anaglyph().hasPicture1());
 }
 
+TEST_F(Form9Test, AFailedOpenNamesTheFileAndKeepsTheSlot) {
+    platform.openAnswers.push_back(writeFile("left.bmp", solidPicture(40, 30, kPhoto1)));
+    click("Command1(0)");
+    const QImage thumbnailBefore = control<ThumbnailView>("Image1")->picture();
+    const QSize sizeBefore = control("Image1")->size();
+    QFile notes(file("notes.jpg"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("this is no picture");
+    notes.close();
+    platform.openAnswers.push_back(file("notes.jpg"));
+    click("Command1(0)");
+    platform.openAnswers.push_back(file("gone.bmp"));
+    trigger("mnuopen2");
+
+    ASSERT_EQ(platform.messages.size(), 2u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("絵のファイルではありません：notes.jpg"));
+    EXPECT_EQ(platform.messages[1].text, QStringLiteral("ファイルを開けませんでした：gone.bmp"));
+    for (const auto& message : platform.messages) {
+        EXPECT_EQ(message.title, QStringLiteral("Twinlens"));
+        EXPECT_EQ(message.buttons, MessageButtons::Ok);
+        EXPECT_EQ(message.owner, &window);
+    }
+    EXPECT_EQ(control<ThumbnailView>("Image1")->picture(), thumbnailBefore);
+    EXPECT_EQ(control("Image1")->size(), sizeBefore);
+    EXPECT_TRUE(control<ThumbnailView>("Image2")->picture().isNull());
+}
+
+TEST_F(Form9Test, DialogsBelongToTheWindow) {
+    click("Command1(0)");
+    trigger("mnusave");
+    trigger("mnuprint");
+    sheetout::PaperDialog* dialog = window.sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->okButton()->click();
+    EXPECT_EQ(platform.openRequests.at(0).owner, &window);
+    EXPECT_EQ(platform.saveRequests.at(0).owner, &window);
+    EXPECT_EQ(platform.printerOwners, std::vector<QWidget*>{dialog});
+}
+
+TEST_F(Form9Test, ColourOptionsAreFilledWithTheWindowsBackColour) {
+    window.show();
+    for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)"}) {
+        const QImage shown = control(name)->grab().toImage();
+        // The right end lies beyond the caption; the style's own button face is near white.
+        for (const QPoint at :
+             {QPoint(shown.width() - 1, 0), QPoint(shown.width() - 1, shown.height() / 2)})
+            EXPECT_EQ(shown.pixel(at) & 0xFFFFFFu, 0xC0C0C0u) << name;
+    }
+}
+
 // --- Conversion, nudging and the outputs --------------------------------------------------
 
 TEST_F(Form9Test, TheColourOptionShowsAtTheNextConversion) {

@@ -97,6 +97,20 @@ TEST_F(SheetOutputTest, OkInThePaperDialogPrintsTheBackdropAndShowsTheSheetAgain
     EXPECT_TRUE(window.sheetWindow().isVisible());
 }
 
+TEST_F(SheetOutputTest, DialogsBelongToTheWindowTheyAreOpenedFrom) {
+    window.show();
+    button(QStringLiteral("Command2(0)"))->click();
+    convert();
+    sheetAction(QStringLiteral("mnusave"))->trigger();
+    sheetAction(QStringLiteral("mnuprint"))->trigger();
+    sheetout::PaperDialog* dialog = window.sheetWindow().sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->okButton()->click();
+    EXPECT_EQ(platform.openRequests.at(0).owner, &window);
+    EXPECT_EQ(platform.saveRequests.at(0).owner, &window.sheetWindow());
+    EXPECT_EQ(platform.printerOwners, std::vector<QWidget*>{dialog});
+}
+
 struct SameFileRow {
     std::string name;
     FitMode mode;

@@ -125,28 +125,66 @@ TEST_F(WorkflowTest, CancelledOpenKeepsTheSlotAndTheFileName) {
     EXPECT_EQ(window.pictureFile(), path);
 }
 
-TEST_F(WorkflowTest, UndecodableFileIntoAFilledSlotLeavesItBlankWithoutGuide) {
-    const QString good = writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
-    const QString broken = folder.filePath(QStringLiteral("broken.bmp"));
-    QFile file(broken);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BM not really a bitmap");
-    file.close();
-    openThrough(QStringLiteral("Command2(1)"), good);
-    openThrough(QStringLiteral("Command2(1)"), broken);
-    EXPECT_TRUE(isBlank(working(2)));
-    EXPECT_TRUE(isBlank(thumbnail(2)));
+// A file that cannot be read: a missing one, or bytes that are no picture.
+struct FailedOpenRow {
+    std::string name;
+    const char* fileName;
+    const char* bytes;  // nullptr: the file does not exist
+    QString text;
+};
+
+class FailedOpenTest : public WhirlfoldTest, public ::testing::WithParamInterface<FailedOpenRow> {
+  protected:
+    QString failingFile() {
+        const QString path = folder.filePath(QString::fromUtf8(GetParam().fileName));
+        if (GetParam().bytes) {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(GetParam().bytes);
+        }
+        return path;
+    }
+    void expectOneMessage() {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, GetParam().text);
+        EXPECT_EQ(platform.messages[0].title, QStringLiteral("Whirlfold"));
+        EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+        EXPECT_EQ(platform.messages[0].owner, &window);
+    }
+};
+
+TEST_P(FailedOpenTest, SaysSoAndKeepsAFilledSlotAsItWas) {
+    openThrough(QStringLiteral("Command2(1)"),
+                writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
+    const QImage workingBefore = working(2).picture();
+    const QImage thumbnailBefore = thumbnail(2).picture();
+    openThrough(QStringLiteral("Command2(1)"), failingFile());
+    expectOneMessage();
+    EXPECT_EQ(working(2).picture(), workingBefore);
+    EXPECT_EQ(thumbnail(2).picture(), thumbnailBefore);
     EXPECT_FALSE(convertButton()->isHidden());
     EXPECT_TRUE(statusLabel()->isHidden());
 }
 
-TEST_F(WorkflowTest, MissingFileOnAFreshStartLeavesConvertHidden) {
-    openThrough(QStringLiteral("Command2(2)"), folder.filePath(QStringLiteral("nowhere.jpg")));
-    EXPECT_TRUE(isBlank(thumbnail(1)));
+TEST_P(FailedOpenTest, SaysSoAndKeepsAFreshStartWaitingForPictures) {
+    const QImage thumbnailBefore = thumbnail(1).picture();
+    openThrough(QStringLiteral("Command2(2)"), failingFile());
+    expectOneMessage();
+    EXPECT_TRUE(isBlank(working(1)));
+    EXPECT_EQ(thumbnail(1).picture(), thumbnailBefore) << "the guide stays";
     EXPECT_TRUE(convertButton()->isHidden());
     EXPECT_EQ(statusLabel()->text(), QStringLiteral("絵を開いてください"));
     EXPECT_FALSE(statusLabel()->isHidden());
 }
+
+const FailedOpenRow kFailedOpenRows[] = {
+    {"missing_file", "nowhere.jpg", nullptr,
+     QStringLiteral("ファイルをひらけませんでした：nowhere.jpg")},
+    {"no_picture", "notes.bmp", "this is no picture",
+     QStringLiteral("絵のファイルではありません：notes.bmp")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(kFailedOpenRows), ByCaseName());
 
 TEST_F(WorkflowTest, PasteMenuItemsPasteWithoutAsking) {
     platform.clipboard = SolidPicture(500, 500, kGreen);
@@ -359,6 +397,20 @@ TEST_F(ConvertTest, PictureLoadedDuringTheDelayIsConverted) {
     action(QStringLiteral("mnupaste4"))->trigger();
     timer().fire();
     EXPECT_EQ(backdrop().pixel(bandPixel(4).x(), bandPixel(4).y()), kRed);
+}
+
+TEST_F(ConvertTest, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewPicture) {
+    loadFourPictures();
+    convertButton()->click();
+    platform.duringDialog = [this] { EXPECT_FALSE(timer().fire()); };
+    openThrough(QStringLiteral("Command2(0)"),
+                writePicture(SolidPicture(500, 500, kBlue), QStringLiteral("blue.bmp")));
+    EXPECT_FALSE(window.sheetWindow().isVisible()) << "no sheet over the dialog";
+    EXPECT_EQ(working(0).pixel(210, 240), kBlue);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.sheetWindow().isVisible());
+    EXPECT_EQ(timer().ticks(), 1);
+    EXPECT_EQ(backdrop().pixel(bandPixel(1).x(), bandPixel(1).y()), kBlue);
 }
 
 TEST_F(WorkflowTest, ClosingTheMainWindowEndsTheProgram) {

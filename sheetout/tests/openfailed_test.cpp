@@ -1,0 +1,48 @@
+// The message for a picture file that could not be opened: each program's voice, and the
+// file's name without its folder.
+
+#include <gtest/gtest.h>
+
+#include "casename.h"
+#include "sheetout.h"
+
+using namespace picturecraft;
+using namespace picturecraft::sheetout;
+
+namespace {
+
+struct OpenFailedRow {
+    std::string name;
+    Variant variant;
+    PictureProblem problem;
+    QString path;
+    QString text;
+};
+
+class OpenFailedTextTest : public testing::TestWithParam<OpenFailedRow> {};
+
+TEST_P(OpenFailedTextTest, SaysWhyAndNamesTheFile) {
+    EXPECT_EQ(openFailedText(GetParam().variant, GetParam().problem, GetParam().path),
+              GetParam().text);
+}
+
+const OpenFailedRow kRows[] = {
+    {"whirlfold_cannot_open_in_hiragana", Variant::Whirlfold, PictureProblem::CannotOpen,
+     QStringLiteral("/home/a/絵/cat.jpg"), QStringLiteral("ファイルをひらけませんでした：cat.jpg")},
+    {"whirlfold_damaged_in_hiragana", Variant::Whirlfold, PictureProblem::Damaged,
+     QStringLiteral("/tmp/cat.bmp"), QStringLiteral("ファイルがこわれています：cat.bmp")},
+    {"whirlfold_too_large", Variant::Whirlfold, PictureProblem::TooLarge,
+     QStringLiteral("/tmp/big.jpg"), QStringLiteral("絵が大きすぎてひらけません：big.jpg")},
+    {"cubefold_cannot_open_in_kanji", Variant::Cubefold, PictureProblem::CannotOpen,
+     QStringLiteral("/tmp/cat.jpg"), QStringLiteral("ファイルを開けませんでした：cat.jpg")},
+    {"cubefold_not_a_picture", Variant::Cubefold, PictureProblem::NotAPicture,
+     QStringLiteral("/tmp/notes.txt"), QStringLiteral("絵のファイルではありません：notes.txt")},
+    {"twinlens_damaged_in_kanji", Variant::Twinlens, PictureProblem::Damaged,
+     QStringLiteral("/tmp/left.jpg"), QStringLiteral("ファイルが壊れています：left.jpg")},
+    {"twinlens_too_large_in_kanji", Variant::Twinlens, PictureProblem::TooLarge,
+     QStringLiteral("/tmp/huge.gif"), QStringLiteral("絵が大きすぎて開けません：huge.gif")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sheetout, OpenFailedTextTest, testing::ValuesIn(kRows), ByCaseName());
+
+}  // namespace
