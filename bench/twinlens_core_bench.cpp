@@ -48,7 +48,8 @@ void BM_ConvertAndCombinePasted(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAndCombinePasted)->Unit(benchmark::kMicrosecond);
 
-// The same with photograph 2 opened from a bitmap file, which every conversion reads again.
+// The same with photograph 2 opened from a bitmap file: decoded once at the load, then drawn
+// from the slot's copy at every conversion.
 void BM_ConvertAndCombineFromFile(benchmark::State& state) {
     application();
     QTemporaryDir folder;

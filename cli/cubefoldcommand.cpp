@@ -9,15 +9,15 @@ namespace picturecraft::cli {
 
 namespace {
 
-int runCubefold(const QStringList& args, QTextStream&, QTextStream& err) {
+int runCubefold(const QByteArrayList& args, QIODevice& err) {
     using namespace picturecraft::cubefold;
     const std::variant<SheetJob, UsageError> parsed = ParseSheetJob(args);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        err << "picturecraft cubefold: " << usage->message << "\n" << SheetJobUsage();
+        err.write("picturecraft cubefold: " + usage->message + "\n" + SheetJobUsage().toUtf8());
         return kUsage;
     }
-    if (const std::optional<QString> failure = RunSheetJob(std::get<SheetJob>(parsed))) {
-        err << "picturecraft cubefold: " << *failure << "\n";
+    if (const std::optional<QByteArray> failure = RunSheetJob(std::get<SheetJob>(parsed))) {
+        err.write("picturecraft cubefold: " + *failure + "\n");
         return kFailure;
     }
     return kSuccess;

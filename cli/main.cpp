@@ -1,5 +1,9 @@
 // picturecraft: the three conversions without a window.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QGuiApplication>
 
 #include "subcommand.h"
@@ -13,14 +17,53 @@ std::map<QString, Subcommand>& subcommands() {
 
 namespace {
 
-void printHelp(QTextStream& out) {
-    out << "usage: picturecraft SUBCOMMAND [OPTIONS] ...\n\n"
-           "Makes the programs' result pictures without opening a window.\n\n"
-           "Subcommands:\n";
+QByteArray helpText() {
+    QString text = QStringLiteral(
+        "usage: picturecraft SUBCOMMAND [OPTIONS] ...\n\n"
+        "Makes the programs' result pictures without opening a window.\n\n"
+        "Subcommands:\n");
     for (const auto& [name, command] : subcommands())
-        out << "  " << name.leftJustified(12) << command.summary << "\n";
-    out << "\n'picturecraft SUBCOMMAND --help' tells a subcommand's options.\n"
-           "Exit codes: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+        text += QStringLiteral("  ") + name.leftJustified(12) + command.summary + u'\n';
+    text += QStringLiteral(
+        "\n'picturecraft SUBCOMMAND --help' tells a subcommand's options.\n"
+        "Exit codes: 0 done, 1 a file could not be read or written, 2 usage error.\n");
+    return text.toUtf8();
+}
+
+// --help among the options; after "--" it would be a file's name.
+bool asksForHelp(const QByteArrayList& args) {
+    for (const QByteArray& arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--help") return true;
+    }
+    return false;
+}
+
+// Where the command's own reports go: standard error as it was given.
+int reportDescriptor = STDERR_FILENO;
+
+// The command reports every failure in one line of its own. Qt's warnings (a missing runtime
+// folder, an image reader rejecting a damaged file) would add lines to that report, or print
+// on a good run, so they are dropped; a fatal message still shows before Qt aborts.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) return;
+    const QByteArray line = message.toLocal8Bit() + '\n';
+    [[maybe_unused]] const ssize_t written =
+        ::write(reportDescriptor, line.constData(), line.size());
+}
+
+// Image libraries print some complaints straight to standard error (libpng's errors), below
+// any message handler. The reports keep a copy of standard error and the descriptor itself is
+// pointed at /dev/null, so nothing else reaches the user.
+void silenceStandardError() {
+    const int copy = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (copy >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) {
+        reportDescriptor = copy;
+    } else if (copy >= 0) {
+        ::close(copy);
+    }
+    if (null >= 0) ::close(null);
 }
 
 }  // namespace
@@ -29,30 +72,38 @@ void printHelp(QTextStream& out) {
 
 int main(int argc, char** argv) {
     using namespace picturecraft::cli;
+    qInstallMessageHandler(dropQtMessages);
+    silenceStandardError();
+    // The arguments are kept as the bytes given: a file name need not be valid in the
+    // locale's encoding, and a trip through QString would lose it. Qt sees only the program's
+    // name, so none of its own options is taken out of the command line.
+    QByteArrayList args;
+    for (int i = 1; i < argc; ++i) args << QByteArray(argv[i]);
     // Pictures are decoded and drawn with QtGui; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(reportDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (args.isEmpty()) {
-        printHelp(err);
+        err.write(helpText());
         return kUsage;
     }
-    const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        printHelp(out);
+    const QByteArray name = args.takeFirst();
+    if (name == "--help" || name == "-h") {
+        out.write(helpText());
         return kSuccess;
     }
-    const auto found = subcommands().find(name);
+    const auto found = subcommands().find(QString::fromUtf8(name));
     if (found == subcommands().end()) {
-        err << "picturecraft: unknown subcommand '" << name << "'\n";
-        printHelp(err);
+        err.write("picturecraft: unknown subcommand '" + name + "'\n" + helpText());
         return kUsage;
     }
-    if (args.contains(QLatin1String("--help"))) {
-        out << found->second.usage;
+    if (asksForHelp(args)) {
+        out.write(found->second.usage.toUtf8());
         return kSuccess;
     }
-    return found->second.run(args, out, err);
+    return found->second.run(args, err);
 }

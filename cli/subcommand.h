@@ -6,8 +6,9 @@
 #include <functional>
 #include <map>
 
-#include <QStringList>
-#include <QTextStream>
+#include <QByteArrayList>
+#include <QIODevice>
+#include <QString>
 
 namespace picturecraft::cli {
 
@@ -18,8 +19,9 @@ enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
 struct Subcommand {
     QString summary;  // one line for `picturecraft --help`
     QString usage;    // the full text for `picturecraft NAME --help`
-    // Receives the arguments after the subcommand's name.
-    std::function<int(const QStringList& args, QTextStream& out, QTextStream& err)> run;
+    // Receives the arguments after the subcommand's name as the bytes the shell passed (file
+    // names need not be UTF-8) and writes its reports to `err`.
+    std::function<int(const QByteArrayList& args, QIODevice& err)> run;
 };
 
 // Name -> subcommand, in name order.

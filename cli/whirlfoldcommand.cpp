@@ -1,7 +1,7 @@
 // `picturecraft whirlfold`: Whirlfold's sheet from four picture files, without a window.
 
-#include "whirlfold/core/sheetjob.h"
 #include "subcommand.h"
+#include "whirlfold/core/sheetjob.h"
 
 namespace picturecraft::cli {
 namespace {
@@ -9,7 +9,9 @@ namespace {
 const SubcommandRegistration kWhirlfold(
     QStringLiteral("whirlfold"),
     Subcommand{QStringLiteral("the ring-of-tetrahedra sheet from four pictures"),
-               whirlfold::SheetJobUsage(), whirlfold::RunSheetJobCommand});
+               whirlfold::SheetJobUsage(), [](const QByteArrayList& args, QIODevice& err) {
+                   return whirlfold::RunSheetJobCommand(args, err);
+               }});
 
 }  // namespace
 }  // namespace picturecraft::cli

@@ -1,19 +1,28 @@
 #include "sheetjob.h"
 
+#include <QFile>
+
 #include "conversion.h"
+#include "filebytes.h"
 #include "picturefile.h"
 
 namespace picturecraft::cubefold {
 
 namespace {
 
-std::optional<FitMode> fitModeNamed(const QString& name) {
-    if (name == QLatin1String("contain")) return FitMode::Contain;
-    if (name == QLatin1String("none")) return FitMode::None;
+std::optional<FitMode> fitModeNamed(const QByteArray& name) {
+    if (name == "contain") return FitMode::Contain;
+    if (name == "none") return FitMode::None;
     return std::nullopt;
 }
 
 }  // namespace
+
+SheetJob::SheetJob(QByteArray picture, QByteArray sheet, FitMode fitMode)
+    : picturePath(std::move(picture)), sheetPath(std::move(sheet)), fit(fitMode) {}
+
+SheetJob::SheetJob(const QString& picture, const QString& sheet, FitMode fitMode)
+    : SheetJob(QFile::encodeName(picture), QFile::encodeName(sheet), fitMode) {}
 
 QString SheetJobUsage() {
     return QStringLiteral(
@@ -23,41 +32,46 @@ QString SheetJobUsage() {
         "  --fit contain  fit the picture into the main canvas as the program does (default)\n"
         "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"
         "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
-        "  -o SHEET.bmp   the sheet file to write\n");
+        "  -o SHEET.bmp   the sheet file to write\n"
+        "  --             ends the options: the picture's name may start with '-'\n");
 }
 
-std::variant<SheetJob, UsageError> ParseSheetJob(const QStringList& args) {
+std::variant<SheetJob, UsageError> ParseSheetJob(const QByteArrayList& args) {
     SheetJob job;
     bool haveOutput = false;
     bool havePicture = false;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const bool needsValue = arg == QLatin1String("--fit") || arg == QLatin1String("-o");
-        if (needsValue && i + 1 >= args.size())
-            return UsageError{QStringLiteral("%1 needs a value").arg(arg)};
-        if (arg == QLatin1String("--fit") || arg.startsWith(QLatin1String("--fit="))) {
-            const QString value = arg == QLatin1String("--fit") ? args[++i] : arg.mid(6);
+        const QByteArray& arg = args[i];
+        const bool isOption = !optionsEnded && arg.startsWith('-') && arg.size() > 1;
+        const bool needsValue = isOption && (arg == "--fit" || arg == "-o");
+        if (needsValue && i + 1 >= args.size()) return UsageError{arg + " needs a value"};
+        if (isOption && arg == "--") {
+            optionsEnded = true;
+        } else if (isOption && (arg == "--fit" || arg.startsWith("--fit="))) {
+            const QByteArray value = arg == "--fit" ? args[++i] : arg.mid(6);
             const std::optional<FitMode> fit = fitModeNamed(value);
-            if (!fit)
-                return UsageError{
-                    QStringLiteral("unknown --fit '%1' (contain or none)").arg(value)};
+            if (!fit) return UsageError{"unknown --fit '" + value + "' (contain or none)"};
             job.fit = *fit;
-        } else if (arg == QLatin1String("-o")) {
-            if (haveOutput) return UsageError{QStringLiteral("-o given twice")};
+        } else if (isOption && arg == "-o") {
+            if (haveOutput) return UsageError{"-o given twice"};
             job.sheetPath = args[++i];
             haveOutput = true;
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return UsageError{QStringLiteral("unknown option '%1'").arg(arg)};
+        } else if (isOption) {
+            return UsageError{"unknown option '" + arg + "'"};
         } else {
-            if (havePicture) return UsageError{QStringLiteral("more than one picture given")};
+            if (havePicture) return UsageError{"more than one picture given"};
             job.picturePath = arg;
             havePicture = true;
         }
     }
     if (!haveOutput || job.sheetPath.isEmpty())
-        return UsageError{QStringLiteral("no sheet file given (-o SHEET.bmp)")};
-    if (!havePicture || job.picturePath.isEmpty())
-        return UsageError{QStringLiteral("no picture given")};
+        return UsageError{"no sheet file given (-o SHEET.bmp)"};
+    if (!havePicture || job.picturePath.isEmpty()) return UsageError{"no picture given"};
+    // Writing the sheet must not destroy the picture it is made from.
+    if (isSameFile(job.sheetPath, job.picturePath))
+        return UsageError{"the sheet '" + job.sheetPath + "' is the same file as the picture '" +
+                          job.picturePath + "'"};
     return job;
 }
 
@@ -69,13 +83,14 @@ QImage MakeSheet(const QImage& picture, FitMode fit) {
     return sheet.sheet.picture();
 }
 
-std::optional<QString> RunSheetJob(const SheetJob& job) {
-    const std::optional<QImage> picture = decodePictureFile(job.picturePath);
-    if (!picture)
-        return QStringLiteral("cannot read '%1': not a picture file that can be decoded")
-            .arg(job.picturePath);
-    if (!writeBitmapFile(MakeSheet(*picture, job.fit), job.sheetPath))
-        return QStringLiteral("cannot write '%1'").arg(job.sheetPath);
+std::optional<QByteArray> RunSheetJob(const SheetJob& job) {
+    const PictureFile file = readPictureFileBytes(job.picturePath);
+    if (!file.read.ok())
+        return "cannot read the picture '" + job.picturePath + "': the file " +
+               describePictureFile(file);
+    const QByteArray bitmap = encodeBitmap(MakeSheet(file.read.picture, job.fit));
+    if (const int error = writeFileBytes(job.sheetPath, bitmap))
+        return "cannot write the sheet '" + job.sheetPath + "': " + describeError(error);
     return std::nullopt;
 }
 

@@ -6,28 +6,38 @@
 #include <optional>
 #include <variant>
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QImage>
-#include <QStringList>
+#include <QString>
 
 #include "picturefit.h"
 
 namespace picturecraft::cubefold {
 
+// File names are bytes, used unchanged to open and write: a name given on the command line
+// need not be valid in the locale's encoding.
 struct SheetJob {
-    QString picturePath;
-    QString sheetPath;
+    SheetJob() = default;
+    SheetJob(QByteArray picture, QByteArray sheet, FitMode fitMode);
+    // Names held as text, in the locale's file name encoding.
+    SheetJob(const QString& picture, const QString& sheet, FitMode fitMode);
+
+    QByteArray picturePath;
+    QByteArray sheetPath;
     FitMode fit = FitMode::Contain;
 };
 
 struct UsageError {
-    QString message;  // one line, without the usage text
+    QByteArray message;  // one line, without the usage text
 };
 
 // The usage text of `picturecraft cubefold`.
 QString SheetJobUsage();
 
-// Arguments after the subcommand's name: [--fit contain|none] -o SHEET.bmp PIC.
-std::variant<SheetJob, UsageError> ParseSheetJob(const QStringList& args);
+// Arguments after the subcommand's name: [--fit contain|none] -o SHEET.bmp [--] PIC. A sheet
+// that is the picture's own file is a usage error.
+std::variant<SheetJob, UsageError> ParseSheetJob(const QByteArrayList& args);
 
 // The sheet canvas's raster (973 x 637) after one conversion of `picture`.
 QImage MakeSheet(const QImage& picture, FitMode fit);
@@ -35,6 +45,6 @@ QImage MakeSheet(const QImage& picture, FitMode fit);
 // Decodes the picture, converts it and writes the sheet as a 24-bit bitmap under exactly
 // job.sheetPath. nullopt on success; otherwise one line naming the file and the reason, and
 // no sheet file written (an existing one is left as it was).
-std::optional<QString> RunSheetJob(const SheetJob& job);
+std::optional<QByteArray> RunSheetJob(const SheetJob& job);
 
 }  // namespace picturecraft::cubefold

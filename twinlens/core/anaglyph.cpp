@@ -94,22 +94,33 @@ Anaglyph::Anaglyph()
 
 bool Anaglyph::LoadPicture1(const QString& path) {
     const std::optional<QImage> picture = decodePictureFile(path);
-    if (!picture) return false;
-    EmptyForNewPicture(picture1_);
-    pictureWidth_ = picture->width();
-    pictureHeight_ = picture->height();
-    TakePicture1(*picture);
-    return true;
+    return picture && LoadDecodedPicture1(*picture);
 }
 
 bool Anaglyph::LoadPicture2(const QString& path) {
     const std::optional<QImage> picture = decodePictureFile(path);
-    if (!picture) return false;
-    EmptyForNewPicture(picture2_);
-    pictureWidth_ = picture->width();
-    pictureHeight_ = picture->height();
-    TakePicture2(*picture);
+    if (!picture || !LoadDecodedPicture2(*picture)) return false;
     path2_ = path;
+    return true;
+}
+
+bool Anaglyph::LoadDecodedPicture1(const QImage& picture) {
+    if (picture.isNull()) return false;
+    EmptyForNewPicture(picture1_);
+    pictureWidth_ = picture.width();
+    pictureHeight_ = picture.height();
+    TakePicture1(picture);
+    return true;
+}
+
+bool Anaglyph::LoadDecodedPicture2(const QImage& picture) {
+    if (picture.isNull()) return false;
+    EmptyForNewPicture(picture2_);
+    pictureWidth_ = picture.width();
+    pictureHeight_ = picture.height();
+    TakePicture2(picture);
+    filePicture2_ = picture;
+    path2_.clear();
     sourceKind2_ = SourceKind::File;
     return true;
 }
@@ -135,6 +146,7 @@ bool Anaglyph::PastePicture2(const QImage& picture) {
     pictureWidth_ = picture8_.width();
     pictureHeight_ = picture8_.height();
     TakePicture2(picture8_.picture());
+    filePicture2_ = QImage();
     sourceKind2_ = SourceKind::Clipboard;
     return true;
 }
@@ -190,6 +202,7 @@ void Anaglyph::ClearSlot2() {
     thumbnail2_.picture = QImage();
     picture8_.clear();
     sourceKind2_ = SourceKind::File;
+    filePicture2_ = QImage();
     path2_.clear();
 }
 
@@ -224,8 +237,7 @@ void Anaglyph::ReconvertPicture2() {
         picture2_.drawScaled(picture8_, paint2Rect(), Combine::And);
         return;
     }
-    const std::optional<QImage> picture = decodePictureFile(path2_);
-    if (picture) picture2_.drawScaled(*picture, paint2Rect(), Combine::And);
+    if (!filePicture2_.isNull()) picture2_.drawScaled(filePicture2_, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::SizeComposite() {

@@ -75,8 +75,14 @@ class Anaglyph {
     // size), fits the slot to the picture's ratio and draws the photograph into its channel.
     // A new photograph 1 also puts the offsets back to 0, so that the next composite and the
     // crop of every output agree on where photograph 1 lies.
+    // Whatever photograph 2 came from, the slot keeps it as decoded at the load or paste and
+    // every later conversion draws that, so a file changed or deleted since, or read from a
+    // pipe, cannot take the right eye away.
     bool LoadPicture1(const QString& path);
-    bool LoadPicture2(const QString& path);  // records path2, sourceKind2 = File
+    bool LoadPicture2(const QString& path);  // records path2 (for display), sourceKind2 = File
+    // The same for a photograph its caller decoded from a file's bytes (path2 stays empty).
+    bool LoadDecodedPicture1(const QImage& picture);
+    bool LoadDecodedPicture2(const QImage& picture);  // sourceKind2 = File
     bool PastePicture1(const QImage& picture);
     bool PastePicture2(const QImage& picture);  // keeps it in holder 2, sourceKind2 = Clipboard
 
@@ -85,8 +91,8 @@ class Anaglyph {
     void FitPicture2();
 
     // "clear": the channel becomes its plain filter colour and the thumbnail empty; the
-    // composite stays. Slot 2 also forgets its recorded source, so a later conversion does
-    // not bring the cleared photograph back.
+    // composite stays. Slot 2 also forgets its photograph and source, so a later conversion
+    // does not bring the cleared photograph back.
     void ClearSlot1();
     void ClearSlot2();
 
@@ -102,8 +108,9 @@ class Anaglyph {
     void ClearComposite();    // black
     void FillSpareCyan();
     void FillSpareRed();
-    // Refills the right channel and draws photograph 2 from its recorded source over it by
-    // AND. A source that cannot be had leaves the plain filter colour, silently.
+    // Refills the right channel and draws photograph 2 over it by AND: holder 2 for a pasted
+    // one, the photograph decoded at the load for one from a file. An empty slot leaves the
+    // plain filter colour.
     void ReconvertPicture2();
     // The composite takes the larger width and the larger height of the two channels; the
     // output and spare canvases follow it.
@@ -187,6 +194,8 @@ class Anaglyph {
     double paint2Width_ = 0.0;
     double paint2Height_ = 0.0;
     SourceKind sourceKind2_ = SourceKind::File;
+    // Photograph 2 as decoded from its file; null when pasted or cleared.
+    QImage filePicture2_;
     QString path2_;
     Int16 colorMode_ = 0;
     int offsetX_ = 0;

@@ -1,32 +1,34 @@
 #include "commandline.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 
 #include "anaglyph.h"
+#include "filebytes.h"
 #include "picturefile.h"
 
 namespace picturecraft::twinlens {
 
 namespace {
 
-const QString kName = QStringLiteral("picturecraft twinlens");
+const QByteArray kName = "picturecraft twinlens";
 
-std::optional<int> parseColors(const QString& value) {
-    if (value == QLatin1String("cyan")) return 0;
-    if (value == QLatin1String("blue")) return 1;
-    if (value == QLatin1String("green")) return 2;
+std::optional<int> parseColors(const QByteArray& value) {
+    if (value == "cyan") return 0;
+    if (value == "blue") return 1;
+    if (value == "green") return 2;
     return std::nullopt;
 }
 
-std::optional<Conversion> parseOnly(const QString& value) {
-    if (value == QLatin1String("left")) return Conversion::LeftOnly;
-    if (value == QLatin1String("right")) return Conversion::RightOnly;
+std::optional<Conversion> parseOnly(const QByteArray& value) {
+    if (value == "left") return Conversion::LeftOnly;
+    if (value == "right") return Conversion::RightOnly;
     return std::nullopt;
 }
 
 // "DX,DY" in twips, each a multiple of 15 within a 32-bit int.
-bool parseShift(const QString& value, CommandOptions& options) {
-    const QStringList parts = value.split(QLatin1Char(','));
+bool parseShift(const QByteArray& value, CommandOptions& options) {
+    const QByteArrayList parts = value.split(',');
     if (parts.size() != 2) return false;
     bool okX = false;
     bool okY = false;
@@ -38,9 +40,15 @@ bool parseShift(const QString& value, CommandOptions& options) {
     return true;
 }
 
+// "--name" of "--name=value"; the whole argument when it has no '='.
+QByteArray optionName(const QByteArray& arg) {
+    const qsizetype equals = arg.indexOf('=');
+    return equals >= 0 ? arg.left(equals) : arg;
+}
+
 // Splits "--name=value" and "--name value"; returns false when the value is missing.
-bool takeValue(const QStringList& args, qsizetype& i, const QString& arg, QString& value) {
-    const qsizetype equals = arg.indexOf(QLatin1Char('='));
+bool takeValue(const QByteArrayList& args, qsizetype& i, const QByteArray& arg, QByteArray& value) {
+    const qsizetype equals = arg.indexOf('=');
     if (equals >= 0) {
         value = arg.mid(equals + 1);
         return true;
@@ -50,43 +58,70 @@ bool takeValue(const QStringList& args, qsizetype& i, const QString& arg, QStrin
     return true;
 }
 
-bool applyOption(const QString& name, const QString& value, CommandOptions& options,
-                 QString& error) {
-    if (name == QLatin1String("--colors")) {
+bool applyOption(const QByteArray& name, const QByteArray& value, CommandOptions& options,
+                 QByteArray& error) {
+    if (name == "--colors") {
         const auto mode = parseColors(value);
-        if (!mode)
-            error = QStringLiteral("--colors takes cyan, blue or green, not '%1'").arg(value);
+        if (!mode) error = "--colors takes cyan, blue or green, not '" + value + "'";
         if (mode) options.colorMode = *mode;
         return mode.has_value();
     }
-    if (name == QLatin1String("--shift")) {
+    if (name == "--shift") {
         const bool ok = parseShift(value, options);
-        if (!ok)
-            error = QStringLiteral("--shift takes DX,DY in twips, each a multiple of 15, not '%1'")
-                        .arg(value);
+        if (!ok) error = "--shift takes DX,DY in twips, each a multiple of 15, not '" + value + "'";
         return ok;
     }
-    if (name == QLatin1String("--only")) {
+    if (name == "--only") {
         const auto only = parseOnly(value);
-        if (!only) error = QStringLiteral("--only takes left or right, not '%1'").arg(value);
+        if (!only) error = "--only takes left or right, not '" + value + "'";
         if (only) options.conversion = *only;
         return only.has_value();
     }
+    if (!options.outputPath.isEmpty()) {
+        error = "-o given twice";
+        return false;
+    }
     options.outputPath = value;
-    if (value.isEmpty()) error = QStringLiteral("-o needs a file name");
+    if (value.isEmpty()) error = "-o needs a file name";
     return !value.isEmpty();
 }
 
-bool isValueOption(const QString& name) {
-    return name == QLatin1String("--colors") || name == QLatin1String("--shift") ||
-           name == QLatin1String("--only") || name == QLatin1String("-o") ||
-           name == QLatin1String("--output");
+bool isValueOption(const QByteArray& name) {
+    return name == "--colors" || name == "--shift" || name == "--only" || name == "-o" ||
+           name == "--output";
 }
 
-QString readFailure(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("cannot read %1: no such file").arg(path);
-    return QStringLiteral("cannot read %1: not a BMP, JPEG or GIF picture").arg(path);
+// Writing the output must not destroy a photograph it is made from.
+bool outputIsAPhotograph(const CommandOptions& options, QByteArray& error) {
+    const QByteArray photographs[] = {options.leftPath, options.rightPath};
+    for (int number = 1; number <= 2; ++number) {
+        const QByteArray& photograph = photographs[number - 1];
+        if (photograph.isEmpty() || !isSameFile(options.outputPath, photograph)) continue;
+        error = "the output '" + options.outputPath + "' is the same file as photograph " +
+                QByteArray::number(number) + " '" + photograph + "'";
+        return true;
+    }
+    return false;
+}
+
+QByteArray readFailure(int number, const QByteArray& path, const PictureFile& file) {
+    return "cannot read photograph " + QByteArray::number(number) + " '" + path + "': the file " +
+           describePictureFile(file);
+}
+
+// The composite takes the larger size of the two channels, so it has no pixel only when
+// every photograph loaded is fitted to less than half a pixel across or down.
+QByteArray tooSmall(const CommandOptions& options) {
+    QByteArray names = "photograph 1 '" + options.leftPath + "'";
+    if (!options.rightPath.isEmpty())
+        return "cannot write '" + options.outputPath + "': " + names + " and photograph 2 '" +
+               options.rightPath + "' are too small to make a pixel";
+    return "cannot write '" + options.outputPath + "': " + names + " is too small to make a pixel";
+}
+
+int fail(QIODevice& err, const QByteArray& line, int code = kExitFailure) {
+    err.write(kName + ": " + line + "\n");
+    return code;
 }
 
 // Presses the arrow pad, double arrows first, until the offsets are the shift asked for.
@@ -127,69 +162,85 @@ void convert(Anaglyph& anaglyph, Conversion conversion) {
 
 }  // namespace
 
-std::optional<CommandOptions> ParseCommandLine(const QStringList& args, QString& error) {
+std::optional<CommandOptions> ParseCommandLine(const QByteArrayList& args, QByteArray& error) {
     CommandOptions options;
-    QStringList positional;
+    QByteArrayList positional;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        const QString name = arg.section(QLatin1Char('='), 0, 0);
-        if (isValueOption(name)) {
-            QString value;
+        const QByteArray& arg = args[i];
+        const QByteArray name = optionName(arg);
+        if (optionsEnded) {
+            positional << arg;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (isValueOption(name)) {
+            QByteArray value;
             if (!takeValue(args, i, arg, value)) {
-                error = QStringLiteral("%1 needs a value").arg(name);
+                error = name + " needs a value";
                 return std::nullopt;
             }
             if (!applyOption(name, value, options, error)) return std::nullopt;
-        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            error = QStringLiteral("unknown option '%1'").arg(arg);
+        } else if (arg.startsWith('-') && arg.size() > 1) {
+            error = "unknown option '" + arg + "'";
             return std::nullopt;
         } else {
             positional << arg;
         }
     }
     if (options.outputPath.isEmpty()) {
-        error = QStringLiteral("-o OUT.bmp is required");
+        error = "-o OUT.bmp is required";
         return std::nullopt;
     }
     if (positional.isEmpty() || positional.size() > 2) {
-        error = QStringLiteral("give LEFT and, if you have it, RIGHT");
+        error = "give LEFT and, if you have it, RIGHT";
         return std::nullopt;
     }
     options.leftPath = positional[0];
     options.rightPath = positional.value(1);
+    if (outputIsAPhotograph(options, error)) return std::nullopt;
     return options;
 }
 
-int RunCommandLine(const QStringList& args, QTextStream& err) {
-    QString error;
+int RunCommandLine(const QByteArrayList& args, QIODevice& err) {
+    QByteArray error;
     const std::optional<CommandOptions> options = ParseCommandLine(args, error);
-    if (!options) {
-        err << kName << ": " << error << " (see --help)\n";
-        return kExitUsage;
-    }
+    if (!options) return fail(err, error + " (see --help)", kExitUsage);
+    const PictureFile left = readPictureFileBytes(options->leftPath);
+    if (!left.read.ok()) return fail(err, readFailure(1, options->leftPath, left));
     Anaglyph anaglyph;
     anaglyph.SetColorMode(options->colorMode);
-    if (!anaglyph.LoadPicture1(options->leftPath)) {
-        err << kName << ": " << readFailure(options->leftPath) << "\n";
-        return kExitFailure;
-    }
-    if (!options->rightPath.isEmpty() && !anaglyph.LoadPicture2(options->rightPath)) {
-        err << kName << ": " << readFailure(options->rightPath) << "\n";
-        return kExitFailure;
+    anaglyph.LoadDecodedPicture1(left.read.picture);
+    if (!options->rightPath.isEmpty()) {
+        const PictureFile right = readPictureFileBytes(options->rightPath);
+        if (!right.read.ok()) return fail(err, readFailure(2, options->rightPath, right));
+        anaglyph.LoadDecodedPicture2(right.read.picture);
     }
     if (!pressUntilShifted(anaglyph, options->shiftX, options->shiftY)) {
-        err << kName << ": --shift " << options->shiftX << "," << options->shiftY
-            << " pushes photograph 1 off its canvas (" << anaglyph.leftChannel().width() << " x "
-            << anaglyph.leftChannel().height() << " twips) in " << options->leftPath << "\n";
-        return kExitUsage;
+        const QByteArray canvas = QByteArray::number(anaglyph.leftChannel().width()) + " x " +
+                                  QByteArray::number(anaglyph.leftChannel().height());
+        return fail(err,
+                    "--shift " + QByteArray::number(options->shiftX) + "," +
+                        QByteArray::number(options->shiftY) +
+                        " pushes photograph 1 off its canvas (" + canvas + " twips) in " +
+                        options->leftPath,
+                    kExitUsage);
     }
     convert(anaglyph, options->conversion);
-    if (!anaglyph.CropOutput() ||
-        !writeBitmapFile(anaglyph.output().picture(), options->outputPath)) {
-        err << kName << ": cannot write " << options->outputPath << "\n";
-        return kExitFailure;
-    }
+    if (!anaglyph.CropOutput()) return fail(err, tooSmall(*options));
+    const QByteArray bitmap = encodeBitmap(anaglyph.output().picture());
+    if (const int written = writeFileBytes(options->outputPath, bitmap))
+        return fail(err, "cannot write '" + options->outputPath + "': " + describeError(written));
     return kExitSuccess;
+}
+
+int RunCommandLine(const QStringList& args, QTextStream& err) {
+    QByteArrayList names;
+    for (const QString& arg : args) names << QFile::encodeName(arg);
+    QBuffer report;
+    report.open(QIODevice::WriteOnly);
+    const int code = RunCommandLine(names, report);
+    err << QFile::decodeName(report.data());
+    return code;
 }
 
 QString CommandSummary() {
@@ -207,7 +258,8 @@ QString CommandUsage() {
         "  --colors cyan|blue|green  the right filter (default cyan: red/cyan glasses)\n"
         "  --shift DX,DY             offsets of photograph 1, multiples of 15 (default 0,0)\n"
         "  --only left|right         the preview of one photograph instead of the anaglyph\n"
-        "  -o OUT.bmp                the bitmap to write (replaced only once complete)\n\n"
+        "  -o OUT.bmp                the bitmap to write (replaced only once complete)\n"
+        "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the bitmap written,\n"
         "2 usage error.\n");
 }

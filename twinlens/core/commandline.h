@@ -13,6 +13,9 @@
 
 #include <optional>
 
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -27,20 +30,24 @@ inline constexpr int kExitUsage = 2;
 
 enum class Conversion { Both, LeftOnly, RightOnly };
 
+// File names are the bytes given on the command line, used unchanged to open and write.
 struct CommandOptions {
     int colorMode = 0;  // cyan 0, blue 1, green 2
     int shiftX = 0;     // twips, multiples of 15
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
-    QString outputPath;
-    QString leftPath;
-    QString rightPath;  // empty: no photograph 2
+    QByteArray outputPath;
+    QByteArray leftPath;
+    QByteArray rightPath;  // empty: no photograph 2
 };
 
-// The arguments after "twinlens". nullopt on a usage error, with the reason in `error`.
-std::optional<CommandOptions> ParseCommandLine(const QStringList& args, QString& error);
+// The arguments after "twinlens". "--" ends the options. nullopt on a usage error (among
+// them an output that is one of the photographs), with the reason in `error`.
+std::optional<CommandOptions> ParseCommandLine(const QByteArrayList& args, QByteArray& error);
 
-// Parses and runs; reports on `err`. Returns an exit code above.
+// Parses and runs; reports on `err`, one line on a failure. Returns an exit code above.
+int RunCommandLine(const QByteArrayList& args, QIODevice& err);
+// The same for arguments held as text (names in the locale's file name encoding).
 int RunCommandLine(const QStringList& args, QTextStream& err);
 
 QString CommandSummary();

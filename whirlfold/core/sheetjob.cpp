@@ -2,6 +2,10 @@
 
 #include <optional>
 
+#include <QBuffer>
+#include <QFile>
+
+#include "filebytes.h"
 #include "picturefile.h"
 #include "pictureslots.h"
 #include "sheetcanvases.h"
@@ -9,22 +13,21 @@
 
 namespace picturecraft::whirlfold {
 
-SheetJobResult RunSheetJob(const SheetJob& job) {
+QImage RunSheetJob(const SheetJob& job) {
     SheetCanvases sheetCanvases;
     sheetCanvases.SizeForStartup();
     PictureSlots pictureSlots;
     for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.SizeForStartup(slot);
 
     for (int place = 0; place < kSlotCount; ++place) {
-        const QString& path = job.picturesByNumber.at(place);
-        if (path.isEmpty()) continue;
-        const bool filled = pictureSlots.FillSlot(
-            SlotAtPlace(place), PictureSource::File, [&path] { return decodePictureFile(path); },
-            job.fitMode);
-        if (!filled) return {QImage(), path};
+        const QImage& picture = job.picturesByNumber.at(place);
+        if (picture.isNull()) continue;
+        pictureSlots.FillSlot(
+            SlotAtPlace(place), PictureSource::File,
+            [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
     }
     ConvertSheet(pictureSlots.workingCanvases(), sheetCanvases.sheet, sheetCanvases.backdrop);
-    return {sheetCanvases.backdrop.picture(), QString()};
+    return sheetCanvases.backdrop.picture();
 }
 
 QSize WorkingDrawingArea() {
@@ -38,50 +41,97 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kInputOutputError = 1;
 
+const QByteArray kName = "picturecraft whirlfold";
+
 struct ParsedArguments {
-    SheetJob job;
-    QString output;
-    QString problem;  // a usage error when not empty
+    FitMode fitMode = FitMode::Wide;
+    QByteArray output;
+    std::array<QByteArray, 4> pictures;  // by number; empty for a blank slot
+    QByteArray problem;                  // a usage error when not empty
 };
 
-std::optional<FitMode> fitModeNamed(const QString& name) {
-    if (name == QLatin1String("wide")) return FitMode::Wide;
-    if (name == QLatin1String("zoom")) return FitMode::Zoom;
-    if (name == QLatin1String("none")) return FitMode::Unscaled;
+std::optional<FitMode> fitModeNamed(const QByteArray& name) {
+    if (name == "wide") return FitMode::Wide;
+    if (name == "zoom") return FitMode::Zoom;
+    if (name == "none") return FitMode::Unscaled;
     return std::nullopt;
 }
 
-ParsedArguments parseArguments(const QStringList& args) {
+ParsedArguments usageError(const QByteArray& problem) {
     ParsedArguments parsed;
-    QStringList pictures;
+    parsed.problem = problem;
+    return parsed;
+}
+
+// Writing the sheet must not destroy a picture it is made from.
+QByteArray sheetIsAPicture(const ParsedArguments& parsed) {
+    for (int number = 0; number < 4; ++number) {
+        const QByteArray& picture = parsed.pictures.at(number);
+        if (!picture.isEmpty() && isSameFile(parsed.output, picture))
+            return "the sheet '" + parsed.output + "' is the same file as picture " +
+                   QByteArray::number(number + 1) + " '" + picture + "'";
+    }
+    return {};
+}
+
+ParsedArguments parseArguments(const QByteArrayList& args) {
+    ParsedArguments parsed;
+    QByteArrayList pictures;
+    bool haveOutput = false;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args.at(i);
+        const QByteArray& arg = args.at(i);
         const bool hasValue = i + 1 < args.size();
-        if (arg == QLatin1String("--fit") || arg.startsWith(QLatin1String("--fit="))) {
-            const QString value = arg.contains(u'=') ? arg.section(u'=', 1)
-                                  : hasValue         ? args.at(++i)
-                                                     : QString();
+        if (optionsEnded) {
+            pictures.append(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--fit" || arg.startsWith("--fit=")) {
+            const QByteArray value = arg.contains('=') ? arg.mid(arg.indexOf('=') + 1)
+                                     : hasValue        ? args.at(++i)
+                                                       : QByteArray();
             const std::optional<FitMode> mode = fitModeNamed(value);
-            if (!mode) return {{}, {}, QStringLiteral("--fit takes wide, zoom or none")};
-            parsed.job.fitMode = *mode;
-        } else if (arg == QLatin1String("-o")) {
-            if (!hasValue) return {{}, {}, QStringLiteral("-o needs the sheet's file name")};
+            if (!mode) return usageError("--fit takes wide, zoom or none");
+            parsed.fitMode = *mode;
+        } else if (arg == "-o") {
+            if (haveOutput) return usageError("-o given twice");
+            if (!hasValue) return usageError("-o needs the sheet's file name");
             parsed.output = args.at(++i);
-        } else if (arg.startsWith(u'-') && arg != QLatin1String("-")) {
-            return {{}, {}, QStringLiteral("unknown option '%1'").arg(arg)};
+            haveOutput = true;
+        } else if (arg.startsWith('-') && arg != "-") {
+            return usageError("unknown option '" + arg + "'");
         } else {
             pictures.append(arg);
         }
     }
-    if (parsed.output.isEmpty()) return {{}, {}, QStringLiteral("-o SHEET.bmp is required")};
+    if (parsed.output.isEmpty()) return usageError("-o SHEET.bmp is required");
     if (pictures.size() != 4)
-        return {{}, {}, QStringLiteral("four pictures are needed, got %1").arg(pictures.size())};
+        return usageError("four pictures are needed, got " + QByteArray::number(pictures.size()));
     for (int number = 0; number < 4; ++number) {
-        const QString& picture = pictures.at(number);
-        parsed.job.picturesByNumber.at(number) =
-            picture == QLatin1String("-") ? QString() : picture;
+        const QByteArray& picture = pictures.at(number);
+        parsed.pictures.at(number) = picture == "-" ? QByteArray() : picture;
     }
+    parsed.problem = sheetIsAPicture(parsed);
     return parsed;
+}
+
+// Reads the pictures in number order; on the first that cannot be had, `failure` says which
+// and why.
+std::optional<SheetJob> readPictures(const ParsedArguments& parsed, QByteArray& failure) {
+    SheetJob job;
+    job.fitMode = parsed.fitMode;
+    for (int number = 0; number < 4; ++number) {
+        const QByteArray& name = parsed.pictures.at(number);
+        if (name.isEmpty()) continue;
+        const PictureFile file = readPictureFileBytes(name);
+        if (!file.read.ok()) {
+            failure = "cannot read picture " + QByteArray::number(number + 1) + " '" + name +
+                      "': the file " + describePictureFile(file);
+            return std::nullopt;
+        }
+        job.picturesByNumber.at(number) = file.read.picture;
+    }
+    return job;
 }
 
 }  // namespace
@@ -96,6 +146,7 @@ QString SheetJobUsage() {
                "  PIC1..PIC4      the pictures by the number shown in the program (絵１..絵4);\n"
                "                  '-' leaves that picture blank\n"
                "  -o SHEET.bmp    the 24-bit bitmap to write\n"
+               "  --              ends the options: a picture's name may start with '-'\n"
                "  --fit wide      fit like \"小さい（ワイド）\" (the default)\n"
                "  --fit zoom      fit like \"大きい（ズーム）\"\n"
                "  --fit none      no fitting: each picture is drawn pixel for pixel from the top-"
@@ -105,25 +156,37 @@ QString SheetJobUsage() {
         .arg(area.height());
 }
 
-int RunSheetJobCommand(const QStringList& args, QTextStream&, QTextStream& err) {
+int RunSheetJobCommand(const QByteArrayList& args, QIODevice& err) {
     const ParsedArguments parsed = parseArguments(args);
     if (!parsed.problem.isEmpty()) {
-        err << "picturecraft whirlfold: " << parsed.problem << "\n"
-            << "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 "
-               "PIC3 PIC4\n";
+        err.write(kName + ": " + parsed.problem + "\n" +
+                  "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 "
+                  "PIC3 PIC4\n");
         return kUsageError;
     }
-    const SheetJobResult result = RunSheetJob(parsed.job);
-    if (!result.unreadablePicture.isEmpty()) {
-        err << "picturecraft whirlfold: cannot read the picture '" << result.unreadablePicture
-            << "'\n";
+    QByteArray failure;
+    const std::optional<SheetJob> job = readPictures(parsed, failure);
+    if (!job) {
+        err.write(kName + ": " + failure + "\n");
         return kInputOutputError;
     }
-    if (!writeBitmapFile(result.backdrop, parsed.output)) {
-        err << "picturecraft whirlfold: cannot write the sheet '" << parsed.output << "'\n";
+    const QByteArray bitmap = encodeBitmap(RunSheetJob(*job));
+    if (const int error = writeFileBytes(parsed.output, bitmap)) {
+        err.write(kName + ": cannot write the sheet '" + parsed.output +
+                  "': " + describeError(error) + "\n");
         return kInputOutputError;
     }
     return 0;
+}
+
+int RunSheetJobCommand(const QStringList& args, QTextStream&, QTextStream& err) {
+    QByteArrayList names;
+    for (const QString& arg : args) names << QFile::encodeName(arg);
+    QBuffer report;
+    report.open(QIODevice::WriteOnly);
+    const int code = RunSheetJobCommand(names, report);
+    err << QFile::decodeName(report.data());
+    return code;
 }
 
 }  // namespace picturecraft::whirlfold

@@ -26,3 +26,5 @@ if(NOT size EQUAL 1836054)  # 54-byte headers + 500 rows of 1223 x 3 bytes padde
 endif()
 expect_run(1 ${WORK}/unreadable.bmp -o ${WORK}/unreadable.bmp ${WORK}/missing.jpg - - -)
 expect_run(2 ${WORK}/usage.bmp -o ${WORK}/usage.bmp - - -)
+expect_run(2 ${WORK}/twice.bmp -o ${WORK}/twice.bmp -o ${WORK}/twice.bmp - - - -)
+expect_run(0 ${WORK}/dashes.bmp -o ${WORK}/dashes.bmp -- - - - -)

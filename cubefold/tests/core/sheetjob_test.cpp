@@ -1,5 +1,6 @@
 #include <variant>
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,8 +23,11 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList words(const char* text) {
-    return QString::fromUtf8(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+QByteArrayList words(const char* text) {
+    QByteArrayList list;
+    for (const QByteArray& word : QByteArray(text).split(' '))
+        if (!word.isEmpty()) list << word;
+    return list;
 }
 
 }  // namespace
@@ -48,8 +52,8 @@ TEST_P(SheetJobArgumentsTest, ParsesOrRefuses) {
         return;
     }
     const SheetJob& job = std::get<SheetJob>(parsed);
-    EXPECT_EQ(job.picturePath, QString::fromUtf8(c.picture));
-    EXPECT_EQ(job.sheetPath, QString::fromUtf8(c.sheet));
+    EXPECT_EQ(job.picturePath, QByteArray(c.picture));
+    EXPECT_EQ(job.sheetPath, QByteArray(c.sheet));
     EXPECT_EQ(job.fit, c.fit);
 }
 
@@ -69,7 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentsCase{"output_without_name", "p.jpg -o", false, "", "", FitMode::Contain},
         ArgumentsCase{"no_picture", "-o s.bmp", false, "", "", FitMode::Contain},
         ArgumentsCase{"two_pictures", "-o s.bmp a.jpg b.jpg", false, "", "", FitMode::Contain},
-        ArgumentsCase{"unknown_option", "-x -o s.bmp p.jpg", false, "", "", FitMode::Contain}),
+        ArgumentsCase{"unknown_option", "-x -o s.bmp p.jpg", false, "", "", FitMode::Contain},
+        ArgumentsCase{"output_given_twice", "-o s.bmp -o t.bmp p.jpg", false, "", "",
+                      FitMode::Contain},
+        ArgumentsCase{"a_picture_named_like_an_option_after_the_end_of_options", "-o s.bmp -- -x",
+                      true, "-x", "s.bmp", FitMode::Contain},
+        ArgumentsCase{"options_after_the_end_of_options_are_pictures", "-o s.bmp -- --fit", true,
+                      "--fit", "s.bmp", FitMode::Contain},
+        ArgumentsCase{"the_sheet_is_the_picture", "-o p.jpg p.jpg", false, "", "",
+                      FitMode::Contain}),
     ByCaseName());
 
 class SheetJobFiles : public ::testing::Test {
@@ -107,8 +119,9 @@ TEST_F(SheetJobFiles, AnUndecodablePictureNamesItAndWritesNothing) {
     const std::optional<QString> failure =
         RunSheetJob({path("broken.jpg"), path("sheet.bmp"), FitMode::Contain});
     ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains(path("broken.jpg")));
-    EXPECT_FALSE(failure->contains(QLatin1Char('\n')));
+    EXPECT_TRUE(failure->contains(QFile::encodeName(path("broken.jpg"))));
+    EXPECT_TRUE(failure->contains("is not a picture")) << failure->toStdString();
+    EXPECT_FALSE(failure->contains('\n'));
     EXPECT_FALSE(QFile::exists(path("sheet.bmp")));
 }
 
@@ -117,6 +130,7 @@ TEST_F(SheetJobFiles, AnUnwritableSheetNamesItAndKeepsNoFile) {
     const QString sheet = path("no-such-folder/sheet.bmp");
     const std::optional<QString> failure = RunSheetJob({path("p.png"), sheet, FitMode::Contain});
     ASSERT_TRUE(failure.has_value());
-    EXPECT_TRUE(failure->contains(sheet));
+    EXPECT_TRUE(failure->contains(QFile::encodeName(sheet)));
+    EXPECT_TRUE(failure->contains("No such file or directory")) << failure->toStdString();
     EXPECT_FALSE(QFile::exists(sheet));
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "anaglyph.h"
 #include "casename.h"
 #include "commandline.h"
+#include "picturefile.h"
 #include "pictures.h"
 
 using namespace picturecraft;
@@ -153,6 +155,12 @@ TEST_F(TwinlensFailedLoadTest, AnEmptyClipboardChangesNothing) {
     expectUnchanged();
 }
 
+TEST_F(TwinlensFailedLoadTest, ANullDecodedPictureChangesNothing) {
+    EXPECT_FALSE(anaglyph.LoadDecodedPicture1(QImage()));
+    EXPECT_FALSE(anaglyph.LoadDecodedPicture2(QImage()));
+    expectUnchanged();
+}
+
 // --- Photograph 2's recorded source -------------------------------------------------------
 
 class TwinlensSourceTest : public ::testing::Test {
@@ -167,7 +175,7 @@ class TwinlensSourceTest : public ::testing::Test {
     Anaglyph anaglyph;
 };
 
-TEST_F(TwinlensSourceTest, AConversionReReadsTheFileWithTheCurrentColours) {
+TEST_F(TwinlensSourceTest, AConversionRedrawsPhotograph2WithTheCurrentColours) {
     ASSERT_TRUE(anaglyph.LoadPicture2(path));
     EXPECT_EQ(anaglyph.path2(), path);
     EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
@@ -176,12 +184,62 @@ TEST_F(TwinlensSourceTest, AConversionReReadsTheFileWithTheCurrentColours) {
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 0, 0xE1)));
 }
 
-TEST_F(TwinlensSourceTest, AFileThatIsGoneLeavesThePlainFilterColour) {
+// Whatever happens to photograph 2's file after the load, a conversion draws the photograph
+// the slot shows.
+struct FileChange {
+    const char* name;
+    std::function<bool(const QString& path)> change;
+};
+
+class TwinlensFileChangeTest : public TwinlensSourceTest,
+                               public ::testing::WithParamInterface<FileChange> {};
+
+TEST_P(TwinlensFileChangeTest, AConversionKeepsPhotograph2AsLoaded) {
+    ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
+    anaglyph.PastePicture1(noisePicture(8, 6, 5));
     ASSERT_TRUE(anaglyph.LoadPicture2(path));
-    ASSERT_TRUE(QFile::remove(path));
     anaglyph.ConvertAndCombine();
-    EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
-    EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
+    const QImage composite = anaglyph.composite().picture();
+    const QImage preview = [&] {
+        Anaglyph copy = anaglyph;
+        copy.ConvertRightOnly();
+        return copy.composite().picture();
+    }();
+
+    ASSERT_TRUE(GetParam().change(path));
+    anaglyph.ConvertAndCombine();
+    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), composite));
+    anaglyph.ConvertRightOnly();
+    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), preview));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensFileChangeTest,
+    ::testing::Values(FileChange{"deleted",
+                                 [](const QString& path) { return QFile::remove(path); }},
+                      FileChange{"overwritten_with_another_photograph",
+                                 [](const QString& path) {
+                                     return writePicture(solidPicture(8, 6, rgb(1, 2, 3)), path);
+                                 }},
+                      FileChange{"overwritten_with_no_picture",
+                                 [](const QString& path) {
+                                     QFile file(path);
+                                     return file.open(QIODevice::WriteOnly) &&
+                                            file.write("gone") == 4;
+                                 }}),
+    ByCaseName());
+
+TEST_F(TwinlensSourceTest, ADecodedPhotographDrawsAsItsFileDoes) {
+    ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
+    Anaglyph fromFile;
+    fromFile.PastePicture1(noisePicture(8, 6, 5));
+    ASSERT_TRUE(fromFile.LoadPicture2(path));
+    fromFile.ConvertAndCombine();
+    anaglyph.PastePicture1(noisePicture(8, 6, 5));
+    ASSERT_TRUE(anaglyph.LoadDecodedPicture2(*decodePictureFile(path)));
+    anaglyph.ConvertAndCombine();
+    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), fromFile.composite().picture()));
+    EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
 }
 
 TEST_F(TwinlensSourceTest, APastedPhotographIsRedrawnFromHolder2) {

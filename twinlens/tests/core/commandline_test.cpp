@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,25 +18,32 @@ namespace {
 constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
 constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
 
-// A folder with left.bmp, right.bmp (both 4:3, solid) and notes.bmp (not a picture).
+// A folder with left.bmp, right.bmp and right.png (all 4:3, solid), thin.bmp (a photograph
+// fitted to less than half a pixel high), notes.bmp (not a picture) and the folder sub.
 class CommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(writePicture(solidPicture(8, 6, kPhoto1), path("left.bmp")));
         ASSERT_TRUE(writePicture(solidPicture(8, 6, kPhoto2), path("right.bmp")));
+        ASSERT_TRUE(solidPicture(8, 6, kPhoto2).save(path("right.png"), "PNG"));
+        ASSERT_TRUE(writePicture(solidPicture(2000, 1, kPhoto1), path("thin.bmp")));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
         QFile notes(path("notes.bmp"));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("no picture here");
     }
     QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
-    // Runs the command with {out}, {left}, {right}, {notes}, {gone} (no such file) and
-    // {blocked} (below a file) standing for paths in the folder.
+    // Runs the command with {out}, {left}, {right}, {png}, {thin}, {notes}, {gone} (no such
+    // file), {blocked} (below a file) and {sub} standing for paths in the folder.
     int run(const QStringList& args) {
         const std::pair<const char*, const char*> names[] = {
-            {"{out}", "out.bmp"},     {"{left}", "left.bmp"}, {"{right}", "right.bmp"},
-            {"{notes}", "notes.bmp"}, {"{gone}", "gone.jpg"}, {"{blocked}", "left.bmp/out.bmp"}};
+            {"{out}", "out.bmp"},     {"{left}", "left.bmp"},
+            {"{right}", "right.bmp"}, {"{png}", "right.png"},
+            {"{thin}", "thin.bmp"},   {"{notes}", "notes.bmp"},
+            {"{gone}", "gone.jpg"},   {"{blocked}", "left.bmp/out.bmp"},
+            {"{sub}", "sub"}};
         QStringList expanded;
         for (QString arg : args) {
             for (const auto& [token, name] : names)
@@ -109,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
                    640,
                    480,
                    rgb(255, 0xB8, 0)},
+        OutputCase{"a_png_photograph_2",
+                   {"-o", "{out}", "{left}", "{png}"},
+                   640,
+                   480,
+                   rgb(0x9A, 0xB8, 0xE1)},
+        OutputCase{"options_end_at_the_double_dash",
+                   {"-o", "{out}", "--", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(0x9A, 0xB8, 0xE1)},
         OutputCase{"no_photograph_2_leaves_the_plain_filter",
                    {"-o", "{out}", "{left}"},
                    640,
@@ -144,13 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"a_shift_that_is_not_a_number", {"--shift", "a,b", "-o", "{out}", "{left}"}},
         UsageCase{"a_shift_beyond_photograph_1",
                   {"--shift", "9600,0", "-o", "{out}", "{left}", "{right}"}},
-        UsageCase{"an_unknown_option", {"--mirror", "-o", "{out}", "{left}"}}),
+        UsageCase{"an_unknown_option", {"--mirror", "-o", "{out}", "{left}"}},
+        UsageCase{"output_given_twice", {"-o", "{out}", "-o", "{out}", "{left}"}},
+        UsageCase{"output_given_twice_by_its_long_name",
+                  {"-o", "{out}", "--output={out}", "{left}"}},
+        UsageCase{"an_option_after_the_double_dash_is_a_photograph",
+                  {"-o", "{out}", "--", "{left}", "{right}", "--only"}},
+        UsageCase{"the_output_is_photograph_1", {"-o", "{left}", "{left}", "{right}"}},
+        UsageCase{"the_output_is_photograph_2", {"-o", "{right}", "{left}", "{right}"}}),
     ByCaseName());
 
 struct FailureCase {
     const char* name;
     QStringList args;
     const char* namedFile;
+    const char* reason;  // what the line says went wrong
 };
 
 class CommandLineFailureTest : public CommandLineTest,
@@ -162,17 +188,41 @@ TEST_P(CommandLineFailureTest, NamesTheFileAndLeavesNoOutput) {
     EXPECT_FALSE(outputExists());
     EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(path(c.namedFile))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(c.reason).arg(path(c.namedFile))))
+        << errors.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, CommandLineFailureTest,
     ::testing::Values(
-        FailureCase{"missing_left_photograph", {"-o", "{out}", "{gone}"}, "gone.jpg"},
-        FailureCase{
-            "undecodable_left_photograph", {"-o", "{out}", "{notes}", "{right}"}, "notes.bmp"},
-        FailureCase{
-            "undecodable_right_photograph", {"-o", "{out}", "{left}", "{notes}"}, "notes.bmp"},
-        FailureCase{"unwritable_output", {"-o", "{blocked}", "{left}"}, "left.bmp/out.bmp"}),
+        FailureCase{"missing_left_photograph",
+                    {"-o", "{out}", "{gone}"},
+                    "gone.jpg",
+                    "photograph 1 '%1': the file cannot be opened (No such file or directory)"},
+        FailureCase{"undecodable_left_photograph",
+                    {"-o", "{out}", "{notes}", "{right}"},
+                    "notes.bmp",
+                    "photograph 1 '%1': the file is not a picture"},
+        FailureCase{"undecodable_right_photograph",
+                    {"-o", "{out}", "{left}", "{notes}"},
+                    "notes.bmp",
+                    "photograph 2 '%1': the file is not a picture"},
+        FailureCase{"a_folder_as_photograph",
+                    {"-o", "{out}", "{left}", "{sub}"},
+                    "sub",
+                    "photograph 2 '%1': the file cannot be opened (Is a directory)"},
+        FailureCase{"a_folder_as_output",
+                    {"-o", "{sub}", "{left}"},
+                    "sub",
+                    "cannot write '%1': Is a directory"},
+        FailureCase{"unwritable_output",
+                    {"-o", "{blocked}", "{left}"},
+                    "left.bmp/out.bmp",
+                    "cannot write '%1': Not a directory"},
+        FailureCase{"photographs_too_thin_for_a_pixel",
+                    {"-o", "{out}", "{thin}", "{thin}"},
+                    "thin.bmp",
+                    "are too small to make a pixel"}),
     ByCaseName());
 
 TEST_F(CommandLineTest, AFailedRunKeepsAnEarlierOutput) {
