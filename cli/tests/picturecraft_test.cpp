@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "casename.h"
+#include "samplepictures.h"
 
 namespace {
 
@@ -244,6 +245,27 @@ TEST_P(PicturecraftTest, ABadPictureIsNamedInOneLineAndNothingIsWritten) {
         EXPECT_EQ(bad.code, 1);
         EXPECT_TRUE(oneLineNaming(bad, c.file, c.reason));
         EXPECT_FALSE(QFile::exists(path("out.bmp")));
+    }
+}
+
+// A picture cut short (a download that stopped) used to be drawn with leftover memory in its
+// missing rows. Every damaged sample is refused, the same way on a second run.
+TEST_P(PicturecraftTest, ADamagedPictureIsRefusedTheSameWayEveryTime) {
+    for (const picturecraft::testing::DamagedPicture& damaged :
+         picturecraft::testing::damagedPictures()) {
+        SCOPED_TRACE(damaged.name);
+        const QByteArray name = QByteArray::fromStdString(damaged.name) + damaged.suffix;
+        QFile file(path(name.constData()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged.bytes);
+        file.close();
+        const Outcome first = run("out.bmp", name);
+        EXPECT_EQ(first.code, 1);
+        EXPECT_TRUE(oneLineNaming(first, name, "is damaged or incomplete")) << first.errors.data();
+        EXPECT_FALSE(QFile::exists(path("out.bmp")));
+        const Outcome second = run("out.bmp", name);
+        EXPECT_EQ(second.code, first.code);
+        EXPECT_EQ(second.errors, first.errors);
     }
 }
 
