@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 
 namespace picturecraft::testing {
@@ -206,6 +208,17 @@ QByteArray pngBytes(const QImage& picture) {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
     return bytes;
+}
+
+QString writeSampleFile(const QString& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return path;
+}
+
+QString fileNameOf(const DamagedPicture& damaged) {
+    return QString::fromStdString(damaged.name) + QString::fromLatin1(damaged.suffix);
 }
 
 std::vector<DamagedPicture> damagedPictures() {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 
 namespace picturecraft::testing {
 
@@ -36,6 +37,12 @@ struct DamagedPicture {
     QByteArray bytes;
     const char* suffix;  // ".bmp", ".gif", ".jpg"
 };
+
+// Writes `bytes` as the file `name` in `folder` and returns its path.
+QString writeSampleFile(const QString& folder, const QString& name, const QByteArray& bytes);
+
+// The damaged picture's file name: its name and suffix ("rgb24_cut_half.bmp").
+QString fileNameOf(const DamagedPicture& damaged);
 
 // Whole sample files cut at several points (just past the header, half-way, 8 bytes short),
 // and a bitmap whose pixel data offset lies past the end of the file.

@@ -17,6 +17,7 @@
 #include "paperdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
+#include "samplepictures.h"
 #include "scriptedplatform.h"
 #include "sheetjob.h"
 
@@ -211,6 +212,46 @@ TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
     expectPictureLoaded();
     convertAndTick();
     EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
+}
+
+// A picture cut short used to be drawn with leftover memory in its missing rows.
+TEST_F(CubefoldWorkflow, ADamagedPictureIsRefusedAndTheLoadedPictureStays) {
+    const QImage good = stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255));
+    open(savedPicture("good.png", good));
+    const QImage before = form1_->mainCanvas().picture();
+    for (const picturecraft::testing::DamagedPicture& damaged :
+         picturecraft::testing::damagedPictures()) {
+        SCOPED_TRACE(damaged.name);
+        const QString name = picturecraft::testing::fileNameOf(damaged);
+        const QString path =
+            picturecraft::testing::writeSampleFile(dir_.path(), name, damaged.bytes);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            platform_.messages.clear();
+            open(path);
+            ASSERT_EQ(platform_.messages.size(), 1u);
+            EXPECT_EQ(platform_.messages[0].text,
+                      QStringLiteral("ファイルが壊れています：") + name);
+            EXPECT_EQ(form1_->mainCanvas().picture(), before);
+        }
+    }
+    expectPictureLoaded();
+    convertAndTick();
+    EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
+}
+
+// Clip-art with a transparent background is drawn on white paper, not black.
+TEST_F(CubefoldWorkflow, TransparentAreasOfAPictureAreWhite) {
+    QImage clipArt(300, 200, QImage::Format_ARGB32);
+    clipArt.fill(Qt::transparent);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 150; x < 300; ++x) clipArt.setPixel(x, y, qRgba(0, 0, 200, 255));
+    open(savedPicture("clipart.png", clipArt));
+    QImage onPaper(300, 200, QImage::Format_RGB32);
+    onPaper.fill(Qt::white);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 150; x < 300; ++x) onPaper.setPixel(x, y, qRgb(0, 0, 200));
+    convertAndTick();
+    EXPECT_EQ(sheet(), MakeSheet(onPaper, FitMode::Contain));
 }
 
 TEST_F(CubefoldWorkflow, AMissingFileAtStartIsNamedAndConvertStaysAbsent) {

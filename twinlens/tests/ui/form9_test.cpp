@@ -17,6 +17,7 @@
 #include "commandline.h"
 #include "form9.h"
 #include "paperdialog.h"
+#include "samplepictures.h"
 #include "scriptedplatform.h"
 #include "thumbnailview.h"
 
@@ -249,6 +250,31 @@ TEST_F(Form9Test, AFailedOpenOrPasteKeepsTheComposite) {
     trigger("mnuopen2");
     EXPECT_EQ(shownComposite(), before);
     EXPECT_TRUE(window.anaglyph().hasPicture1());
+}
+
+// A photograph cut short used to come in with leftover memory in its missing rows.
+TEST_F(Form9Test, ADamagedPhotographIsRefusedAndTheSlotKeepsItsPicture) {
+    platform.openAnswers.push_back(writeFile("left.bmp", solidPicture(40, 30, kPhoto1)));
+    click("Command1(0)");
+    click("Command1(2)");
+    const QImage thumbnailBefore = control<ThumbnailView>("Image1")->picture();
+    const QImage compositeBefore = shownComposite();
+    for (const picturecraft::testing::DamagedPicture& damaged :
+         picturecraft::testing::damagedPictures()) {
+        SCOPED_TRACE(damaged.name);
+        const QString name = picturecraft::testing::fileNameOf(damaged);
+        const QString path =
+            picturecraft::testing::writeSampleFile(folder.path(), name, damaged.bytes);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            platform.messages.clear();
+            platform.openAnswers.push_back(path);
+            click("Command1(0)");
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text, QStringLiteral("ファイルが壊れています：") + name);
+            EXPECT_EQ(control<ThumbnailView>("Image1")->picture(), thumbnailBefore);
+            EXPECT_EQ(shownComposite(), compositeBefore);
+        }
+    }
 }
 
 TEST_F(Form9Test, AFailedOpenNamesTheFileAndKeepsTheSlot) {

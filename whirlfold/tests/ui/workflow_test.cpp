@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "casename.h"
+#include "samplepictures.h"
 #include "sheetout.h"
 #include "whirlfoldtesting.h"
 
@@ -185,6 +186,30 @@ const FailedOpenRow kFailedOpenRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(kFailedOpenRows), ByCaseName());
+
+// A picture cut short used to fill the slot with leftover memory in its missing rows.
+TEST_F(WorkflowTest, ADamagedPictureIsRefusedAndTheSlotKeepsItsPicture) {
+    openThrough(QStringLiteral("Command2(1)"),
+                writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
+    const QImage workingBefore = working(2).picture();
+    const QImage thumbnailBefore = thumbnail(2).picture();
+    for (const picturecraft::testing::DamagedPicture& damaged :
+         picturecraft::testing::damagedPictures()) {
+        SCOPED_TRACE(damaged.name);
+        const QString name = picturecraft::testing::fileNameOf(damaged);
+        const QString path =
+            picturecraft::testing::writeSampleFile(folder.path(), name, damaged.bytes);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            platform.messages.clear();
+            openThrough(QStringLiteral("Command2(1)"), path);
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].text,
+                      QStringLiteral("ファイルがこわれています：") + name);
+            EXPECT_EQ(working(2).picture(), workingBefore);
+            EXPECT_EQ(thumbnail(2).picture(), thumbnailBefore);
+        }
+    }
+}
 
 TEST_F(WorkflowTest, PasteMenuItemsPasteWithoutAsking) {
     platform.clipboard = SolidPicture(500, 500, kGreen);
