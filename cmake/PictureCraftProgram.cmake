@@ -21,7 +21,7 @@ function(picturecraft_add_program name)
   add_library(${name}_ui STATIC ${ui_sources})
   add_library(picturecraft::${name}_ui ALIAS ${name}_ui)
   target_include_directories(${name}_ui PUBLIC ${dir}/ui)
-  target_link_libraries(${name}_ui PUBLIC picturecraft::${name}_core picturecraft::canvasview
+  target_link_libraries(${name}_ui PUBLIC picturecraft::${name}_core picturecraft::widgets
     picturecraft::platform picturecraft::sheetout Qt6::Widgets)
 
   add_executable(${name} ${dir}/main.cpp)

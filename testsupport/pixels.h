@@ -1,0 +1,45 @@
+#pragma once
+
+// Pictures made in code and pixel counts, for every program's tests.
+
+#include <cstdint>
+
+#include <QImage>
+
+#include "canvas.h"
+
+namespace picturecraft::testing {
+
+// One colour all over, opaque.
+inline QImage solidPicture(int width, int height, QRgb colour) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour | 0xFF000000u);
+    return picture;
+}
+
+// Every pixel different from its neighbours (a xorshift sequence), so that a pixel drawn from
+// the wrong source point shows.
+inline QImage noisePicture(int width, int height, std::uint32_t seed = 2463534242u) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    std::uint32_t state = seed;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            row[x] = state | 0xFF000000u;
+        }
+    }
+    return picture;
+}
+
+// How many raster pixels of the canvas are exactly `colour`.
+inline int countPixels(const Canvas& canvas, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < canvas.rasterHeight(); ++y)
+        for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
+    return count;
+}
+
+}  // namespace picturecraft::testing
