@@ -16,7 +16,8 @@ namespace {
 
 using cubefold::FitMode;
 
-const QByteArray kName = "picturecraft cubefold";
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft cubefold: ";
 
 struct CubefoldLine {
     QByteArray picture;
@@ -95,11 +96,11 @@ QString CubefoldUsage() {
 ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {
     const std::variant<CubefoldLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read)) {
-        err.write(kName + ": " + usage->message + "\n" + CubefoldUsage().toUtf8());
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + CubefoldUsage().toUtf8());
         return ExitCode::Usage;
     }
     if (const std::optional<QByteArray> failure = makeSheetFile(std::get<CubefoldLine>(read))) {
-        err.write(kName + ": " + *failure + "\n");
+        err.write(QByteArray(kReportPrefix) + *failure + "\n");
         return ExitCode::Failure;
     }
     return ExitCode::Success;

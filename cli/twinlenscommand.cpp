@@ -23,7 +23,8 @@ namespace {
 
 using twinlens::Conversion;
 
-const QByteArray kName = "picturecraft twinlens";
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft twinlens: ";
 
 // The job's options as given; the names are the bytes given, used unchanged.
 struct TwinlensLine {
@@ -131,7 +132,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
 }
 
 ExitCode fail(QIODevice& err, const QByteArray& line, ExitCode code = ExitCode::Failure) {
-    err.write(kName + ": " + line + "\n");
+    err.write(QByteArray(kReportPrefix) + line + "\n");
     return code;
 }
 

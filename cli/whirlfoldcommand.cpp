@@ -20,8 +20,9 @@ namespace {
 
 using whirlfold::FitMode;
 
-const QByteArray kName = "picturecraft whirlfold";
-const QByteArray kUsageLine =
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
+constexpr char kUsageLine[] =
     "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 PIC3 PIC4\n";
 
 struct WhirlfoldLine {
@@ -124,19 +125,19 @@ QString WhirlfoldUsage() {
 ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
     const std::variant<WhirlfoldLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read)) {
-        err.write(kName + ": " + usage->message + "\n" + kUsageLine);
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + kUsageLine);
         return ExitCode::Usage;
     }
     const WhirlfoldLine& line = std::get<WhirlfoldLine>(read);
     QByteArray failure;
     const std::optional<whirlfold::SheetJob> job = readPictures(line, failure);
     if (!job) {
-        err.write(kName + ": " + failure + "\n");
+        err.write(QByteArray(kReportPrefix) + failure + "\n");
         return ExitCode::Failure;
     }
     const QByteArray bitmap = encodeBitmap(whirlfold::RunSheetJob(*job));
     if (const int error = writeFileBytes(line.output, bitmap)) {
-        err.write(kName + ": cannot write the sheet '" + line.output +
+        err.write(QByteArray(kReportPrefix) + "cannot write the sheet '" + line.output +
                   "': " + describeError(error) + "\n");
         return ExitCode::Failure;
     }
