@@ -1,33 +1,118 @@
-// picturecraft cubefold: one picture to the cube-corner sheet, as the program's save writes it.
+// `picturecraft cubefold`: one picture to the cube-corner sheet, as the program's save writes it.
 
+#include <optional>
 #include <variant>
 
+#include "arguments.h"
 #include "cubefold/core/sheetjob.h"
+#include "filebytes.h"
+#include "fitwords.h"
+#include "picturefile.h"
 #include "subcommand.h"
 
 namespace picturecraft::cli {
 
 namespace {
 
-int runCubefold(const QByteArrayList& args, QIODevice& err) {
-    using namespace picturecraft::cubefold;
-    const std::variant<SheetJob, UsageError> parsed = ParseSheetJob(args);
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        err.write("picturecraft cubefold: " + usage->message + "\n" + SheetJobUsage().toUtf8());
-        return kUsage;
+using cubefold::FitMode;
+
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft cubefold: ";
+
+struct CubefoldLine {
+    QByteArray picture;
+    QByteArray sheet;
+    FitMode fit = FitMode::Contain;
+};
+
+struct UsageProblem {
+    QByteArray message;
+};
+
+std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
+    static const std::vector<OptionSpec> kOptions = {
+        {QStringLiteral("fit"), {"--fit"}, true},
+        {QStringLiteral("o"), {"-o"}, false},
+    };
+    CubefoldLine line;
+    bool haveOutput = false;
+    bool havePicture = false;
+    for (const Argument& arg : ReadArguments(args, kOptions)) {
+        if (arg.kind == Argument::Kind::Operand) {
+            if (havePicture) return UsageProblem{"more than one picture given"};
+            line.picture = arg.text;
+            havePicture = true;
+        } else if (arg.kind == Argument::Kind::UnknownOption) {
+            return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (!arg.value) {
+            return UsageProblem{arg.text + " needs a value"};
+        } else if (arg.option == u"fit") {
+            const std::optional<FitMode> fit = ParseFit<FitMode>(*arg.value);
+            if (!fit) return UsageProblem{"unknown --fit '" + *arg.value + "' (contain or none)"};
+            line.fit = *fit;
+        } else {
+            if (haveOutput) return UsageProblem{"-o given twice"};
+            line.sheet = *arg.value;
+            haveOutput = true;
+        }
     }
-    if (const std::optional<QByteArray> failure = RunSheetJob(std::get<SheetJob>(parsed))) {
-        err.write("picturecraft cubefold: " + *failure + "\n");
-        return kFailure;
-    }
-    return kSuccess;
+    if (!haveOutput || line.sheet.isEmpty())
+        return UsageProblem{"no sheet file given (-o SHEET.bmp)"};
+    if (!havePicture || line.picture.isEmpty()) return UsageProblem{"no picture given"};
+    // Writing the sheet must not destroy the picture it is made from.
+    if (isSameFile(line.sheet, line.picture))
+        return UsageProblem{"the sheet '" + line.sheet + "' is the same file as the picture '" +
+                            line.picture + "'"};
+    return line;
 }
 
-SubcommandRegistration registration(
-    QStringLiteral("cubefold"),
-    {QStringLiteral("one picture to the cube-corner net sheet (973 x 637 bitmap)"),
-     cubefold::SheetJobUsage(), runCubefold});
+// nullopt when the sheet was written; otherwise the line telling which file failed and why,
+// with no sheet written (an existing one is left as it was).
+std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
+    const PictureFile file = readPictureFileBytes(line.picture);
+    if (!file.read.ok())
+        return "cannot read the picture '" + line.picture + "': the file " +
+               describePictureFile(file);
+    const QByteArray bitmap = encodeBitmap(cubefold::MakeSheet(file.read.picture, line.fit));
+    if (const int error = writeFileBytes(line.sheet, bitmap))
+        return "cannot write the sheet '" + line.sheet + "': " + describeError(error);
+    return std::nullopt;
+}
 
 }  // namespace
 
+QString CubefoldUsage() {
+    return QStringLiteral(
+        "usage: picturecraft cubefold [--fit contain|none] -o SHEET.bmp PIC\n\n"
+        "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
+        "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
+        "  --fit contain  fit the picture into the main canvas as the program does (default)\n"
+        "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"
+        "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
+        "  -o SHEET.bmp   the sheet file to write\n"
+        "  --             ends the options: the picture's name may start with '-'\n");
+}
+
+ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {
+    const std::variant<CubefoldLine, UsageProblem> read = readLine(args);
+    if (const auto* usage = std::get_if<UsageProblem>(&read)) {
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + CubefoldUsage().toUtf8());
+        return ExitCode::Usage;
+    }
+    if (const std::optional<QByteArray> failure = makeSheetFile(std::get<CubefoldLine>(read))) {
+        err.write(QByteArray(kReportPrefix) + *failure + "\n");
+        return ExitCode::Failure;
+    }
+    return ExitCode::Success;
+}
+
 }  // namespace picturecraft::cli
+
+namespace picturecraft::cubefold {
+
+// The window tests' adapter declared in cubefold/core/sheetjob.h.
+std::optional<QByteArray> RunSheetJob(const SheetJob& job) {
+    return cli::makeSheetFile({job.picturePath, job.sheetPath, job.fit});
+}
+
+}  // namespace picturecraft::cubefold

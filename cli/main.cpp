@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QGuiApplication>
 
@@ -10,22 +12,19 @@
 
 namespace picturecraft::cli {
 
-std::map<QString, Subcommand>& subcommands() {
-    static std::map<QString, Subcommand> registry;
-    return registry;
-}
-
 namespace {
 
-QByteArray helpText() {
+QByteArray helpText(const std::vector<Subcommand>& subcommands) {
     QString text = QStringLiteral(
         "usage: picturecraft SUBCOMMAND [OPTIONS] ...\n\n"
         "Makes the programs' result pictures without opening a window.\n\n"
         "Subcommands:\n");
-    for (const auto& [name, command] : subcommands())
-        text += QStringLiteral("  ") + name.leftJustified(12) + command.summary + u'\n';
+    for (const Subcommand& command : subcommands)
+        text += QStringLiteral("  ") + QString::fromUtf8(command.name).leftJustified(12) +
+                command.summary + u'\n';
     text += QStringLiteral(
         "\n'picturecraft SUBCOMMAND --help' tells a subcommand's options.\n"
+        "'picturecraft --version' tells the version.\n"
         "Exit codes: 0 done, 1 a file could not be read or written, 2 usage error.\n");
     return text.toUtf8();
 }
@@ -66,6 +65,36 @@ void silenceStandardError() {
     if (null >= 0) ::close(null);
 }
 
+// `args` are the arguments after the program's name.
+ExitCode dispatch(QByteArrayList args, QIODevice& out, QIODevice& err) {
+    const std::vector<Subcommand> subcommands = Subcommands();
+    if (args.isEmpty()) {
+        err.write(helpText(subcommands));
+        return ExitCode::Usage;
+    }
+    const QByteArray name = args.takeFirst();
+    if (name == "--help" || name == "-h") {
+        out.write(helpText(subcommands));
+        return ExitCode::Success;
+    }
+    if (name == "--version") {
+        out.write("picturecraft " PICTURECRAFT_VERSION "\n");
+        return ExitCode::Success;
+    }
+    const auto found =
+        std::find_if(subcommands.begin(), subcommands.end(),
+                     [&name](const Subcommand& command) { return command.name == name; });
+    if (found == subcommands.end()) {
+        err.write("picturecraft: unknown subcommand '" + name + "'\n" + helpText(subcommands));
+        return ExitCode::Usage;
+    }
+    if (asksForHelp(args)) {
+        out.write(found->usage().toUtf8());
+        return ExitCode::Success;
+    }
+    return found->run(args, err);
+}
+
 }  // namespace
 
 }  // namespace picturecraft::cli
@@ -87,23 +116,5 @@ int main(int argc, char** argv) {
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(reportDescriptor, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (args.isEmpty()) {
-        err.write(helpText());
-        return kUsage;
-    }
-    const QByteArray name = args.takeFirst();
-    if (name == "--help" || name == "-h") {
-        out.write(helpText());
-        return kSuccess;
-    }
-    const auto found = subcommands().find(QString::fromUtf8(name));
-    if (found == subcommands().end()) {
-        err.write("picturecraft: unknown subcommand '" + name + "'\n" + helpText());
-        return kUsage;
-    }
-    if (asksForHelp(args)) {
-        out.write(found->second.usage.toUtf8());
-        return kSuccess;
-    }
-    return found->second.run(args, err);
+    return static_cast<int>(dispatch(std::move(args), out, err));
 }

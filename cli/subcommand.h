@@ -1,36 +1,39 @@
 #pragma once
 
-// A picturecraft subcommand. Each command file registers itself with a static
-// SubcommandRegistration, so adding a program's command touches no other file.
+// picturecraft's subcommands. Each reads its arguments (the bytes the shell passed: file names
+// need not be UTF-8), loads the pictures, runs its program's job and writes the bitmap; its
+// reports go to `err`.
 
-#include <functional>
-#include <map>
+#include <vector>
 
+#include <QByteArray>
 #include <QByteArrayList>
 #include <QIODevice>
 #include <QString>
 
+#include "exitcode.h"
+
 namespace picturecraft::cli {
 
-// Exit codes: 0 success, 1 input or output failure (one line on stderr naming the file, no
-// output file left behind), 2 usage error.
-enum ExitCode { kSuccess = 0, kFailure = 1, kUsage = 2 };
+using SubcommandRun = ExitCode (*)(const QByteArrayList& args, QIODevice& err);
 
 struct Subcommand {
-    QString summary;  // one line for `picturecraft --help`
-    QString usage;    // the full text for `picturecraft NAME --help`
-    // Receives the arguments after the subcommand's name as the bytes the shell passed (file
-    // names need not be UTF-8) and writes its reports to `err`.
-    std::function<int(const QByteArrayList& args, QIODevice& err)> run;
+    QByteArray name;
+    QString summary;     // one line for `picturecraft --help`
+    QString (*usage)();  // the full text for `picturecraft NAME --help`
+    SubcommandRun run;
 };
 
-// Name -> subcommand, in name order.
-std::map<QString, Subcommand>& subcommands();
+// Every subcommand, in name order.
+std::vector<Subcommand> Subcommands();
 
-struct SubcommandRegistration {
-    SubcommandRegistration(const QString& name, Subcommand command) {
-        subcommands().emplace(name, std::move(command));
-    }
-};
+QString WhirlfoldUsage();
+ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err);
+
+QString CubefoldUsage();
+ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err);
+
+QString TwinlensUsage();
+ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err);
 
 }  // namespace picturecraft::cli

@@ -1,19 +1,221 @@
-// picturecraft twinlens: the anaglyph without a window (the workflow lives in twinlens_core).
+// `picturecraft twinlens`: Twinlens's anaglyph without a window.
+//
+//   picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY] [--only left|right]
+//                         -o OUT.bmp LEFT [RIGHT]
 
+#include <optional>
+#include <variant>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "anaglyph.h"
+#include "arguments.h"
+#include "filebytes.h"
+#include "picturefile.h"
 #include "subcommand.h"
+#include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/commandline.h"
 
 namespace picturecraft::cli {
 
 namespace {
 
-const SubcommandRegistration kTwinlens(QStringLiteral("twinlens"),
-                                       Subcommand{twinlens::CommandSummary(),
-                                                  twinlens::CommandUsage(),
-                                                  [](const QByteArrayList& args, QIODevice& err) {
-                                                      return twinlens::RunCommandLine(args, err);
-                                                  }});
+using twinlens::Conversion;
+
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft twinlens: ";
+
+// The job's options as given; the names are the bytes given, used unchanged.
+struct TwinlensLine {
+    int colorMode = 0;  // cyan 0, blue 1, green 2
+    int shiftX = 0;     // twips, multiples of 15
+    int shiftY = 0;
+    Conversion conversion = Conversion::Both;
+    QByteArray outputPath;
+    QByteArray leftPath;
+    QByteArray rightPath;  // empty: no photograph 2
+};
+
+struct UsageProblem {
+    QByteArray message;
+};
+
+std::optional<int> colorsNamed(const QByteArray& value) {
+    if (value == "cyan") return 0;
+    if (value == "blue") return 1;
+    if (value == "green") return 2;
+    return std::nullopt;
+}
+
+std::optional<Conversion> onlyNamed(const QByteArray& value) {
+    if (value == "left") return Conversion::LeftOnly;
+    if (value == "right") return Conversion::RightOnly;
+    return std::nullopt;
+}
+
+// "DX,DY" in twips, each a multiple of 15 within a 32-bit int.
+bool readShift(const QByteArray& value, TwinlensLine& line) {
+    const QByteArrayList parts = value.split(',');
+    if (parts.size() != 2) return false;
+    bool okX = false;
+    bool okY = false;
+    const int x = parts[0].trimmed().toInt(&okX);
+    const int y = parts[1].trimmed().toInt(&okY);
+    if (!okX || !okY || x % twinlens::kStep != 0 || y % twinlens::kStep != 0) return false;
+    line.shiftX = x;
+    line.shiftY = y;
+    return true;
+}
+
+std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line) {
+    const QByteArray& value = *arg.value;
+    if (arg.option == u"colors") {
+        const std::optional<int> mode = colorsNamed(value);
+        if (!mode) return UsageProblem{"--colors takes cyan, blue or green, not '" + value + "'"};
+        line.colorMode = *mode;
+    } else if (arg.option == u"shift") {
+        if (!readShift(value, line))
+            return UsageProblem{"--shift takes DX,DY in twips, each a multiple of 15, not '" +
+                                value + "'"};
+    } else if (arg.option == u"only") {
+        const std::optional<Conversion> only = onlyNamed(value);
+        if (!only) return UsageProblem{"--only takes left or right, not '" + value + "'"};
+        line.conversion = *only;
+    } else {
+        if (!line.outputPath.isEmpty()) return UsageProblem{"-o given twice"};
+        line.outputPath = value;
+        if (value.isEmpty()) return UsageProblem{"-o needs a file name"};
+    }
+    return std::nullopt;
+}
+
+// Writing the output must not destroy a photograph it is made from.
+std::optional<UsageProblem> outputIsAPhotograph(const TwinlensLine& line) {
+    const QByteArray photographs[] = {line.leftPath, line.rightPath};
+    for (int number = 1; number <= 2; ++number) {
+        const QByteArray& photograph = photographs[number - 1];
+        if (photograph.isEmpty() || !isSameFile(line.outputPath, photograph)) continue;
+        return UsageProblem{"the output '" + line.outputPath + "' is the same file as photograph " +
+                            QByteArray::number(number) + " '" + photograph + "'"};
+    }
+    return std::nullopt;
+}
+
+std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
+    static const std::vector<OptionSpec> kOptions = {
+        {QStringLiteral("colors"), {"--colors"}, true},
+        {QStringLiteral("shift"), {"--shift"}, true},
+        {QStringLiteral("only"), {"--only"}, true},
+        {QStringLiteral("o"), {"-o", "--output"}, true},
+    };
+    TwinlensLine line;
+    QByteArrayList photographs;
+    for (const Argument& arg : ReadArguments(args, kOptions)) {
+        if (arg.kind == Argument::Kind::Operand) {
+            photographs << arg.text;
+        } else if (arg.kind == Argument::Kind::UnknownOption) {
+            return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (!arg.value) {
+            return UsageProblem{arg.text + " needs a value"};
+        } else if (std::optional<UsageProblem> problem = applyOption(arg, line)) {
+            return *problem;
+        }
+    }
+    if (line.outputPath.isEmpty()) return UsageProblem{"-o OUT.bmp is required"};
+    if (photographs.isEmpty() || photographs.size() > 2)
+        return UsageProblem{"give LEFT and, if you have it, RIGHT"};
+    line.leftPath = photographs[0];
+    line.rightPath = photographs.value(1);
+    if (std::optional<UsageProblem> problem = outputIsAPhotograph(line)) return *problem;
+    return line;
+}
+
+ExitCode fail(QIODevice& err, const QByteArray& line, ExitCode code = ExitCode::Failure) {
+    err.write(QByteArray(kReportPrefix) + line + "\n");
+    return code;
+}
+
+QByteArray readFailure(int number, const QByteArray& path, const PictureFile& file) {
+    return "cannot read photograph " + QByteArray::number(number) + " '" + path + "': the file " +
+           describePictureFile(file);
+}
+
+QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLine& line) {
+    using Kind = twinlens::AnaglyphJobError::Kind;
+    if (error.kind == Kind::ShiftOffCanvas)
+        return "--shift " + QByteArray::number(line.shiftX) + "," +
+               QByteArray::number(line.shiftY) + " pushes photograph 1 off its canvas (" +
+               QByteArray::number(error.canvas.width()) + " x " +
+               QByteArray::number(error.canvas.height()) + " twips) in " + line.leftPath;
+    const QByteArray left = "photograph 1 '" + line.leftPath + "'";
+    if (!line.rightPath.isEmpty())
+        return "cannot write '" + line.outputPath + "': " + left + " and photograph 2 '" +
+               line.rightPath + "' are too small to make a pixel";
+    return "cannot write '" + line.outputPath + "': " + left + " is too small to make a pixel";
+}
 
 }  // namespace
 
+QString TwinlensUsage() {
+    return QStringLiteral(
+        "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
+        "                             [--only left|right] -o OUT.bmp LEFT [RIGHT]\n\n"
+        "Makes the anaglyph Twinlens saves: LEFT (the left-eye photograph) becomes the red\n"
+        "channel, RIGHT the cyan, blue or green one(s), photograph 1 is shifted by DX, DY\n"
+        "twips (15 twips to a pixel; positive right and down), and the overlap is written\n"
+        "as a 24-bit Windows bitmap.\n\n"
+        "  --colors cyan|blue|green  the right filter (default cyan: red/cyan glasses)\n"
+        "  --shift DX,DY             offsets of photograph 1, multiples of 15 (default 0,0)\n"
+        "  --only left|right         the preview of one photograph instead of the anaglyph\n"
+        "  -o OUT.bmp                the bitmap to write (replaced only once complete)\n"
+        "  --                        ends the options: a photograph's name may start with '-'\n\n"
+        "Exit codes: 0 written, 1 a picture could not be read or the bitmap written,\n"
+        "2 usage error.\n");
+}
+
+ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
+    const std::variant<TwinlensLine, UsageProblem> read = readLine(args);
+    if (const auto* usage = std::get_if<UsageProblem>(&read))
+        return fail(err, usage->message + " (see --help)", ExitCode::Usage);
+    const TwinlensLine& line = std::get<TwinlensLine>(read);
+    twinlens::AnaglyphJob job;
+    job.colorMode = line.colorMode;
+    job.shiftX = line.shiftX;
+    job.shiftY = line.shiftY;
+    job.conversion = line.conversion;
+    const PictureFile left = readPictureFileBytes(line.leftPath);
+    if (!left.read.ok()) return fail(err, readFailure(1, line.leftPath, left));
+    job.left = left.read.picture;
+    if (!line.rightPath.isEmpty()) {
+        const PictureFile right = readPictureFileBytes(line.rightPath);
+        if (!right.read.ok()) return fail(err, readFailure(2, line.rightPath, right));
+        job.right = right.read.picture;
+    }
+    const std::variant<QImage, twinlens::AnaglyphJobError> made = twinlens::RunAnaglyphJob(job);
+    if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
+        const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
+        return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);
+    }
+    const QByteArray bitmap = encodeBitmap(std::get<QImage>(made));
+    if (const int written = writeFileBytes(line.outputPath, bitmap))
+        return fail(err, "cannot write '" + line.outputPath + "': " + describeError(written));
+    return ExitCode::Success;
+}
+
 }  // namespace picturecraft::cli
+
+namespace picturecraft::twinlens {
+
+// The window tests' adapter declared in twinlens/core/commandline.h.
+int RunCommandLine(const QStringList& args, QTextStream& err) {
+    QByteArrayList names;
+    for (const QString& arg : args) names << QFile::encodeName(arg);
+    QBuffer report;
+    report.open(QIODevice::WriteOnly);
+    const cli::ExitCode code = cli::RunTwinlens(names, report);
+    err << QFile::decodeName(report.data());
+    return static_cast<int>(code);
+}
+
+}  // namespace picturecraft::twinlens

@@ -1,17 +1,166 @@
 // `picturecraft whirlfold`: Whirlfold's sheet from four picture files, without a window.
 
+#include <array>
+#include <optional>
+#include <variant>
+
+#include <QBuffer>
+#include <QFile>
+
+#include "arguments.h"
+#include "filebytes.h"
+#include "fitwords.h"
+#include "picturefile.h"
 #include "subcommand.h"
 #include "whirlfold/core/sheetjob.h"
 
 namespace picturecraft::cli {
+
 namespace {
 
-const SubcommandRegistration kWhirlfold(
-    QStringLiteral("whirlfold"),
-    Subcommand{QStringLiteral("the ring-of-tetrahedra sheet from four pictures"),
-               whirlfold::SheetJobUsage(), [](const QByteArrayList& args, QIODevice& err) {
-                   return whirlfold::RunSheetJobCommand(args, err);
-               }});
+using whirlfold::FitMode;
+
+// The start of every report line (characters, so that nothing runs before main).
+constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
+constexpr char kUsageLine[] =
+    "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 PIC3 PIC4\n";
+
+struct WhirlfoldLine {
+    FitMode fitMode = FitMode::Wide;
+    QByteArray output;
+    std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
+};
+
+struct UsageProblem {
+    QByteArray message;
+};
+
+// Writing the sheet must not destroy a picture it is made from.
+std::optional<UsageProblem> sheetIsAPicture(const WhirlfoldLine& line) {
+    for (int number = 0; number < 4; ++number) {
+        const QByteArray& picture = line.pictures.at(number);
+        if (!picture.isEmpty() && isSameFile(line.output, picture))
+            return UsageProblem{"the sheet '" + line.output + "' is the same file as picture " +
+                                QByteArray::number(number + 1) + " '" + picture + "'"};
+    }
+    return std::nullopt;
+}
+
+std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
+    static const std::vector<OptionSpec> kOptions = {
+        {QStringLiteral("fit"), {"--fit"}, true},
+        {QStringLiteral("o"), {"-o"}, false},
+    };
+    WhirlfoldLine line;
+    QByteArrayList pictures;
+    bool haveOutput = false;
+    for (const Argument& arg : ReadArguments(args, kOptions)) {
+        if (arg.kind == Argument::Kind::Operand) {
+            pictures << arg.text;
+        } else if (arg.kind == Argument::Kind::UnknownOption) {
+            return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (arg.option == u"fit") {
+            const std::optional<FitMode> fit = ParseFit<FitMode>(arg.value.value_or(""));
+            if (!fit) return UsageProblem{"--fit takes wide, zoom or none"};
+            line.fitMode = *fit;
+        } else {
+            if (haveOutput) return UsageProblem{"-o given twice"};
+            if (!arg.value) return UsageProblem{"-o needs the sheet's file name"};
+            line.output = *arg.value;
+            haveOutput = true;
+        }
+    }
+    if (line.output.isEmpty()) return UsageProblem{"-o SHEET.bmp is required"};
+    if (pictures.size() != 4)
+        return UsageProblem{"four pictures are needed, got " + QByteArray::number(pictures.size())};
+    for (int number = 0; number < 4; ++number) {
+        const QByteArray& picture = pictures.at(number);
+        line.pictures.at(number) = picture == "-" ? QByteArray() : picture;
+    }
+    if (std::optional<UsageProblem> problem = sheetIsAPicture(line)) return *problem;
+    return line;
+}
+
+// Reads the pictures in number order; the first that cannot be had ends the run, and
+// `failure` says which and why.
+std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByteArray& failure) {
+    whirlfold::SheetJob job;
+    job.fitMode = line.fitMode;
+    for (int number = 0; number < 4; ++number) {
+        const QByteArray& name = line.pictures.at(number);
+        if (name.isEmpty()) continue;
+        const PictureFile file = readPictureFileBytes(name);
+        if (!file.read.ok()) {
+            failure = "cannot read picture " + QByteArray::number(number + 1) + " '" + name +
+                      "': the file " + describePictureFile(file);
+            return std::nullopt;
+        }
+        job.picturesByNumber.at(number) = file.read.picture;
+    }
+    return job;
+}
 
 }  // namespace
+
+QString WhirlfoldUsage() {
+    const QSize area = whirlfold::WorkingDrawingArea();
+    return QStringLiteral(
+               "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 "
+               "PIC3 PIC4\n\n"
+               "Makes Whirlfold's cut-out sheet (1223 x 500 pixels) from four pictures, exactly "
+               "as the\nprogram makes it from a fresh start and saves it.\n\n"
+               "  PIC1..PIC4      the pictures by the number shown in the program (絵１..絵4);\n"
+               "                  '-' leaves that picture blank\n"
+               "  -o SHEET.bmp    the 24-bit bitmap to write\n"
+               "  --              ends the options: a picture's name may start with '-'\n"
+               "  --fit wide      fit like \"小さい（ワイド）\" (the default)\n"
+               "  --fit zoom      fit like \"大きい（ズーム）\"\n"
+               "  --fit none      no fitting: each picture is drawn pixel for pixel from the top-"
+               "left\n                  corner of the working canvas's drawing area, %1 x %2 "
+               "pixels;\n                  prepare pictures at that size\n")
+        .arg(area.width())
+        .arg(area.height());
+}
+
+ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
+    const std::variant<WhirlfoldLine, UsageProblem> read = readLine(args);
+    if (const auto* usage = std::get_if<UsageProblem>(&read)) {
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + kUsageLine);
+        return ExitCode::Usage;
+    }
+    const WhirlfoldLine& line = std::get<WhirlfoldLine>(read);
+    QByteArray failure;
+    const std::optional<whirlfold::SheetJob> job = readPictures(line, failure);
+    if (!job) {
+        err.write(QByteArray(kReportPrefix) + failure + "\n");
+        return ExitCode::Failure;
+    }
+    const QByteArray bitmap = encodeBitmap(whirlfold::RunSheetJob(*job));
+    if (const int error = writeFileBytes(line.output, bitmap)) {
+        err.write(QByteArray(kReportPrefix) + "cannot write the sheet '" + line.output +
+                  "': " + describeError(error) + "\n");
+        return ExitCode::Failure;
+    }
+    return ExitCode::Success;
+}
+
 }  // namespace picturecraft::cli
+
+namespace picturecraft::whirlfold {
+
+// The window tests' adapters declared in whirlfold/core/sheetjob.h.
+int RunSheetJobCommand(const QStringList& args, QTextStream&, QTextStream& err) {
+    QByteArrayList names;
+    for (const QString& arg : args) names << QFile::encodeName(arg);
+    QBuffer report;
+    report.open(QIODevice::WriteOnly);
+    const cli::ExitCode code = cli::RunWhirlfold(names, report);
+    err << QFile::decodeName(report.data());
+    return static_cast<int>(code);
+}
+
+QString SheetJobUsage() {
+    return cli::WhirlfoldUsage();
+}
+
+}  // namespace picturecraft::whirlfold

@@ -2,12 +2,11 @@
 
 // SheetJob: one sheet made without a window, from picture files, exactly as the program makes
 // it from a fresh start: the same start-up sizes, the same loading of each slot, one conversion.
-// The command line's `whirlfold` subcommand is a thin shell over RunSheetJob.
+// The command line's `whirlfold` subcommand reads the pictures, runs the job and writes the
+// backdrop.
 
 #include <array>
 
-#include <QByteArrayList>
-#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -32,17 +31,13 @@ QImage RunSheetJob(const SheetJob& job);
 // FitMode::Unscaled is prepared at).
 QSize WorkingDrawingArea();
 
-// `picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 PIC3 PIC4`, the
-// arguments after the subcommand's name, as the bytes given (file names are used unchanged).
-// Pictures by the number shown to the user, "-" for an empty slot; "--" ends the options.
-// Writes the backdrop as a 24-bit bitmap, atomically. Returns 0 when the sheet was written;
-// 1 when a picture could not be read or the sheet not written (one line on `err` naming the
-// file and why, no output file); 2 on a usage error, among them a sheet that is one of the
-// pictures.
-int RunSheetJobCommand(const QByteArrayList& args, QIODevice& err);
-// The same for arguments held as text (names in the locale's file name encoding).
+// Adapters for the window tests, which run `picturecraft whirlfold` in-process with
+// arguments held as text. The command line lives in picturecraft's cli library, which defines
+// these and is linked into those tests.
+//
+// `picturecraft whirlfold ARGS`, names in the locale's file name encoding; the reports go to
+// `err`, nothing to `out`. Returns the exit code.
 int RunSheetJobCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-
 // The subcommand's --help text.
 QString SheetJobUsage();
 

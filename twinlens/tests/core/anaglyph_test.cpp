@@ -9,7 +9,7 @@
 
 #include "anaglyph.h"
 #include "casename.h"
-#include "commandline.h"
+#include "anaglyphjob.h"
 #include "picturefile.h"
 #include "pictures.h"
 

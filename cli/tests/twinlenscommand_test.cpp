@@ -1,16 +1,19 @@
+// `picturecraft twinlens` in-process: the anaglyph written, usage errors and failures told.
+
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "casename.h"
-#include "commandline.h"
 #include "picturefile.h"
-#include "pictures.h"
+#include "subcommand.h"
+#include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
-using namespace picturecraft::twinlens;
+using picturecraft::cli::ExitCode;
 using namespace picturecraft::twinlens::testing;
 
 namespace {
@@ -37,23 +40,23 @@ class CommandLineTest : public ::testing::Test {
 
     // Runs the command with {out}, {left}, {right}, {png}, {thin}, {notes}, {gone} (no such
     // file), {blocked} (below a file) and {sub} standing for paths in the folder.
-    int run(const QStringList& args) {
+    ExitCode run(const QStringList& args) {
         const std::pair<const char*, const char*> names[] = {
             {"{out}", "out.bmp"},     {"{left}", "left.bmp"},
             {"{right}", "right.bmp"}, {"{png}", "right.png"},
             {"{thin}", "thin.bmp"},   {"{notes}", "notes.bmp"},
             {"{gone}", "gone.jpg"},   {"{blocked}", "left.bmp/out.bmp"},
             {"{sub}", "sub"}};
-        QStringList expanded;
+        QByteArrayList expanded;
         for (QString arg : args) {
             for (const auto& [token, name] : names)
                 arg.replace(QString::fromUtf8(token), path(name));
-            expanded << arg;
+            expanded << QFile::encodeName(arg);
         }
-        errors.clear();
-        QTextStream err(&errors);
-        const int code = RunCommandLine(expanded, err);
-        err.flush();
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        const ExitCode code = cli::RunTwinlens(expanded, err);
+        errors = QFile::decodeName(err.data());
         return code;
     }
     bool outputExists() const { return QFile::exists(path("out.bmp")); }
@@ -74,7 +77,7 @@ class CommandLineOutputTest : public CommandLineTest,
 
 TEST_P(CommandLineOutputTest, WritesTheCroppedComposite) {
     const OutputCase& c = GetParam();
-    ASSERT_EQ(run(c.args), kExitSuccess) << errors.toStdString();
+    ASSERT_EQ(run(c.args), ExitCode::Success) << errors.toStdString();
     EXPECT_TRUE(errors.isEmpty());
     const std::optional<QImage> written = decodePictureFile(path("out.bmp"));
     ASSERT_TRUE(written);
@@ -143,7 +146,7 @@ class CommandLineUsageTest : public CommandLineTest,
                              public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(CommandLineUsageTest, IsAUsageErrorWithNoOutput) {
-    EXPECT_EQ(run(GetParam().args), kExitUsage);
+    EXPECT_EQ(run(GetParam().args), ExitCode::Usage);
     EXPECT_FALSE(outputExists());
     EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
 }
@@ -184,7 +187,7 @@ class CommandLineFailureTest : public CommandLineTest,
 
 TEST_P(CommandLineFailureTest, NamesTheFileAndLeavesNoOutput) {
     const FailureCase& c = GetParam();
-    EXPECT_EQ(run(c.args), kExitFailure);
+    EXPECT_EQ(run(c.args), ExitCode::Failure);
     EXPECT_FALSE(outputExists());
     EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(path(c.namedFile))) << errors.toStdString();
@@ -230,7 +233,7 @@ TEST_F(CommandLineTest, AFailedRunKeepsAnEarlierOutput) {
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
     earlier.close();
-    EXPECT_EQ(run({"-o", "{out}", "{notes}"}), kExitFailure);
+    EXPECT_EQ(run({"-o", "{out}", "{notes}"}), ExitCode::Failure);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }

@@ -1,0 +1,153 @@
+// `picturecraft cubefold` in-process: the sheet written as the program's save writes it,
+// usage errors and failures told in one line.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "casename.h"
+#include "cubefold/core/sheetjob.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "filebytes.h"
+#include "picturefile.h"
+#include "subcommand.h"
+
+namespace picturecraft::cli {
+namespace {
+
+using cubefold::FitMode;
+using cubefold::testing::codedPicture;
+
+QByteArrayList words(const char* text) {
+    QByteArrayList list;
+    for (const QByteArray& word : QByteArray(text).split(' '))
+        if (!word.isEmpty()) list << word;
+    return list;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs in a folder holding the pictures p.png, a.png, b.png, "-x" and "--fit".
+class CubefoldCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        for (const char* name : {"p.png", "a.png", "b.png", "-x", "--fit"})
+            ASSERT_TRUE(codedPicture(64, 48).save(QString::fromUtf8(name), "PNG"));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    ExitCode run(const QByteArrayList& args) {
+        QBuffer err;
+        err.open(QIODevice::WriteOnly);
+        const ExitCode code = RunCubefold(args, err);
+        errors = err.data();
+        return code;
+    }
+
+    QTemporaryDir folder;
+    QString previous;
+    QByteArray errors;
+};
+
+struct SheetCase {
+    const char* name;
+    const char* args;  // the sheet is s.bmp
+    const char* picture;
+    FitMode fit;
+};
+
+class CubefoldSheetTest : public CubefoldCommandTest,
+                          public ::testing::WithParamInterface<SheetCase> {};
+
+TEST_P(CubefoldSheetTest, WritesTheSheetOfThePicture) {
+    const SheetCase& c = GetParam();
+    ASSERT_EQ(run(words(c.args)), ExitCode::Success) << errors.data();
+    EXPECT_TRUE(errors.isEmpty());
+    const PictureFile picture = readPictureFileBytes(c.picture);
+    ASSERT_TRUE(picture.read.ok());
+    EXPECT_EQ(readAll(QStringLiteral("s.bmp")),
+              encodeBitmap(cubefold::MakeSheet(picture.read.picture, c.fit)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cubefold, CubefoldSheetTest,
+    ::testing::Values(
+        SheetCase{"contain_by_default", "-o s.bmp p.png", "p.png", FitMode::Contain},
+        SheetCase{"picture_before_the_output", "p.png -o s.bmp", "p.png", FitMode::Contain},
+        SheetCase{"fit_none", "--fit none -o s.bmp p.png", "p.png", FitMode::None},
+        SheetCase{"fit_with_equals", "--fit=none -o s.bmp p.png", "p.png", FitMode::None},
+        SheetCase{"the_last_fit_counts", "--fit none --fit contain -o s.bmp p.png", "p.png",
+                  FitMode::Contain},
+        SheetCase{"a_picture_named_like_an_option_after_the_end_of_options", "-o s.bmp -- -x", "-x",
+                  FitMode::Contain},
+        SheetCase{"options_after_the_end_of_options_are_pictures", "-o s.bmp -- --fit", "--fit",
+                  FitMode::Contain}),
+    ByCaseName());
+
+struct UsageCase {
+    const char* name;
+    const char* args;
+    const char* message;  // the first line
+};
+
+class CubefoldUsageTest : public CubefoldCommandTest,
+                          public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(CubefoldUsageTest, TellsTheFirstMistakeAndTheUsage) {
+    const UsageCase& c = GetParam();
+    EXPECT_EQ(run(words(c.args)), ExitCode::Usage);
+    EXPECT_EQ(errors,
+              "picturecraft cubefold: " + QByteArray(c.message) + "\n" + CubefoldUsage().toUtf8());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("s.bmp")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cubefold, CubefoldUsageTest,
+    ::testing::Values(UsageCase{"unknown_fit", "--fit stretch -o s.bmp p.png",
+                                "unknown --fit 'stretch' (contain or none)"},
+                      UsageCase{"no_output", "p.png", "no sheet file given (-o SHEET.bmp)"},
+                      UsageCase{"output_without_name", "p.png -o", "-o needs a value"},
+                      UsageCase{"fit_without_value", "-o s.bmp p.png --fit", "--fit needs a value"},
+                      UsageCase{"no_picture", "-o s.bmp", "no picture given"},
+                      UsageCase{"two_pictures", "-o s.bmp a.png b.png",
+                                "more than one picture given"},
+                      UsageCase{"unknown_option", "-x -o s.bmp p.png", "unknown option '-x'"},
+                      UsageCase{"output_given_twice", "-o s.bmp -o t.bmp p.png", "-o given twice"},
+                      UsageCase{"the_second_picture_comes_before_the_unknown_option",
+                                "a.png b.png -y -o s.bmp", "more than one picture given"},
+                      UsageCase{"the_unknown_option_comes_before_the_second_picture",
+                                "a.png -y b.png -o s.bmp", "unknown option '-y'"},
+                      UsageCase{"the_sheet_is_the_picture", "-o p.png p.png",
+                                "the sheet 'p.png' is the same file as the picture 'p.png'"}),
+    ByCaseName());
+
+TEST_F(CubefoldCommandTest, AnUndecodablePictureIsNamedAndNothingIsWritten) {
+    QFile broken(QStringLiteral("broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    EXPECT_EQ(run({"-o", "s.bmp", "broken.jpg"}), ExitCode::Failure);
+    EXPECT_EQ(errors,
+              "picturecraft cubefold: cannot read the picture 'broken.jpg': the file is not a "
+              "picture\n");
+    EXPECT_FALSE(QFile::exists(QStringLiteral("s.bmp")));
+}
+
+TEST_F(CubefoldCommandTest, AnUnwritableSheetIsNamedAndNoFileIsKept) {
+    EXPECT_EQ(run({"-o", "no-such-folder/s.bmp", "p.png"}), ExitCode::Failure);
+    EXPECT_EQ(errors,
+              "picturecraft cubefold: cannot write the sheet 'no-such-folder/s.bmp': No such file "
+              "or directory\n");
+}
+
+}  // namespace
+}  // namespace picturecraft::cli

@@ -1,0 +1,62 @@
+#include "anaglyphjob.h"
+
+#include <cstdlib>
+
+#include "anaglyph.h"
+
+namespace picturecraft::twinlens {
+
+namespace {
+
+// Presses the arrow pad, double arrows first, until the offsets are the shift asked for.
+bool pressUntilShifted(Anaglyph& anaglyph, int shiftX, int shiftY) {
+    auto press = [&](int remaining, ArrowButton small, ArrowButton big) {
+        return anaglyph.Nudge(std::abs(remaining) >= kBigStep ? big : small);
+    };
+    while (anaglyph.offsetX() != shiftX) {
+        const int remaining = shiftX - anaglyph.offsetX();
+        const bool taken = remaining > 0
+                               ? press(remaining, ArrowButton::Right, ArrowButton::RightRight)
+                               : press(remaining, ArrowButton::Left, ArrowButton::LeftLeft);
+        if (!taken) return false;
+    }
+    while (anaglyph.offsetY() != shiftY) {
+        const int remaining = shiftY - anaglyph.offsetY();
+        const bool taken = remaining > 0
+                               ? press(remaining, ArrowButton::Down, ArrowButton::DownDown)
+                               : press(remaining, ArrowButton::Up, ArrowButton::UpUp);
+        if (!taken) return false;
+    }
+    return true;
+}
+
+void convert(Anaglyph& anaglyph, Conversion conversion) {
+    switch (conversion) {
+        case Conversion::Both:
+            anaglyph.ConvertAndCombine();
+            return;
+        case Conversion::LeftOnly:
+            anaglyph.ConvertLeftOnly();
+            return;
+        case Conversion::RightOnly:
+            anaglyph.ConvertRightOnly();
+            return;
+    }
+}
+
+}  // namespace
+
+std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job) {
+    Anaglyph anaglyph;
+    anaglyph.SetColorMode(job.colorMode);
+    anaglyph.LoadDecodedPicture1(job.left);
+    if (!job.right.isNull()) anaglyph.LoadDecodedPicture2(job.right);
+    if (!pressUntilShifted(anaglyph, job.shiftX, job.shiftY))
+        return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
+                                {anaglyph.leftChannel().width(), anaglyph.leftChannel().height()}};
+    convert(anaglyph, job.conversion);
+    if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
+    return anaglyph.output().picture();
+}
+
+}  // namespace picturecraft::twinlens

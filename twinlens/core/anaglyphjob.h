@@ -1,0 +1,42 @@
+#pragma once
+
+// AnaglyphJob: Twinlens's workflow without a window, on photographs already decoded.
+//
+// It does what a person would do in a freshly started window: choose the colour option, open
+// the left photograph as photograph 1 and the right one as photograph 2, press the arrow pad
+// until the offsets are the shift, press "変換・合成" ("絵１のみ変換" for LeftOnly, "絵２のみ変換"
+// for RightOnly) and crop the output as "保存" does. The same Anaglyph runs both, so the
+// picture is the window's, pixel for pixel.
+
+#include <variant>
+
+#include <QImage>
+#include <QSizeF>
+
+namespace picturecraft::twinlens {
+
+enum class Conversion { Both, LeftOnly, RightOnly };
+
+struct AnaglyphJob {
+    QImage left;        // photograph 1
+    QImage right;       // photograph 2; a null picture: none
+    int colorMode = 0;  // cyan 0, blue 1, green 2
+    int shiftX = 0;     // offsets of photograph 1, twips, multiples of 15; positive right, down
+    int shiftY = 0;
+    Conversion conversion = Conversion::Both;
+};
+
+struct AnaglyphJobError {
+    enum class Kind {
+        ShiftOffCanvas,  // the arrow pad stops before the shift: photograph 1 would leave its
+                         // canvas
+        NoPixel,         // every photograph is fitted to less than half a pixel across or down
+    };
+    Kind kind;
+    QSizeF canvas;  // ShiftOffCanvas: photograph 1's canvas, twips
+};
+
+// The cropped output, as "保存" writes it, or why there is none.
+std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job);
+
+}  // namespace picturecraft::twinlens
