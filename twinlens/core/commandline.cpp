@@ -127,7 +127,7 @@ int fail(QIODevice& err, const QByteArray& line, int code = kExitFailure) {
 // Presses the arrow pad, double arrows first, until the offsets are the shift asked for.
 bool pressUntilShifted(Anaglyph& anaglyph, int shiftX, int shiftY) {
     auto press = [&](int remaining, ArrowButton small, ArrowButton big) {
-        return anaglyph.Nudge(std::abs(remaining) >= kBigStep ? big : small);
+        return anaglyph.nudge(std::abs(remaining) >= kBigStep ? big : small);
     };
     while (anaglyph.offsetX() != shiftX) {
         const int remaining = shiftX - anaglyph.offsetX();
@@ -149,13 +149,13 @@ bool pressUntilShifted(Anaglyph& anaglyph, int shiftX, int shiftY) {
 void convert(Anaglyph& anaglyph, Conversion conversion) {
     switch (conversion) {
         case Conversion::Both:
-            anaglyph.ConvertAndCombine();
+            anaglyph.convertAndCombine();
             return;
         case Conversion::LeftOnly:
-            anaglyph.ConvertLeftOnly();
+            anaglyph.convertLeftOnly();
             return;
         case Conversion::RightOnly:
-            anaglyph.ConvertRightOnly();
+            anaglyph.convertRightOnly();
             return;
     }
 }
@@ -208,12 +208,12 @@ int RunCommandLine(const QByteArrayList& args, QIODevice& err) {
     const PictureFile left = readPictureFileBytes(options->leftPath);
     if (!left.read.ok()) return fail(err, readFailure(1, options->leftPath, left));
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(options->colorMode);
-    anaglyph.LoadDecodedPicture1(left.read.picture);
+    anaglyph.setColorMode(options->colorMode);
+    anaglyph.loadDecodedPicture1(left.read.picture);
     if (!options->rightPath.isEmpty()) {
         const PictureFile right = readPictureFileBytes(options->rightPath);
         if (!right.read.ok()) return fail(err, readFailure(2, options->rightPath, right));
-        anaglyph.LoadDecodedPicture2(right.read.picture);
+        anaglyph.loadDecodedPicture2(right.read.picture);
     }
     if (!pressUntilShifted(anaglyph, options->shiftX, options->shiftY)) {
         const QByteArray canvas = QByteArray::number(anaglyph.leftChannel().width()) + " x " +

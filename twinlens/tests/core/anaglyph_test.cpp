@@ -49,7 +49,7 @@ constexpr QRgb kWhite = rgb(255, 255, 255);
 }
 
 void press(Anaglyph& anaglyph, std::initializer_list<ArrowButton> buttons) {
-    for (ArrowButton button : buttons) anaglyph.Nudge(button);
+    for (ArrowButton button : buttons) anaglyph.nudge(button);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ TEST(TwinlensStartUp, ChannelsAreFilledAndTheCompositeIsBlack) {
 
 TEST(TwinlensStartUp, ConvertingWithNoPhotographGivesAWhiteDesignSizedComposite) {
     Anaglyph anaglyph;
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_EQ(anaglyph.composite().width(), 9600);
     EXPECT_EQ(anaglyph.composite().height(), 7200);
     EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
@@ -98,7 +98,7 @@ TEST(TwinlensSlots, ALoadEmptiesTheCompositeAtItsDesignedSize) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 4, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 4, kPhoto2));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     ASSERT_EQ(anaglyph.composite().width(), 7200);
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     EXPECT_EQ(anaglyph.composite().width(), 9600);
@@ -118,7 +118,7 @@ class TwinlensFailedLoadTest : public ::testing::Test {
         file.close();
         anaglyph.PastePicture1(noisePicture(8, 6));
         anaglyph.PastePicture2(solidPicture(8, 6, kPhoto2));
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         composite = anaglyph.composite().picture();
         left = anaglyph.leftChannel().picture();
         right = anaglyph.rightChannel().picture();
@@ -138,14 +138,14 @@ class TwinlensFailedLoadTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensFailedLoadTest, AMissingFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadPicture1(folder.filePath(QStringLiteral("missing.jpg"))));
-    EXPECT_FALSE(anaglyph.LoadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.loadPicture1(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
     expectUnchanged();
 }
 
 TEST_F(TwinlensFailedLoadTest, AnUndecodableFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadPicture1(notAPicture));
-    EXPECT_FALSE(anaglyph.LoadPicture2(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture2(notAPicture));
     expectUnchanged();
 }
 
@@ -156,8 +156,8 @@ TEST_F(TwinlensFailedLoadTest, AnEmptyClipboardChangesNothing) {
 }
 
 TEST_F(TwinlensFailedLoadTest, ANullDecodedPictureChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadDecodedPicture1(QImage()));
-    EXPECT_FALSE(anaglyph.LoadDecodedPicture2(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture1(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
     expectUnchanged();
 }
 
@@ -176,11 +176,11 @@ class TwinlensSourceTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensSourceTest, AConversionRedrawsPhotograph2WithTheCurrentColours) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
     EXPECT_EQ(anaglyph.path2(), path);
     EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
-    anaglyph.SetColorMode(1);
-    anaglyph.ConvertAndCombine();
+    anaglyph.setColorMode(1);
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 0, 0xE1)));
 }
 
@@ -197,19 +197,19 @@ class TwinlensFileChangeTest : public TwinlensSourceTest,
 TEST_P(TwinlensFileChangeTest, AConversionKeepsPhotograph2AsLoaded) {
     ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
     anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
-    anaglyph.ConvertAndCombine();
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    anaglyph.convertAndCombine();
     const QImage composite = anaglyph.composite().picture();
     const QImage preview = [&] {
         Anaglyph copy = anaglyph;
-        copy.ConvertRightOnly();
+        copy.convertRightOnly();
         return copy.composite().picture();
     }();
 
     ASSERT_TRUE(GetParam().change(path));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), composite));
-    anaglyph.ConvertRightOnly();
+    anaglyph.convertRightOnly();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), preview));
 }
 
@@ -233,33 +233,33 @@ TEST_F(TwinlensSourceTest, ADecodedPhotographDrawsAsItsFileDoes) {
     ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
     Anaglyph fromFile;
     fromFile.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(fromFile.LoadPicture2(path));
-    fromFile.ConvertAndCombine();
+    ASSERT_TRUE(fromFile.loadPicture2(path));
+    fromFile.convertAndCombine();
     anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.LoadDecodedPicture2(*decodePictureFile(path)));
-    anaglyph.ConvertAndCombine();
+    ASSERT_TRUE(anaglyph.loadDecodedPicture2(*decodePictureFile(path)));
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), fromFile.composite().picture()));
     EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
 }
 
 TEST_F(TwinlensSourceTest, APastedPhotographIsRedrawnFromHolder2) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, rgb(1, 2, 3))));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 2, 3)));
 }
 
 TEST_F(TwinlensSourceTest, ClearingSlot2ForgetsItsSource) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
-    anaglyph.ClearSlot2();
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    anaglyph.clearSlot2();
     EXPECT_TRUE(anaglyph.thumbnail2().picture.isNull());
     EXPECT_TRUE(anaglyph.path2().isEmpty());
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2)));
-    anaglyph.ClearSlot2();
-    anaglyph.ConvertRightOnly();
+    anaglyph.clearSlot2();
+    anaglyph.convertRightOnly();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 }
 
@@ -270,7 +270,7 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
     ASSERT_EQ(anaglyph.leftChannel().height(), 6397.5);
     ASSERT_EQ(anaglyph.leftChannel().rasterHeight(), 427);
     EXPECT_EQ(anaglyph.leftChannel().pixel(0, 426), rgb(255, 0, 0));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_EQ(anaglyph.composite().pixel(0, 479), rgb(0, 255, 255));
     EXPECT_EQ(anaglyph.composite().pixel(0, 426), rgb(255, 255, 255));
 }
@@ -278,9 +278,9 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
 TEST(TwinlensSlots, ClearingASlotLeavesTheComposite) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(noisePicture(8, 6));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     const QImage before = anaglyph.composite().picture();
-    anaglyph.ClearSlot1();
+    anaglyph.clearSlot1();
     EXPECT_TRUE(anaglyph.thumbnail1().picture.isNull());
     EXPECT_TRUE(allPixels(anaglyph.leftChannel(), rgb(255, 0, 0)));
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), before));
@@ -308,20 +308,20 @@ class TwinlensCompositeTest : public ::testing::TestWithParam<CompositeCase> {};
 TEST_P(TwinlensCompositeTest, EachRegionIsTheSumOfItsChannels) {
     const CompositeCase& c = GetParam();
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(c.colorMode);
+    anaglyph.setColorMode(c.colorMode);
     anaglyph.PastePicture1(solidPicture(16, 10, kPhoto1));
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     ASSERT_EQ(anaglyph.leftChannel().height(), 6000);
     ASSERT_EQ(anaglyph.rightChannel().width(), 5400);
     switch (c.conversion) {
         case Conversion::Both:
-            anaglyph.ConvertAndCombine();
+            anaglyph.convertAndCombine();
             break;
         case Conversion::LeftOnly:
-            anaglyph.ConvertLeftOnly();
+            anaglyph.convertLeftOnly();
             break;
         case Conversion::RightOnly:
-            anaglyph.ConvertRightOnly();
+            anaglyph.convertRightOnly();
             break;
     }
     const Canvas& composite = anaglyph.composite();
@@ -368,10 +368,10 @@ class TwinlensWhitePairTest : public ::testing::TestWithParam<WhitePairCase> {};
 
 TEST_P(TwinlensWhitePairTest, TwoWhitePhotographsShowTheFilterPair) {
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(GetParam().colorMode);
+    anaglyph.setColorMode(GetParam().colorMode);
     anaglyph.PastePicture1(solidPicture(4, 3, kWhite));
     anaglyph.PastePicture2(solidPicture(4, 3, kWhite));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.composite(), GetParam().composite));
 }
 
@@ -383,9 +383,9 @@ INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensWhitePairTest,
 
 TEST(TwinlensColours, Photograph1OnlyInRedGreenIsCyanWherePhotograph1IsBlack) {
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(2);
+    anaglyph.setColorMode(2);
     anaglyph.PastePicture1(solidPicture(4, 3, rgb(0, 0, 0)));
-    anaglyph.ConvertLeftOnly();
+    anaglyph.convertLeftOnly();
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 255, 255)));
 }
 
@@ -393,14 +393,14 @@ TEST(TwinlensColours, ANewColourOptionShowsOnlyOnceTheRightChannelIsRefilled) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 3, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     const QImage redCyan = anaglyph.composite().picture();
 
-    anaglyph.SetColorMode(1);
+    anaglyph.setColorMode(1);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan));
-    anaglyph.Nudge(ArrowButton::Zero);
+    anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan)) << "a nudge refills nothing";
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0x9A, 0, 0xE1)));
 }
 
@@ -411,7 +411,7 @@ class TwinlensNudgeTest : public ::testing::Test {
     void SetUp() override {
         anaglyph.PastePicture1(noisePicture(64, 48));
         anaglyph.PastePicture2(solidPicture(64, 48, kPhoto2));
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         unshifted = anaglyph.composite().picture();
     }
     Anaglyph anaglyph;
@@ -427,7 +427,7 @@ TEST_F(TwinlensNudgeTest, StepsAddUp) {
 }
 
 TEST_F(TwinlensNudgeTest, DownUncoversARedStripAlongTheTop) {
-    ASSERT_TRUE(anaglyph.Nudge(ArrowButton::Down));
+    ASSERT_TRUE(anaglyph.nudge(ArrowButton::Down));
     const Canvas& composite = anaglyph.composite();
     for (int x = 0; x < composite.rasterWidth(); ++x) {
         ASSERT_EQ(composite.pixel(x, 0), rgb(255, 0xB8, 0xE1)) << "x " << x;
@@ -440,28 +440,28 @@ TEST_F(TwinlensNudgeTest, ZeroRestoresTheUnshiftedComposite) {
     press(anaglyph,
           {ArrowButton::RightRight, ArrowButton::Up, ArrowButton::DownDown, ArrowButton::Left});
     ASSERT_FALSE(samePixels(anaglyph.composite().picture(), unshifted));
-    ASSERT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    ASSERT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), unshifted));
 }
 
 TEST_F(TwinlensNudgeTest, ANudgeRebuildsBothAfterAPreview) {
-    anaglyph.ConvertRightOnly();
-    anaglyph.Nudge(ArrowButton::Zero);
+    anaglyph.convertRightOnly();
+    anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), unshifted));
 }
 
 TEST_F(TwinlensNudgeTest, PhotographOneStopsWithOnePixelOnItsCanvas) {
-    for (int i = 0; i < 200; ++i) anaglyph.Nudge(ArrowButton::RightRight);
+    for (int i = 0; i < 200; ++i) anaglyph.nudge(ArrowButton::RightRight);
     EXPECT_EQ(anaglyph.offsetX(), 9525);
-    EXPECT_FALSE(anaglyph.CanNudge(ArrowButton::RightRight));
-    for (int i = 0; i < 200; ++i) anaglyph.Nudge(ArrowButton::Right);
+    EXPECT_FALSE(anaglyph.canNudge(ArrowButton::RightRight));
+    for (int i = 0; i < 200; ++i) anaglyph.nudge(ArrowButton::Right);
     EXPECT_EQ(anaglyph.offsetX(), 9585);
-    for (int i = 0; i < 500; ++i) anaglyph.Nudge(ArrowButton::Up);
+    for (int i = 0; i < 500; ++i) anaglyph.nudge(ArrowButton::Up);
     EXPECT_EQ(anaglyph.offsetY(), -7185);
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Up));
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::UpUp));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Up));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::UpUp));
 
     ASSERT_TRUE(anaglyph.CropOutput());
     EXPECT_EQ(anaglyph.output().width(), 15);
@@ -473,11 +473,11 @@ TEST_F(TwinlensNudgeTest, PhotographOneStopsWithOnePixelOnItsCanvas) {
 
 TEST(TwinlensArrowPad, WithoutPhotograph1OnlyZeroIsTaken) {
     Anaglyph anaglyph;
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Right));
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::DownDown));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Right));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::DownDown));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 0, 0))) << "the composite is untouched";
-    EXPECT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    EXPECT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
 }
 
@@ -485,9 +485,9 @@ TEST(TwinlensArrowPad, ZeroAfterClearingSlot1PutsTheOffsetsBack) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(noisePicture(8, 6));
     press(anaglyph, {ArrowButton::Right, ArrowButton::Down});
-    anaglyph.ClearSlot1();
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Right));
-    EXPECT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    anaglyph.clearSlot1();
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Right));
+    EXPECT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
 }
@@ -504,10 +504,10 @@ TEST(TwinlensArrowPad, ANewPhotograph1StartsUnshifted) {
     anaglyph.PastePicture1(noisePicture(8, 6, 7));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     ASSERT_TRUE(anaglyph.CropOutput());
     EXPECT_TRUE(samePixels(anaglyph.output().picture(), anaglyph.composite().picture()));
-    anaglyph.Nudge(ArrowButton::Right);
+    anaglyph.nudge(ArrowButton::Right);
     EXPECT_EQ(anaglyph.offsetX(), 15) << "the next press starts from 0";
 }
 
@@ -527,7 +527,7 @@ TEST_P(TwinlensCachedDrawTest, PressGivesThePixelsOfAScaledDrawAtTheOffsets) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(photograph);
     for (ArrowButton button : c.presses) {
-        anaglyph.Nudge(button);
+        anaglyph.nudge(button);
         Canvas literal(anaglyph.leftChannel().width(), anaglyph.leftChannel().height(),
                        CanvasUnit::Twips);
         literal.raster().fill(qRgb(255, 0, 0));
