@@ -161,6 +161,147 @@ TEST_F(TwinlensFailedLoadTest, ANullDecodedPictureChangesNothing) {
     expectUnchanged();
 }
 
+TEST_F(TwinlensFailedLoadTest, AFailedFillKeepsTheSlotsPhotographs) {
+    const PlacedPicture before1 = anaglyph.placedPicture(1);
+    const PlacedPicture before2 = anaglyph.placedPicture(2);
+    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.PastePicture1(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
+    EXPECT_EQ(anaglyph.placedPicture(1).original, before1.original);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, before1.placement);
+    EXPECT_EQ(anaglyph.placedPicture(2).original, before2.original);
+    EXPECT_EQ(anaglyph.placedPicture(2).placement, before2.placement);
+}
+
+// --- The photographs as they came in ------------------------------------------------------
+
+namespace {
+
+// Every raster pixel whose centre lies in `placement` (twips) has the colour `covered`, and
+// no other pixel has it.
+::testing::AssertionResult coversExactly(const Canvas& canvas, const QRectF& placement,
+                                         QRgb covered) {
+    const double upp = canvas.unitsPerPixel();
+    for (int y = 0; y < canvas.rasterHeight(); ++y) {
+        for (int x = 0; x < canvas.rasterWidth(); ++x) {
+            const double cx = (x + 0.5) * upp;
+            const double cy = (y + 0.5) * upp;
+            const bool inside = cx >= placement.left() && cx < placement.right() &&
+                                cy >= placement.top() && cy < placement.bottom();
+            if ((canvas.pixel(x, y) == covered) != inside)
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is "
+                       << colourText(canvas.pixel(x, y)).toStdString()
+                       << (inside ? ", inside" : ", outside") << " the placement";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+enum class Fill { File, Decoded, Clipboard };
+
+struct PlacedCase {
+    const char* name;
+    int slot;
+    Fill fill;
+    int w, h;          // pixels
+    QRectF placement;  // twips
+};
+
+class TwinlensPlacedPictureTest : public ::testing::TestWithParam<PlacedCase> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    // Fills the slot with `picture` the case's way; the picture the slot was given.
+    QImage fill(const PlacedCase& c, const QImage& picture) {
+        const QString path = folder.filePath(QStringLiteral("photograph.bmp"));
+        switch (c.fill) {
+            case Fill::File:
+                EXPECT_TRUE(writePicture(picture, path));
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadPicture1(path)
+                                        : anaglyph.loadPicture2(path));
+                return *decodePictureFile(path);
+            case Fill::Decoded:
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadDecodedPicture1(picture)
+                                        : anaglyph.loadDecodedPicture2(picture));
+                return picture;
+            case Fill::Clipboard:
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.PastePicture1(picture)
+                                        : anaglyph.PastePicture2(picture));
+                return picture;
+        }
+        return {};
+    }
+    QTemporaryDir folder;
+    Anaglyph anaglyph;
+};
+
+}  // namespace
+
+TEST_P(TwinlensPlacedPictureTest, TheSlotKeepsThePictureWholeAndWhereItLies) {
+    const PlacedCase& c = GetParam();
+    const QImage given = fill(c, noisePicture(c.w, c.h));
+    const PlacedPicture& placed = anaglyph.placedPicture(c.slot);
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_EQ(placed.original.size(), QSize(c.w, c.h)) << "full resolution";
+    EXPECT_TRUE(samePixels(placed.original, given));
+    EXPECT_EQ(placed.placement, c.placement);
+    EXPECT_TRUE(anaglyph.placedPicture(3 - c.slot).isEmpty()) << "the other slot stays empty";
+}
+
+// The channel canvas shows a photograph of one colour exactly where the placement says.
+TEST_P(TwinlensPlacedPictureTest, ThePlacementIsWhereThePhotographCoversItsChannel) {
+    const PlacedCase& c = GetParam();
+    fill(c, solidPicture(c.w, c.h, c.slot == 1 ? kPhoto1 : kPhoto2));
+    const Canvas& channel = c.slot == 1 ? anaglyph.leftChannel() : anaglyph.rightChannel();
+    const QRgb covered = c.slot == 1 ? rgb(0x9A, 0, 0) : rgb(0, 0xB8, 0xE1);
+    EXPECT_TRUE(coversExactly(channel, anaglyph.placedPicture(c.slot).placement, covered));
+}
+
+TEST_P(TwinlensPlacedPictureTest, ClearingTheSlotForgetsIt) {
+    const PlacedCase& c = GetParam();
+    fill(c, noisePicture(c.w, c.h));
+    c.slot == 1 ? anaglyph.clearSlot1() : anaglyph.clearSlot2();
+    EXPECT_TRUE(anaglyph.placedPicture(c.slot).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensPlacedPictureTest,
+    ::testing::Values(
+        PlacedCase{"slot_1_from_a_file", 1, Fill::File, 40, 30, QRectF(0, 0, 9600, 7200)},
+        PlacedCase{"slot_2_from_a_file", 2, Fill::File, 30, 40, QRectF(0, 0, 5400, 7200)},
+        PlacedCase{"slot_1_decoded_by_its_caller", 1, Fill::Decoded, 90, 30,
+                   QRectF(0, 0, 9600, 3200)},
+        PlacedCase{"slot_2_decoded_by_its_caller", 2, Fill::Decoded, 30, 30,
+                   QRectF(0, 0, 7200, 7200)},
+        PlacedCase{"slot_1_pasted_half_pixel_high", 1, Fill::Clipboard, 1280, 853,
+                   QRectF(0, 0, 9600, 6397.5)},
+        PlacedCase{"slot_2_pasted_larger_than_its_canvas", 2, Fill::Clipboard, 1000, 700,
+                   QRectF(0, 0, 9600, 6720)}),
+    ByCaseName());
+
+// The arrow pad moves the drawing of photograph 1, not the slot's record of it; a new
+// photograph replaces the record.
+TEST(TwinlensPlacedPicture, ThePlacementStaysUnshiftedAndANewPhotographReplacesIt) {
+    Anaglyph anaglyph;
+    const QImage first = noisePicture(40, 30);
+    anaglyph.PastePicture1(first);
+    press(anaglyph, {ArrowButton::RightRight, ArrowButton::Down});
+    EXPECT_EQ(anaglyph.placedPicture(1).original, first);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, QRectF(0, 0, 9600, 7200));
+
+    const QImage second = noisePicture(30, 40, 7);
+    anaglyph.PastePicture1(second);
+    EXPECT_EQ(anaglyph.placedPicture(1).original, second);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, QRectF(0, 0, 5400, 7200));
+}
+
+TEST(TwinlensPlacedPicture, SlotsStartEmpty) {
+    const Anaglyph anaglyph;
+    EXPECT_TRUE(anaglyph.placedPicture(1).isEmpty());
+    EXPECT_TRUE(anaglyph.placedPicture(2).isEmpty());
+}
+
 // --- Photograph 2's recorded source -------------------------------------------------------
 
 class TwinlensSourceTest : public ::testing::Test {

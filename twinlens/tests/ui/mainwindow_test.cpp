@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "../core/pictures.h"
+#include "artwork.h"
 #include "canvasview.h"
 #include "casename.h"
 #include "commandline.h"
@@ -315,6 +317,23 @@ TEST_F(MainWindowTest, DialogsBelongToTheWindow) {
     EXPECT_EQ(platform.openRequests.at(0).owner, &window);
     EXPECT_EQ(platform.saveRequests.at(0).owner, &window);
     EXPECT_EQ(platform.printerOwners, std::vector<QWidget*>{dialog});
+}
+
+// The program sets the glasses as the application's icon; no window puts another in its place.
+TEST_F(MainWindowTest, EveryWindowCarriesTheProgramsIcon) {
+    const QImage glasses = glassesPicture(32).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(programIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), glasses);
+    QApplication::setWindowIcon(programIcon());
+    trigger("mnuprint");
+    sheetout::PaperDialog* dialog = window.sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const QWidget* shown :
+         {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(dialog)}) {
+        EXPECT_EQ(shown->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+                  glasses)
+            << shown->objectName().toStdString();
+    }
+    QApplication::setWindowIcon(QIcon());
 }
 
 TEST_F(MainWindowTest, ColourOptionsAreFilledWithTheWindowsBackColour) {
