@@ -42,7 +42,7 @@ void BM_ConvertAndCombinePasted(benchmark::State& state) {
     anaglyph.PastePicture1(gradientPicture(640, 480));
     anaglyph.PastePicture2(gradientPicture(640, 480));
     for (auto _ : state) {
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }
 }
@@ -57,9 +57,9 @@ void BM_ConvertAndCombineFromFile(benchmark::State& state) {
     gradientPicture(640, 480).save(path, "BMP");
     Anaglyph anaglyph;
     anaglyph.PastePicture1(gradientPicture(640, 480));
-    anaglyph.LoadPicture2(path);
+    anaglyph.loadPicture2(path);
     for (auto _ : state) {
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }
 }
@@ -73,7 +73,7 @@ void BM_ArrowPressLargePhotograph(benchmark::State& state) {
     anaglyph.PastePicture2(gradientPicture(640, 480));
     bool right = true;
     for (auto _ : state) {
-        anaglyph.Nudge(right ? ArrowButton::Right : ArrowButton::Left);
+        anaglyph.nudge(right ? ArrowButton::Right : ArrowButton::Left);
         right = !right;
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 
-#include "form9.h"
+#include "artwork.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Every window, the paper dialog among them, carries the program's icon.
+    QApplication::setWindowIcon(picturecraft::twinlens::programIcon());
     picturecraft::QtPlatform platform;
-    picturecraft::twinlens::Form9 form9(platform);
-    form9.show();
+    picturecraft::twinlens::MainWindow mainWindow(platform);
+    mainWindow.show();
     return app.exec();
 }

@@ -60,7 +60,7 @@ bool keepsOverlap(int offset, double extent) {
 
 }  // namespace
 
-QRgb RightFilterColour(int colorMode) {
+QRgb rightFilterColour(int colorMode) {
     switch (colorMode) {
         case 1:
             return rgb(0, 0, 255);
@@ -72,19 +72,19 @@ QRgb RightFilterColour(int colorMode) {
 }
 
 Anaglyph::Anaglyph()
-    : picture1_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      picture2_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      picture3_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      picture4_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      picture6_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      picture7_(twipsCanvas(375.0, 375.0)),
-      picture8_(twipsCanvas(255.0, 255.0)),
+    : leftChannel_(twipsCanvas(kDesignWidth, kDesignHeight)),
+      rightChannel_(twipsCanvas(kDesignWidth, kDesignHeight)),
+      composite_(twipsCanvas(kDesignWidth, kDesignHeight)),
+      output_(twipsCanvas(kDesignWidth, kDesignHeight)),
+      spare_(twipsCanvas(kDesignWidth, kDesignHeight)),
+      holder1_(twipsCanvas(375.0, 375.0)),
+      holder2_(twipsCanvas(255.0, 255.0)),
       scaledPicture1_(twipsCanvas(0.0, 0.0, kWhite)),
       thumbnail1_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)},
       thumbnail2_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)} {
-    SetColorMode(0);
-    designWidth_ = picture3_.width();
-    designHeight_ = picture3_.height();
+    setColorMode(0);
+    designWidth_ = composite_.width();
+    designHeight_ = composite_.height();
     FillLeftChannel();
     FillRightChannel();
     ClearComposite();
@@ -92,34 +92,33 @@ Anaglyph::Anaglyph()
 
 // --- The slots ---------------------------------------------------------------------------
 
-bool Anaglyph::LoadPicture1(const QString& path) {
+bool Anaglyph::loadPicture1(const QString& path) {
     const std::optional<QImage> picture = decodePictureFile(path);
-    return picture && LoadDecodedPicture1(*picture);
+    return picture && loadDecodedPicture1(*picture);
 }
 
-bool Anaglyph::LoadPicture2(const QString& path) {
+bool Anaglyph::loadPicture2(const QString& path) {
     const std::optional<QImage> picture = decodePictureFile(path);
-    if (!picture || !LoadDecodedPicture2(*picture)) return false;
+    if (!picture || !loadDecodedPicture2(*picture)) return false;
     path2_ = path;
     return true;
 }
 
-bool Anaglyph::LoadDecodedPicture1(const QImage& picture) {
+bool Anaglyph::loadDecodedPicture1(const QImage& picture) {
     if (picture.isNull()) return false;
-    EmptyForNewPicture(picture1_);
+    emptyForNewPicture(leftChannel_);
     pictureWidth_ = picture.width();
     pictureHeight_ = picture.height();
-    TakePicture1(picture);
+    takePicture1(picture, picture);
     return true;
 }
 
-bool Anaglyph::LoadDecodedPicture2(const QImage& picture) {
+bool Anaglyph::loadDecodedPicture2(const QImage& picture) {
     if (picture.isNull()) return false;
-    EmptyForNewPicture(picture2_);
+    emptyForNewPicture(rightChannel_);
     pictureWidth_ = picture.width();
     pictureHeight_ = picture.height();
-    TakePicture2(picture);
-    filePicture2_ = picture;
+    takePicture2(picture, picture);
     path2_.clear();
     sourceKind2_ = SourceKind::File;
     return true;
@@ -127,88 +126,90 @@ bool Anaglyph::LoadDecodedPicture2(const QImage& picture) {
 
 bool Anaglyph::PastePicture1(const QImage& picture) {
     if (picture.isNull()) return false;
-    EmptyForNewPicture(picture1_);
-    picture7_.clear();
-    picture7_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
-    picture7_.drawScaled(picture, QRectF(0.0, 0.0, picture7_.width(), picture7_.height()));
-    pictureWidth_ = picture7_.width();
-    pictureHeight_ = picture7_.height();
-    TakePicture1(picture7_.picture());
+    emptyForNewPicture(leftChannel_);
+    holder1_.clear();
+    holder1_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
+    holder1_.drawScaled(picture, QRectF(0.0, 0.0, holder1_.width(), holder1_.height()));
+    pictureWidth_ = holder1_.width();
+    pictureHeight_ = holder1_.height();
+    takePicture1(holder1_.picture(), picture);
     return true;
 }
 
 bool Anaglyph::PastePicture2(const QImage& picture) {
     if (picture.isNull()) return false;
-    EmptyForNewPicture(picture2_);
-    picture8_.clear();
-    picture8_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
-    picture8_.drawScaled(picture, QRectF(0.0, 0.0, picture8_.width(), picture8_.height()));
-    pictureWidth_ = picture8_.width();
-    pictureHeight_ = picture8_.height();
-    TakePicture2(picture8_.picture());
-    filePicture2_ = QImage();
+    emptyForNewPicture(rightChannel_);
+    holder2_.clear();
+    holder2_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
+    holder2_.drawScaled(picture, QRectF(0.0, 0.0, holder2_.width(), holder2_.height()));
+    pictureWidth_ = holder2_.width();
+    pictureHeight_ = holder2_.height();
+    takePicture2(holder2_.picture(), picture);
     sourceKind2_ = SourceKind::Clipboard;
     return true;
 }
 
-void Anaglyph::EmptyForNewPicture(Canvas& channel) {
+void Anaglyph::emptyForNewPicture(Canvas& channel) {
     channel.clear();
-    picture3_.clear();
-    picture3_.resize(designWidth_, designHeight_);
+    composite_.clear();
+    composite_.resize(designWidth_, designHeight_);
 }
 
-void Anaglyph::TakePicture1(const QImage& picture) {
+void Anaglyph::takePicture1(const QImage& picture, const QImage& original) {
     FitPicture1();
     FillLeftChannel();
     thumbnail1_.picture = picture;
-    paint1Width_ = picture1_.width();
-    paint1Height_ = picture1_.height();
+    paint1Width_ = leftChannel_.width();
+    paint1Height_ = leftChannel_.height();
+    placed1_ = {original, paint1Rect()};
     scaledPicture1_ = twipsCanvas(paint1Width_, paint1Height_, kWhite);
-    scaledPicture1_.drawScaled(picture, QRectF(0.0, 0.0, paint1Width_, paint1Height_));
+    scaledPicture1_.drawScaled(picture, paint1Rect());
     offsetX_ = 0;
     offsetY_ = 0;
-    DrawPicture1();
+    drawPicture1();
 }
 
-void Anaglyph::TakePicture2(const QImage& picture) {
+void Anaglyph::takePicture2(const QImage& picture, const QImage& original) {
     FitPicture2();
     FillRightChannel();
     thumbnail2_.picture = picture;
-    paint2Width_ = picture2_.width();
-    paint2Height_ = picture2_.height();
-    picture2_.drawScaled(picture, paint2Rect(), Combine::And);
+    paint2Width_ = rightChannel_.width();
+    paint2Height_ = rightChannel_.height();
+    placed2_ = {original, paint2Rect()};
+    rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::FitPicture1() {
-    const SlotFit fit = FitSlot(pictureWidth_, pictureHeight_);
+    const SlotFit fit = fitSlot(pictureWidth_, pictureHeight_);
     thumbnail1_.size = fit.thumbnail;
-    picture1_.resize(fit.channel.width(), fit.channel.height());
+    leftChannel_.resize(fit.channel.width(), fit.channel.height());
 }
 
 void Anaglyph::FitPicture2() {
-    const SlotFit fit = FitSlot(pictureWidth_, pictureHeight_);
+    const SlotFit fit = fitSlot(pictureWidth_, pictureHeight_);
     thumbnail2_.size = fit.thumbnail;
-    picture2_.resize(fit.channel.width(), fit.channel.height());
+    rightChannel_.resize(fit.channel.width(), fit.channel.height());
 }
 
-void Anaglyph::ClearSlot1() {
+void Anaglyph::clearSlot1() {
     FillLeftChannel();
     thumbnail1_.picture = QImage();
+    placed1_ = PlacedPicture();
     scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhite);
 }
 
-void Anaglyph::ClearSlot2() {
+void Anaglyph::clearSlot2() {
     FillRightChannel();
     thumbnail2_.picture = QImage();
-    picture8_.clear();
+    placed2_ = PlacedPicture();
+    holder2_.clear();
     sourceKind2_ = SourceKind::File;
-    filePicture2_ = QImage();
     path2_.clear();
 }
 
 // --- Colour option -----------------------------------------------------------------------
 
-void Anaglyph::SetColorMode(int mode) {
+void Anaglyph::setColorMode(int mode) {
     if (mode < 0 || mode > 2) return;
     colorMode_ = mode;
 }
@@ -216,93 +217,94 @@ void Anaglyph::SetColorMode(int mode) {
 // --- Channel and composite operations ----------------------------------------------------
 
 void Anaglyph::FillLeftChannel() {
-    fillWhole(picture1_, kLeftFilter);
+    fillWhole(leftChannel_, kLeftFilter);
 }
 void Anaglyph::FillRightChannel() {
-    fillWhole(picture2_, RightFilterColour(colorMode()));
+    fillWhole(rightChannel_, rightFilterColour(colorMode()));
 }
 void Anaglyph::ClearComposite() {
-    fillWhole(picture3_, kCompositeBlack);
+    fillWhole(composite_, kCompositeBlack);
 }
 void Anaglyph::FillSpareCyan() {
-    fillWhole(picture6_, kSpareCyan);
+    fillWhole(spare_, kSpareCyan);
 }
 void Anaglyph::FillSpareRed() {
-    fillWhole(picture6_, kLeftFilter);
+    fillWhole(spare_, kLeftFilter);
 }
 
 void Anaglyph::ReconvertPicture2() {
     FillRightChannel();
     if (sourceKind2_ == SourceKind::Clipboard) {
-        picture2_.drawScaled(picture8_, paint2Rect(), Combine::And);
+        rightChannel_.drawScaled(holder2_, paint2Rect(), Combine::And);
         return;
     }
-    if (!filePicture2_.isNull()) picture2_.drawScaled(filePicture2_, paint2Rect(), Combine::And);
+    if (!placed2_.isEmpty())
+        rightChannel_.drawScaled(placed2_.original, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::SizeComposite() {
-    const double width =
-        picture1_.width() >= picture2_.width() ? picture1_.width() : picture2_.width();
-    const double height =
-        picture1_.height() >= picture2_.height() ? picture1_.height() : picture2_.height();
-    picture3_.resize(width, height);
-    picture4_.resize(picture3_.width(), picture3_.height());
-    picture6_.resize(picture3_.width(), picture3_.height());
+    const double width = leftChannel_.width() >= rightChannel_.width() ? leftChannel_.width()
+                                                                       : rightChannel_.width();
+    const double height = leftChannel_.height() >= rightChannel_.height() ? leftChannel_.height()
+                                                                          : rightChannel_.height();
+    composite_.resize(width, height);
+    output_.resize(composite_.width(), composite_.height());
+    spare_.resize(composite_.width(), composite_.height());
 }
 
-void Anaglyph::XorOntoComposite(const Canvas& source) {
-    picture3_.drawUnscaled(source, QPointF(0.0, 0.0), Combine::Xor);
+void Anaglyph::xorOntoComposite(const Canvas& source) {
+    composite_.drawUnscaled(source, QPointF(0.0, 0.0), Combine::Xor);
 }
 
 void Anaglyph::CompositeBoth() {
     SizeComposite();
     ClearComposite();
-    XorOntoComposite(picture1_);
-    XorOntoComposite(picture2_);
+    xorOntoComposite(leftChannel_);
+    xorOntoComposite(rightChannel_);
 }
 
 void Anaglyph::CompositeLeftOnly() {
     SizeComposite();
     ClearComposite();
     FillSpareCyan();
-    XorOntoComposite(picture1_);
-    XorOntoComposite(picture6_);
+    xorOntoComposite(leftChannel_);
+    xorOntoComposite(spare_);
 }
 
 void Anaglyph::CompositeRightOnly() {
     SizeComposite();
     ClearComposite();
     FillSpareRed();
-    XorOntoComposite(picture2_);
-    XorOntoComposite(picture6_);
+    xorOntoComposite(rightChannel_);
+    xorOntoComposite(spare_);
 }
 
-void Anaglyph::ConvertAndCombine() {
+void Anaglyph::convertAndCombine() {
     ReconvertPicture2();
     CompositeBoth();
 }
 
-void Anaglyph::ConvertLeftOnly() {
+void Anaglyph::convertLeftOnly() {
     CompositeLeftOnly();
 }
 
-void Anaglyph::ConvertRightOnly() {
+void Anaglyph::convertRightOnly() {
     ReconvertPicture2();
     CompositeRightOnly();
 }
 
 // --- The arrow pad -----------------------------------------------------------------------
 
-bool Anaglyph::CanNudge(ArrowButton button) const {
+bool Anaglyph::canNudge(ArrowButton button) const {
     if (button == ArrowButton::Zero) return true;
     if (!hasPicture1()) return false;
     const Step step = stepOf(button);
-    if (step.dx != 0) return keepsOverlap(offsetX_ + step.dx, picture1_.width());
-    return keepsOverlap(offsetY_ + step.dy, picture1_.height());
+    if (step.dx != 0) return keepsOverlap(offsetX_ + step.dx, leftChannel_.width());
+    return keepsOverlap(offsetY_ + step.dy, leftChannel_.height());
 }
 
-bool Anaglyph::Nudge(ArrowButton button) {
-    if (!CanNudge(button)) return false;
+bool Anaglyph::nudge(ArrowButton button) {
+    if (!canNudge(button)) return false;
     FillLeftChannel();
     if (button == ArrowButton::Zero) {
         offsetX_ = 0;
@@ -312,31 +314,31 @@ bool Anaglyph::Nudge(ArrowButton button) {
         offsetX_ += step.dx;
         offsetY_ += step.dy;
     }
-    DrawPicture1();
+    drawPicture1();
     CompositeBoth();
     return true;
 }
 
-void Anaglyph::DrawPicture1() {
+void Anaglyph::drawPicture1() {
     if (!hasPicture1()) return;
-    picture1_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
+    leftChannel_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
 }
 
 // --- Output ------------------------------------------------------------------------------
 
 bool Anaglyph::CropOutput() {
-    const double compositeWidth = picture3_.width();
-    const double compositeHeight = picture3_.height();
+    const double compositeWidth = composite_.width();
+    const double compositeHeight = composite_.height();
     const double outputWidth = compositeWidth - std::abs(offsetX_);
     const double outputHeight = compositeHeight - std::abs(offsetY_);
     if (!(outputWidth > 0.0) || !(outputHeight > 0.0)) return false;
     const double sourceX = offsetX_ > 0 ? offsetX_ : 0;
     const double sourceY = offsetY_ > 0 ? offsetY_ : 0;
-    picture4_.resize(outputWidth, outputHeight);
-    picture4_.clear();
-    picture4_.copyRect(picture3_, QRectF(sourceX, sourceY, outputWidth, outputHeight),
-                       QPointF(0.0, 0.0));
-    return picture4_.rasterWidth() > 0 && picture4_.rasterHeight() > 0;
+    output_.resize(outputWidth, outputHeight);
+    output_.clear();
+    output_.copyRect(composite_, QRectF(sourceX, sourceY, outputWidth, outputHeight),
+                     QPointF(0.0, 0.0));
+    return output_.rasterWidth() > 0 && output_.rasterHeight() > 0;
 }
 
 }  // namespace picturecraft::twinlens

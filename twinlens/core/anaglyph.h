@@ -23,6 +23,7 @@
 
 #include "canvas.h"
 #include "numbers.h"
+#include "placedpicture.h"
 
 namespace picturecraft::twinlens {
 
@@ -39,7 +40,7 @@ inline constexpr int kBigStep = 75;  // twips: a double arrow, five pixels
 
 // The right filter colour of a colour option: 0 red/cyan (0, 255, 255), 1 red/blue
 // (0, 0, 255), 2 red/green (0, 255, 0).
-QRgb RightFilterColour(int colorMode);
+QRgb rightFilterColour(int colorMode);
 
 enum class SourceKind { File, Clipboard };
 
@@ -77,12 +78,13 @@ class Anaglyph {
     // crop of every output agree on where photograph 1 lies.
     // Whatever photograph 2 came from, the slot keeps it as decoded at the load or paste and
     // every later conversion draws that, so a file changed or deleted since, or read from a
-    // pipe, cannot take the right eye away.
-    bool LoadPicture1(const QString& path);
-    bool LoadPicture2(const QString& path);  // records path2 (for display), sourceKind2 = File
+    // pipe, cannot take the right eye away. Each slot keeps its photograph whole, as it came
+    // in (placedPicture).
+    bool loadPicture1(const QString& path);
+    bool loadPicture2(const QString& path);  // records path2 (for display), sourceKind2 = File
     // The same for a photograph its caller decoded from a file's bytes (path2 stays empty).
-    bool LoadDecodedPicture1(const QImage& picture);
-    bool LoadDecodedPicture2(const QImage& picture);  // sourceKind2 = File
+    bool loadDecodedPicture1(const QImage& picture);
+    bool loadDecodedPicture2(const QImage& picture);  // sourceKind2 = File
     bool PastePicture1(const QImage& picture);
     bool PastePicture2(const QImage& picture);  // keeps it in holder 2, sourceKind2 = Clipboard
 
@@ -91,15 +93,15 @@ class Anaglyph {
     void FitPicture2();
 
     // "clear": the channel becomes its plain filter colour and the thumbnail empty; the
-    // composite stays. Slot 2 also forgets its photograph and source, so a later conversion
-    // does not bring the cleared photograph back.
-    void ClearSlot1();
-    void ClearSlot2();
+    // composite stays. The slot forgets its photograph (placedPicture is empty); slot 2 also
+    // forgets its source, so a later conversion does not bring the cleared photograph back.
+    void clearSlot1();
+    void clearSlot2();
 
     // --- Colour option ---------------------------------------------------------------------
     // 0, 1 or 2 (other values are ignored). Redraws nothing: the new colour shows once the
     // right channel is refilled.
-    void SetColorMode(int mode);
+    void setColorMode(int mode);
     int colorMode() const { return colorMode_.value(); }
 
     // --- Channel and composite operations (whole canvases) ---------------------------------
@@ -120,9 +122,9 @@ class Anaglyph {
     void CompositeRightOnly();  // black XOR right XOR red
 
     // The three conversion buttons.
-    void ConvertAndCombine();  // "変換・合成": ReconvertPicture2, CompositeBoth
-    void ConvertLeftOnly();    // "絵１のみ変換": CompositeLeftOnly
-    void ConvertRightOnly();   // "絵２のみ変換": ReconvertPicture2, CompositeRightOnly
+    void convertAndCombine();  // "変換・合成": ReconvertPicture2, CompositeBoth
+    void convertLeftOnly();    // "絵１のみ変換": CompositeLeftOnly
+    void convertRightOnly();   // "絵２のみ変換": ReconvertPicture2, CompositeRightOnly
 
     // --- The arrow pad ---------------------------------------------------------------------
     // Redraws photograph 1 at the new offsets over a red left channel and rebuilds the
@@ -130,9 +132,9 @@ class Anaglyph {
     // changes nothing, for an arrow pressed with no photograph 1 in its slot, or one that
     // would push photograph 1 so far that less than one pixel of it stays on its canvas.
     // "0" is always taken.
-    bool Nudge(ArrowButton button);
+    bool nudge(ArrowButton button);
     // Whether a press of `button` would be taken.
-    bool CanNudge(ArrowButton button) const;
+    bool canNudge(ArrowButton button) const;
 
     // --- Output ----------------------------------------------------------------------------
     // The composite cropped by the offsets into the output canvas:
@@ -141,17 +143,22 @@ class Anaglyph {
     bool CropOutput();
 
     // --- State -----------------------------------------------------------------------------
-    const Canvas& leftChannel() const { return picture1_; }   // Picture1
-    const Canvas& rightChannel() const { return picture2_; }  // Picture2
-    const Canvas& composite() const { return picture3_; }     // Picture3
+    const Canvas& leftChannel() const { return leftChannel_; }    // Picture1
+    const Canvas& rightChannel() const { return rightChannel_; }  // Picture2
+    const Canvas& composite() const { return composite_; }        // Picture3
     // For the view that shows the composite; change it only through the operations above.
-    Canvas& composite() { return picture3_; }
-    const Canvas& output() const { return picture4_; }   // Picture4
-    const Canvas& spare() const { return picture6_; }    // Picture6
-    const Canvas& holder1() const { return picture7_; }  // Picture7
-    const Canvas& holder2() const { return picture8_; }  // Picture8
+    Canvas& composite() { return composite_; }
+    const Canvas& output() const { return output_; }    // Picture4
+    const Canvas& spare() const { return spare_; }      // Picture6
+    const Canvas& holder1() const { return holder1_; }  // Picture7
+    const Canvas& holder2() const { return holder2_; }  // Picture8
     const Thumbnail& thumbnail1() const { return thumbnail1_; }
     const Thumbnail& thumbnail2() const { return thumbnail2_; }
+    // Slot 1 or 2 (any other number reads slot 2): the photograph as loaded or pasted, at full
+    // resolution, and where it lies on its channel canvas in twips, at offsets 0: (0, 0,
+    // paint1Width, paint1Height) or (0, 0, paint2Width, paint2Height). Empty while the slot
+    // holds no photograph: at start-up and after a clear.
+    const PlacedPicture& placedPicture(int slot) const { return slot == 1 ? placed1_ : placed2_; }
     bool hasPicture1() const { return !thumbnail1_.picture.isNull(); }
 
     int offsetX() const { return offsetX_; }
@@ -164,26 +171,34 @@ class Anaglyph {
     const QString& path2() const { return path2_; }
 
   private:
-    void EmptyForNewPicture(Canvas& channel);
-    void TakePicture1(const QImage& picture);
-    void TakePicture2(const QImage& picture);
-    void DrawPicture1();
-    void XorOntoComposite(const Canvas& source);
+    void emptyForNewPicture(Canvas& channel);
+    // `picture` is what the slot draws and shows (holder 1 or 2 for a pasted one), `original`
+    // the picture as it came in.
+    void takePicture1(const QImage& picture, const QImage& original);
+    void takePicture2(const QImage& picture, const QImage& original);
+    void drawPicture1();
+    void xorOntoComposite(const Canvas& source);
+    QRectF paint1Rect() const { return {0.0, 0.0, paint1Width_, paint1Height_}; }
     QRectF paint2Rect() const { return {0.0, 0.0, paint2Width_, paint2Height_}; }
 
-    Canvas picture1_;
-    Canvas picture2_;
-    Canvas picture3_;
-    Canvas picture4_;
-    Canvas picture6_;
-    Canvas picture7_;
-    Canvas picture8_;
+    Canvas leftChannel_;   // Picture1
+    Canvas rightChannel_;  // Picture2
+    Canvas composite_;     // Picture3
+    Canvas output_;        // Picture4
+    Canvas spare_;         // Picture6
+    Canvas holder1_;       // Picture7
+    Canvas holder2_;       // Picture8
     // Photograph 1 scaled once to paint1Width x paint1Height on white (AND's identity), so
     // that a press costs an unscaled AND. Gives the pixels of a scaled draw at the offsets,
     // which are whole pixels.
     Canvas scaledPicture1_;
     Thumbnail thumbnail1_;
     Thumbnail thumbnail2_;
+    // Each photograph as it came in and the rectangle it was drawn into on its channel canvas
+    // (unshifted: the arrow pad's offsets are kept apart). Photograph 2's original is also what
+    // a conversion redraws when it came from a file.
+    PlacedPicture placed1_;
+    PlacedPicture placed2_;
 
     double designWidth_ = 0.0;
     double designHeight_ = 0.0;
@@ -194,8 +209,6 @@ class Anaglyph {
     double paint2Width_ = 0.0;
     double paint2Height_ = 0.0;
     SourceKind sourceKind2_ = SourceKind::File;
-    // Photograph 2 as decoded from its file; null when pasted or cleared.
-    QImage filePicture2_;
     QString path2_;
     Int16 colorMode_ = 0;
     int offsetX_ = 0;

@@ -11,7 +11,7 @@ namespace {
 // Presses the arrow pad, double arrows first, until the offsets are the shift asked for.
 bool pressUntilShifted(Anaglyph& anaglyph, int shiftX, int shiftY) {
     auto press = [&](int remaining, ArrowButton small, ArrowButton big) {
-        return anaglyph.Nudge(std::abs(remaining) >= kBigStep ? big : small);
+        return anaglyph.nudge(std::abs(remaining) >= kBigStep ? big : small);
     };
     while (anaglyph.offsetX() != shiftX) {
         const int remaining = shiftX - anaglyph.offsetX();
@@ -33,13 +33,13 @@ bool pressUntilShifted(Anaglyph& anaglyph, int shiftX, int shiftY) {
 void convert(Anaglyph& anaglyph, Conversion conversion) {
     switch (conversion) {
         case Conversion::Both:
-            anaglyph.ConvertAndCombine();
+            anaglyph.convertAndCombine();
             return;
         case Conversion::LeftOnly:
-            anaglyph.ConvertLeftOnly();
+            anaglyph.convertLeftOnly();
             return;
         case Conversion::RightOnly:
-            anaglyph.ConvertRightOnly();
+            anaglyph.convertRightOnly();
             return;
     }
 }
@@ -48,9 +48,9 @@ void convert(Anaglyph& anaglyph, Conversion conversion) {
 
 std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job) {
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(job.colorMode);
-    anaglyph.LoadDecodedPicture1(job.left);
-    if (!job.right.isNull()) anaglyph.LoadDecodedPicture2(job.right);
+    anaglyph.setColorMode(job.colorMode);
+    anaglyph.loadDecodedPicture1(job.left);
+    if (!job.right.isNull()) anaglyph.loadDecodedPicture2(job.right);
     if (!pressUntilShifted(anaglyph, job.shiftX, job.shiftY))
         return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
                                 {anaglyph.leftChannel().width(), anaglyph.leftChannel().height()}};

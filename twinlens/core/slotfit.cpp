@@ -2,7 +2,7 @@
 
 namespace picturecraft::twinlens {
 
-SlotFit FitSlot(double w, double h) {
+SlotFit fitSlot(double w, double h) {
     if (3.0 * w >= 4.0 * h) {
         return {QSizeF(kThumbnailWidth, kThumbnailWidth * h / w),
                 QSizeF(kChannelWidth, kChannelWidth * h / w)};

@@ -22,6 +22,6 @@ struct SlotFit {
 
 // w x h: the photograph's natural size in any unit (only the ratio counts), both above 0.
 // Double precision throughout; 3w = 4h takes the wide branch.
-SlotFit FitSlot(double w, double h);
+SlotFit fitSlot(double w, double h);
 
 }  // namespace picturecraft::twinlens

@@ -2,10 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace picturecraft::twinlens {
 
-QImage GlassesPicture(int size) {
+QImage glassesPicture(int size) {
     QImage picture(size, size, QImage::Format_RGB32);
     picture.fill(QColor(0xFF, 0xFF, 0xE0));
     QPainter painter(&picture);
@@ -30,6 +31,10 @@ QImage GlassesPicture(int size) {
     painter.drawLine(QPointF(4, 20), QPointF(1, 17));
     painter.drawLine(QPointF(46, 20), QPointF(49, 17));
     return picture;
+}
+
+QIcon programIcon() {
+    return QIcon(QPixmap::fromImage(glassesPicture(32)));
 }
 
 }  // namespace picturecraft::twinlens

@@ -49,7 +49,7 @@ constexpr QRgb kWhite = rgb(255, 255, 255);
 }
 
 void press(Anaglyph& anaglyph, std::initializer_list<ArrowButton> buttons) {
-    for (ArrowButton button : buttons) anaglyph.Nudge(button);
+    for (ArrowButton button : buttons) anaglyph.nudge(button);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ TEST(TwinlensStartUp, ChannelsAreFilledAndTheCompositeIsBlack) {
 
 TEST(TwinlensStartUp, ConvertingWithNoPhotographGivesAWhiteDesignSizedComposite) {
     Anaglyph anaglyph;
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_EQ(anaglyph.composite().width(), 9600);
     EXPECT_EQ(anaglyph.composite().height(), 7200);
     EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
@@ -98,7 +98,7 @@ TEST(TwinlensSlots, ALoadEmptiesTheCompositeAtItsDesignedSize) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 4, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 4, kPhoto2));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     ASSERT_EQ(anaglyph.composite().width(), 7200);
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     EXPECT_EQ(anaglyph.composite().width(), 9600);
@@ -118,7 +118,7 @@ class TwinlensFailedLoadTest : public ::testing::Test {
         file.close();
         anaglyph.PastePicture1(noisePicture(8, 6));
         anaglyph.PastePicture2(solidPicture(8, 6, kPhoto2));
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         composite = anaglyph.composite().picture();
         left = anaglyph.leftChannel().picture();
         right = anaglyph.rightChannel().picture();
@@ -138,14 +138,14 @@ class TwinlensFailedLoadTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensFailedLoadTest, AMissingFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadPicture1(folder.filePath(QStringLiteral("missing.jpg"))));
-    EXPECT_FALSE(anaglyph.LoadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.loadPicture1(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
     expectUnchanged();
 }
 
 TEST_F(TwinlensFailedLoadTest, AnUndecodableFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadPicture1(notAPicture));
-    EXPECT_FALSE(anaglyph.LoadPicture2(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture2(notAPicture));
     expectUnchanged();
 }
 
@@ -156,9 +156,150 @@ TEST_F(TwinlensFailedLoadTest, AnEmptyClipboardChangesNothing) {
 }
 
 TEST_F(TwinlensFailedLoadTest, ANullDecodedPictureChangesNothing) {
-    EXPECT_FALSE(anaglyph.LoadDecodedPicture1(QImage()));
-    EXPECT_FALSE(anaglyph.LoadDecodedPicture2(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture1(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
     expectUnchanged();
+}
+
+TEST_F(TwinlensFailedLoadTest, AFailedFillKeepsTheSlotsPhotographs) {
+    const PlacedPicture before1 = anaglyph.placedPicture(1);
+    const PlacedPicture before2 = anaglyph.placedPicture(2);
+    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.PastePicture1(QImage()));
+    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
+    EXPECT_EQ(anaglyph.placedPicture(1).original, before1.original);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, before1.placement);
+    EXPECT_EQ(anaglyph.placedPicture(2).original, before2.original);
+    EXPECT_EQ(anaglyph.placedPicture(2).placement, before2.placement);
+}
+
+// --- The photographs as they came in ------------------------------------------------------
+
+namespace {
+
+// Every raster pixel whose centre lies in `placement` (twips) has the colour `covered`, and
+// no other pixel has it.
+::testing::AssertionResult coversExactly(const Canvas& canvas, const QRectF& placement,
+                                         QRgb covered) {
+    const double upp = canvas.unitsPerPixel();
+    for (int y = 0; y < canvas.rasterHeight(); ++y) {
+        for (int x = 0; x < canvas.rasterWidth(); ++x) {
+            const double cx = (x + 0.5) * upp;
+            const double cy = (y + 0.5) * upp;
+            const bool inside = cx >= placement.left() && cx < placement.right() &&
+                                cy >= placement.top() && cy < placement.bottom();
+            if ((canvas.pixel(x, y) == covered) != inside)
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is "
+                       << colourText(canvas.pixel(x, y)).toStdString()
+                       << (inside ? ", inside" : ", outside") << " the placement";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+enum class Fill { File, Decoded, Clipboard };
+
+struct PlacedCase {
+    const char* name;
+    int slot;
+    Fill fill;
+    int w, h;          // pixels
+    QRectF placement;  // twips
+};
+
+class TwinlensPlacedPictureTest : public ::testing::TestWithParam<PlacedCase> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    // Fills the slot with `picture` the case's way; the picture the slot was given.
+    QImage fill(const PlacedCase& c, const QImage& picture) {
+        const QString path = folder.filePath(QStringLiteral("photograph.bmp"));
+        switch (c.fill) {
+            case Fill::File:
+                EXPECT_TRUE(writePicture(picture, path));
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadPicture1(path)
+                                        : anaglyph.loadPicture2(path));
+                return *decodePictureFile(path);
+            case Fill::Decoded:
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadDecodedPicture1(picture)
+                                        : anaglyph.loadDecodedPicture2(picture));
+                return picture;
+            case Fill::Clipboard:
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.PastePicture1(picture)
+                                        : anaglyph.PastePicture2(picture));
+                return picture;
+        }
+        return {};
+    }
+    QTemporaryDir folder;
+    Anaglyph anaglyph;
+};
+
+}  // namespace
+
+TEST_P(TwinlensPlacedPictureTest, TheSlotKeepsThePictureWholeAndWhereItLies) {
+    const PlacedCase& c = GetParam();
+    const QImage given = fill(c, noisePicture(c.w, c.h));
+    const PlacedPicture& placed = anaglyph.placedPicture(c.slot);
+    ASSERT_FALSE(placed.isEmpty());
+    EXPECT_EQ(placed.original.size(), QSize(c.w, c.h)) << "full resolution";
+    EXPECT_TRUE(samePixels(placed.original, given));
+    EXPECT_EQ(placed.placement, c.placement);
+    EXPECT_TRUE(anaglyph.placedPicture(3 - c.slot).isEmpty()) << "the other slot stays empty";
+}
+
+// The channel canvas shows a photograph of one colour exactly where the placement says.
+TEST_P(TwinlensPlacedPictureTest, ThePlacementIsWhereThePhotographCoversItsChannel) {
+    const PlacedCase& c = GetParam();
+    fill(c, solidPicture(c.w, c.h, c.slot == 1 ? kPhoto1 : kPhoto2));
+    const Canvas& channel = c.slot == 1 ? anaglyph.leftChannel() : anaglyph.rightChannel();
+    const QRgb covered = c.slot == 1 ? rgb(0x9A, 0, 0) : rgb(0, 0xB8, 0xE1);
+    EXPECT_TRUE(coversExactly(channel, anaglyph.placedPicture(c.slot).placement, covered));
+}
+
+TEST_P(TwinlensPlacedPictureTest, ClearingTheSlotForgetsIt) {
+    const PlacedCase& c = GetParam();
+    fill(c, noisePicture(c.w, c.h));
+    c.slot == 1 ? anaglyph.clearSlot1() : anaglyph.clearSlot2();
+    EXPECT_TRUE(anaglyph.placedPicture(c.slot).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensPlacedPictureTest,
+    ::testing::Values(
+        PlacedCase{"slot_1_from_a_file", 1, Fill::File, 40, 30, QRectF(0, 0, 9600, 7200)},
+        PlacedCase{"slot_2_from_a_file", 2, Fill::File, 30, 40, QRectF(0, 0, 5400, 7200)},
+        PlacedCase{"slot_1_decoded_by_its_caller", 1, Fill::Decoded, 90, 30,
+                   QRectF(0, 0, 9600, 3200)},
+        PlacedCase{"slot_2_decoded_by_its_caller", 2, Fill::Decoded, 30, 30,
+                   QRectF(0, 0, 7200, 7200)},
+        PlacedCase{"slot_1_pasted_half_pixel_high", 1, Fill::Clipboard, 1280, 853,
+                   QRectF(0, 0, 9600, 6397.5)},
+        PlacedCase{"slot_2_pasted_larger_than_its_canvas", 2, Fill::Clipboard, 1000, 700,
+                   QRectF(0, 0, 9600, 6720)}),
+    ByCaseName());
+
+// The arrow pad moves the drawing of photograph 1, not the slot's record of it; a new
+// photograph replaces the record.
+TEST(TwinlensPlacedPicture, ThePlacementStaysUnshiftedAndANewPhotographReplacesIt) {
+    Anaglyph anaglyph;
+    const QImage first = noisePicture(40, 30);
+    anaglyph.PastePicture1(first);
+    press(anaglyph, {ArrowButton::RightRight, ArrowButton::Down});
+    EXPECT_EQ(anaglyph.placedPicture(1).original, first);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, QRectF(0, 0, 9600, 7200));
+
+    const QImage second = noisePicture(30, 40, 7);
+    anaglyph.PastePicture1(second);
+    EXPECT_EQ(anaglyph.placedPicture(1).original, second);
+    EXPECT_EQ(anaglyph.placedPicture(1).placement, QRectF(0, 0, 5400, 7200));
+}
+
+TEST(TwinlensPlacedPicture, SlotsStartEmpty) {
+    const Anaglyph anaglyph;
+    EXPECT_TRUE(anaglyph.placedPicture(1).isEmpty());
+    EXPECT_TRUE(anaglyph.placedPicture(2).isEmpty());
 }
 
 // --- Photograph 2's recorded source -------------------------------------------------------
@@ -176,11 +317,11 @@ class TwinlensSourceTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensSourceTest, AConversionRedrawsPhotograph2WithTheCurrentColours) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
     EXPECT_EQ(anaglyph.path2(), path);
     EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
-    anaglyph.SetColorMode(1);
-    anaglyph.ConvertAndCombine();
+    anaglyph.setColorMode(1);
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 0, 0xE1)));
 }
 
@@ -197,19 +338,19 @@ class TwinlensFileChangeTest : public TwinlensSourceTest,
 TEST_P(TwinlensFileChangeTest, AConversionKeepsPhotograph2AsLoaded) {
     ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
     anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
-    anaglyph.ConvertAndCombine();
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    anaglyph.convertAndCombine();
     const QImage composite = anaglyph.composite().picture();
     const QImage preview = [&] {
         Anaglyph copy = anaglyph;
-        copy.ConvertRightOnly();
+        copy.convertRightOnly();
         return copy.composite().picture();
     }();
 
     ASSERT_TRUE(GetParam().change(path));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), composite));
-    anaglyph.ConvertRightOnly();
+    anaglyph.convertRightOnly();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), preview));
 }
 
@@ -233,33 +374,33 @@ TEST_F(TwinlensSourceTest, ADecodedPhotographDrawsAsItsFileDoes) {
     ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
     Anaglyph fromFile;
     fromFile.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(fromFile.LoadPicture2(path));
-    fromFile.ConvertAndCombine();
+    ASSERT_TRUE(fromFile.loadPicture2(path));
+    fromFile.convertAndCombine();
     anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.LoadDecodedPicture2(*decodePictureFile(path)));
-    anaglyph.ConvertAndCombine();
+    ASSERT_TRUE(anaglyph.loadDecodedPicture2(*decodePictureFile(path)));
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), fromFile.composite().picture()));
     EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
 }
 
 TEST_F(TwinlensSourceTest, APastedPhotographIsRedrawnFromHolder2) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, rgb(1, 2, 3))));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 2, 3)));
 }
 
 TEST_F(TwinlensSourceTest, ClearingSlot2ForgetsItsSource) {
-    ASSERT_TRUE(anaglyph.LoadPicture2(path));
-    anaglyph.ClearSlot2();
+    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    anaglyph.clearSlot2();
     EXPECT_TRUE(anaglyph.thumbnail2().picture.isNull());
     EXPECT_TRUE(anaglyph.path2().isEmpty());
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2)));
-    anaglyph.ClearSlot2();
-    anaglyph.ConvertRightOnly();
+    anaglyph.clearSlot2();
+    anaglyph.convertRightOnly();
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 }
 
@@ -270,7 +411,7 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
     ASSERT_EQ(anaglyph.leftChannel().height(), 6397.5);
     ASSERT_EQ(anaglyph.leftChannel().rasterHeight(), 427);
     EXPECT_EQ(anaglyph.leftChannel().pixel(0, 426), rgb(255, 0, 0));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_EQ(anaglyph.composite().pixel(0, 479), rgb(0, 255, 255));
     EXPECT_EQ(anaglyph.composite().pixel(0, 426), rgb(255, 255, 255));
 }
@@ -278,9 +419,9 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
 TEST(TwinlensSlots, ClearingASlotLeavesTheComposite) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(noisePicture(8, 6));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     const QImage before = anaglyph.composite().picture();
-    anaglyph.ClearSlot1();
+    anaglyph.clearSlot1();
     EXPECT_TRUE(anaglyph.thumbnail1().picture.isNull());
     EXPECT_TRUE(allPixels(anaglyph.leftChannel(), rgb(255, 0, 0)));
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), before));
@@ -308,20 +449,20 @@ class TwinlensCompositeTest : public ::testing::TestWithParam<CompositeCase> {};
 TEST_P(TwinlensCompositeTest, EachRegionIsTheSumOfItsChannels) {
     const CompositeCase& c = GetParam();
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(c.colorMode);
+    anaglyph.setColorMode(c.colorMode);
     anaglyph.PastePicture1(solidPicture(16, 10, kPhoto1));
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     ASSERT_EQ(anaglyph.leftChannel().height(), 6000);
     ASSERT_EQ(anaglyph.rightChannel().width(), 5400);
     switch (c.conversion) {
         case Conversion::Both:
-            anaglyph.ConvertAndCombine();
+            anaglyph.convertAndCombine();
             break;
         case Conversion::LeftOnly:
-            anaglyph.ConvertLeftOnly();
+            anaglyph.convertLeftOnly();
             break;
         case Conversion::RightOnly:
-            anaglyph.ConvertRightOnly();
+            anaglyph.convertRightOnly();
             break;
     }
     const Canvas& composite = anaglyph.composite();
@@ -368,10 +509,10 @@ class TwinlensWhitePairTest : public ::testing::TestWithParam<WhitePairCase> {};
 
 TEST_P(TwinlensWhitePairTest, TwoWhitePhotographsShowTheFilterPair) {
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(GetParam().colorMode);
+    anaglyph.setColorMode(GetParam().colorMode);
     anaglyph.PastePicture1(solidPicture(4, 3, kWhite));
     anaglyph.PastePicture2(solidPicture(4, 3, kWhite));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.composite(), GetParam().composite));
 }
 
@@ -383,9 +524,9 @@ INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensWhitePairTest,
 
 TEST(TwinlensColours, Photograph1OnlyInRedGreenIsCyanWherePhotograph1IsBlack) {
     Anaglyph anaglyph;
-    anaglyph.SetColorMode(2);
+    anaglyph.setColorMode(2);
     anaglyph.PastePicture1(solidPicture(4, 3, rgb(0, 0, 0)));
-    anaglyph.ConvertLeftOnly();
+    anaglyph.convertLeftOnly();
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 255, 255)));
 }
 
@@ -393,14 +534,14 @@ TEST(TwinlensColours, ANewColourOptionShowsOnlyOnceTheRightChannelIsRefilled) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 3, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2));
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     const QImage redCyan = anaglyph.composite().picture();
 
-    anaglyph.SetColorMode(1);
+    anaglyph.setColorMode(1);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan));
-    anaglyph.Nudge(ArrowButton::Zero);
+    anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan)) << "a nudge refills nothing";
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0x9A, 0, 0xE1)));
 }
 
@@ -411,7 +552,7 @@ class TwinlensNudgeTest : public ::testing::Test {
     void SetUp() override {
         anaglyph.PastePicture1(noisePicture(64, 48));
         anaglyph.PastePicture2(solidPicture(64, 48, kPhoto2));
-        anaglyph.ConvertAndCombine();
+        anaglyph.convertAndCombine();
         unshifted = anaglyph.composite().picture();
     }
     Anaglyph anaglyph;
@@ -427,7 +568,7 @@ TEST_F(TwinlensNudgeTest, StepsAddUp) {
 }
 
 TEST_F(TwinlensNudgeTest, DownUncoversARedStripAlongTheTop) {
-    ASSERT_TRUE(anaglyph.Nudge(ArrowButton::Down));
+    ASSERT_TRUE(anaglyph.nudge(ArrowButton::Down));
     const Canvas& composite = anaglyph.composite();
     for (int x = 0; x < composite.rasterWidth(); ++x) {
         ASSERT_EQ(composite.pixel(x, 0), rgb(255, 0xB8, 0xE1)) << "x " << x;
@@ -440,28 +581,28 @@ TEST_F(TwinlensNudgeTest, ZeroRestoresTheUnshiftedComposite) {
     press(anaglyph,
           {ArrowButton::RightRight, ArrowButton::Up, ArrowButton::DownDown, ArrowButton::Left});
     ASSERT_FALSE(samePixels(anaglyph.composite().picture(), unshifted));
-    ASSERT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    ASSERT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), unshifted));
 }
 
 TEST_F(TwinlensNudgeTest, ANudgeRebuildsBothAfterAPreview) {
-    anaglyph.ConvertRightOnly();
-    anaglyph.Nudge(ArrowButton::Zero);
+    anaglyph.convertRightOnly();
+    anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), unshifted));
 }
 
 TEST_F(TwinlensNudgeTest, PhotographOneStopsWithOnePixelOnItsCanvas) {
-    for (int i = 0; i < 200; ++i) anaglyph.Nudge(ArrowButton::RightRight);
+    for (int i = 0; i < 200; ++i) anaglyph.nudge(ArrowButton::RightRight);
     EXPECT_EQ(anaglyph.offsetX(), 9525);
-    EXPECT_FALSE(anaglyph.CanNudge(ArrowButton::RightRight));
-    for (int i = 0; i < 200; ++i) anaglyph.Nudge(ArrowButton::Right);
+    EXPECT_FALSE(anaglyph.canNudge(ArrowButton::RightRight));
+    for (int i = 0; i < 200; ++i) anaglyph.nudge(ArrowButton::Right);
     EXPECT_EQ(anaglyph.offsetX(), 9585);
-    for (int i = 0; i < 500; ++i) anaglyph.Nudge(ArrowButton::Up);
+    for (int i = 0; i < 500; ++i) anaglyph.nudge(ArrowButton::Up);
     EXPECT_EQ(anaglyph.offsetY(), -7185);
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Up));
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::UpUp));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Up));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::UpUp));
 
     ASSERT_TRUE(anaglyph.CropOutput());
     EXPECT_EQ(anaglyph.output().width(), 15);
@@ -473,11 +614,11 @@ TEST_F(TwinlensNudgeTest, PhotographOneStopsWithOnePixelOnItsCanvas) {
 
 TEST(TwinlensArrowPad, WithoutPhotograph1OnlyZeroIsTaken) {
     Anaglyph anaglyph;
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Right));
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::DownDown));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Right));
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::DownDown));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 0, 0))) << "the composite is untouched";
-    EXPECT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    EXPECT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
 }
 
@@ -485,9 +626,9 @@ TEST(TwinlensArrowPad, ZeroAfterClearingSlot1PutsTheOffsetsBack) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(noisePicture(8, 6));
     press(anaglyph, {ArrowButton::Right, ArrowButton::Down});
-    anaglyph.ClearSlot1();
-    EXPECT_FALSE(anaglyph.Nudge(ArrowButton::Right));
-    EXPECT_TRUE(anaglyph.Nudge(ArrowButton::Zero));
+    anaglyph.clearSlot1();
+    EXPECT_FALSE(anaglyph.nudge(ArrowButton::Right));
+    EXPECT_TRUE(anaglyph.nudge(ArrowButton::Zero));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
 }
@@ -504,10 +645,10 @@ TEST(TwinlensArrowPad, ANewPhotograph1StartsUnshifted) {
     anaglyph.PastePicture1(noisePicture(8, 6, 7));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
-    anaglyph.ConvertAndCombine();
+    anaglyph.convertAndCombine();
     ASSERT_TRUE(anaglyph.CropOutput());
     EXPECT_TRUE(samePixels(anaglyph.output().picture(), anaglyph.composite().picture()));
-    anaglyph.Nudge(ArrowButton::Right);
+    anaglyph.nudge(ArrowButton::Right);
     EXPECT_EQ(anaglyph.offsetX(), 15) << "the next press starts from 0";
 }
 
@@ -527,7 +668,7 @@ TEST_P(TwinlensCachedDrawTest, PressGivesThePixelsOfAScaledDrawAtTheOffsets) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(photograph);
     for (ArrowButton button : c.presses) {
-        anaglyph.Nudge(button);
+        anaglyph.nudge(button);
         Canvas literal(anaglyph.leftChannel().width(), anaglyph.leftChannel().height(),
                        CanvasUnit::Twips);
         literal.raster().fill(qRgb(255, 0, 0));

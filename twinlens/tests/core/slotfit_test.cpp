@@ -19,7 +19,7 @@ class SlotFitTest : public testing::TestWithParam<FitCase> {};
 
 TEST_P(SlotFitTest, KeepsTheRatioWithinTheSlot) {
     const FitCase& c = GetParam();
-    const SlotFit fit = FitSlot(c.w, c.h);
+    const SlotFit fit = fitSlot(c.w, c.h);
     EXPECT_DOUBLE_EQ(fit.thumbnail.width(), c.thumbW);
     EXPECT_DOUBLE_EQ(fit.thumbnail.height(), c.thumbH);
     EXPECT_DOUBLE_EQ(fit.channel.width(), c.channelW);

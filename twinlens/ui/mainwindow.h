@@ -1,6 +1,6 @@
 #pragma once
 
-// Form9: Twinlens's main window `form9` (client area 13680 x 8235 twips, 912 x 549 pixels).
+// MainWindow (form9): Twinlens's main window (client area 13680 x 8235 twips, 912 x 549 pixels).
 //
 //   slot 1: read, clear, label, thumbnail 1      conversion buttons along the top
 //   arrow pad (nine buttons)                     label and composite Picture3 (640 x 480)
@@ -19,8 +19,6 @@
 #include "sheetout.h"
 
 class QButtonGroup;
-class QLabel;
-class QPushButton;
 
 namespace picturecraft {
 class CanvasView;
@@ -28,16 +26,16 @@ class CanvasView;
 
 namespace picturecraft::twinlens {
 
-class CommonDialog;
+class StandardDialog;
 class ThumbnailView;
 
-class Form9 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // The platform must outlive the window. The window starts as the program does: colour
     // option "赤・水", the channels filled, the composite black, both thumbnails empty.
-    explicit Form9(Platform& platform, QWidget* parent = nullptr);
-    ~Form9() override;
+    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // What a close request runs; QApplication::quit unless replaced.
     void setQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -47,13 +45,13 @@ class Form9 : public QMainWindow {
     void OpenPicture2();
     void PastePicture1();
     void PastePicture2();
-    void ClearSlot1();
-    void ClearSlot2();
+    void clearSlot1();
+    void clearSlot2();
     void CopyComposite();
     // CropOutput, then the save dialog and the bitmap, through the sheet output.
     void SaveComposite();
     // Shows the paper dialog; its ＯＫ prints the freshly cropped output.
-    void PrintComposite();
+    void printComposite();
 
     const Anaglyph& anaglyph() const { return anaglyph_; }
     sheetout::SheetOutput& sheetOutput() { return sheetOutput_; }
@@ -78,7 +76,7 @@ class Form9 : public QMainWindow {
     void askToPaste(int slot);
     // The open dialog, then the chosen file into the slot (1 or 2). A file that cannot be read
     // leaves the slot as it was and says so in a message box.
-    void OpenPicture(int slot);
+    void openPicture(int slot);
     void reportFailedOpen(const QString& path);
     void runAndShow(const std::function<void()>& step);
     void showState();
@@ -89,14 +87,14 @@ class Form9 : public QMainWindow {
     std::function<void()> quit_;
     bool centred_ = false;
 
-    CanvasView* picture3_ = nullptr;
-    ThumbnailView* image1_ = nullptr;
-    ThumbnailView* image2_ = nullptr;
-    QButtonGroup* options_ = nullptr;
-    CommonDialog* commonDialog1_ = nullptr;
-    CommonDialog* commonDialog2_ = nullptr;
-    CommonDialog* commonDialog3_ = nullptr;
-    CommonDialog* commonDialog4_ = nullptr;
+    CanvasView* composite_ = nullptr;          // Picture3
+    ThumbnailView* thumbnail1_ = nullptr;      // Image1
+    ThumbnailView* thumbnail2_ = nullptr;      // Image2
+    QButtonGroup* colourOptions_ = nullptr;    // Option1(0 ... 2)
+    StandardDialog* openDialog1_ = nullptr;    // CommonDialog1
+    StandardDialog* openDialog2_ = nullptr;    // CommonDialog2
+    StandardDialog* saveDialog_ = nullptr;     // CommonDialog3
+    StandardDialog* printerDialog_ = nullptr;  // CommonDialog4
 };
 
 }  // namespace picturecraft::twinlens

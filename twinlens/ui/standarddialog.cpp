@@ -1,13 +1,13 @@
-#include "commondialog.h"
+#include "standarddialog.h"
 
 namespace picturecraft::twinlens {
 
-CommonDialog::CommonDialog(const QString& name, Platform& platform, QObject* parent)
+StandardDialog::StandardDialog(const QString& name, Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform) {
     setObjectName(name);
 }
 
-std::optional<QString> CommonDialog::ShowOpen(const FileDialogSetup& setup) {
+std::optional<QString> StandardDialog::showOpen(const FileDialogSetup& setup) {
     setup_ = setup;
     return platform_.askOpenFile(setup_);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,10 +13,11 @@
 #include <QTest>
 
 #include "../core/pictures.h"
+#include "artwork.h"
 #include "canvasview.h"
 #include "casename.h"
 #include "commandline.h"
-#include "form9.h"
+#include "mainwindow.h"
 #include "paperdialog.h"
 #include "samplepictures.h"
 #include "scriptedplatform.h"
@@ -30,7 +32,7 @@ namespace {
 constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
 constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
 
-class Form9Test : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
@@ -56,7 +58,7 @@ class Form9Test : public ::testing::Test {
 
     QTemporaryDir folder;
     ScriptedPlatform platform;
-    Form9 window{platform};
+    MainWindow window{platform};
     int quits = 0;
 };
 
@@ -69,9 +71,10 @@ struct ControlCase {
     QRect place;          // pixels, within the client area or Frame1
 };
 
-class Form9LayoutTest : public Form9Test, public ::testing::WithParamInterface<ControlCase> {};
+class MainWindowLayoutTest : public MainWindowTest,
+                             public ::testing::WithParamInterface<ControlCase> {};
 
-TEST_P(Form9LayoutTest, ControlSitsWhereItIsLaidOut) {
+TEST_P(MainWindowLayoutTest, ControlSitsWhereItIsLaidOut) {
     const ControlCase& c = GetParam();
     QWidget* widget = control(c.objectName);
     ASSERT_NE(widget, nullptr);
@@ -88,7 +91,7 @@ TEST_P(Form9LayoutTest, ControlSitsWhereItIsLaidOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Twinlens, Form9LayoutTest,
+    Twinlens, MainWindowLayoutTest,
     ::testing::Values(
         ControlCase{"read_picture_1", "Command1(0)", "絵１　読み込み", {24, 8, 89, 25}},
         ControlCase{"clear_slot_1", "Command2(0)", "clear", {120, 8, 33, 25}},
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"decoration", "Image3", "", {848, 488, 49, 49}}),
     ByCaseName());
 
-TEST_F(Form9Test, IsAFixedWindowWithoutAMaximiseButton) {
+TEST_F(MainWindowTest, IsAFixedWindowWithoutAMaximiseButton) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Twinlens"));
     EXPECT_EQ(window.centralWidget()->size(), QSize(912, 549));
     window.show();
@@ -132,8 +135,8 @@ TEST_F(Form9Test, IsAFixedWindowWithoutAMaximiseButton) {
     EXPECT_EQ(window.centralWidget()->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 }
 
-TEST_F(Form9Test, LabelsUseAJapaneseGothicAtTheirSizes) {
-    const QString family = Form9::labelFontFamily();
+TEST_F(MainWindowTest, LabelsUseAJapaneseGothicAtTheirSizes) {
+    const QString family = MainWindow::labelFontFamily();
     EXPECT_TRUE(QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                              QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
                              QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")})
@@ -147,7 +150,7 @@ TEST_F(Form9Test, LabelsUseAJapaneseGothicAtTheirSizes) {
         EXPECT_DOUBLE_EQ(control<QLabel>(name)->font().pointSizeF(), 8.25) << name;
 }
 
-TEST_F(Form9Test, MenusCarryTheirItemsWithoutShortcuts) {
+TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
     const struct {
         const char* name;
         const char* caption;
@@ -169,7 +172,7 @@ TEST_F(Form9Test, MenusCarryTheirItemsWithoutShortcuts) {
         EXPECT_NE(window.findChild<QObject*>(QString::fromUtf8(name)), nullptr) << name;
 }
 
-TEST_F(Form9Test, StartsWithABlackCompositeAndEmptyThumbnails) {
+TEST_F(MainWindowTest, StartsWithABlackCompositeAndEmptyThumbnails) {
     EXPECT_TRUE(control<QRadioButton>("Option1(0)")->isChecked());
     const QImage shown = shownComposite();
     EXPECT_EQ(shown.size(), QSize(640, 480));
@@ -179,7 +182,7 @@ TEST_F(Form9Test, StartsWithABlackCompositeAndEmptyThumbnails) {
     EXPECT_TRUE(control<ThumbnailView>("Image2")->picture().isNull());
 }
 
-TEST_F(Form9Test, ACloseRequestEndsTheProgram) {
+TEST_F(MainWindowTest, ACloseRequestEndsTheProgram) {
     window.show();
     EXPECT_TRUE(window.close());
     EXPECT_EQ(quits, 1);
@@ -187,7 +190,7 @@ TEST_F(Form9Test, ACloseRequestEndsTheProgram) {
 
 // --- The slots ----------------------------------------------------------------------------
 
-TEST_F(Form9Test, LeftPressOnAThumbnailOpensThatSlot) {
+TEST_F(MainWindowTest, LeftPressOnAThumbnailOpensThatSlot) {
     platform.openAnswers.push_back(writeFile("right.bmp", solidPicture(30, 30, kPhoto2)));
     press("Image2", Qt::LeftButton);
     ASSERT_EQ(platform.openRequests.size(), 1u);
@@ -202,7 +205,7 @@ TEST_F(Form9Test, LeftPressOnAThumbnailOpensThatSlot) {
     EXPECT_FALSE(control<ThumbnailView>("Image2")->picture().isNull());
 }
 
-TEST_F(Form9Test, RightPressAsksBeforePasting) {
+TEST_F(MainWindowTest, RightPressAsksBeforePasting) {
     platform.clipboard = solidPicture(40, 30, kPhoto1);
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     press("Image1", Qt::RightButton);
@@ -222,7 +225,7 @@ TEST_F(Form9Test, RightPressAsksBeforePasting) {
     EXPECT_EQ(control("Image2")->size(), QSize(171, 128));
 }
 
-TEST_F(Form9Test, MiddlePressDoesNothing) {
+TEST_F(MainWindowTest, MiddlePressDoesNothing) {
     platform.clipboard = solidPicture(4, 3, kPhoto1);
     press("Image1", Qt::MiddleButton);
     press("Image2", Qt::MiddleButton);
@@ -231,14 +234,14 @@ TEST_F(Form9Test, MiddlePressDoesNothing) {
     EXPECT_FALSE(window.anaglyph().hasPicture1());
 }
 
-TEST_F(Form9Test, PasteMenuItemsPasteWithoutAsking) {
+TEST_F(MainWindowTest, PasteMenuItemsPasteWithoutAsking) {
     platform.clipboard = solidPicture(4, 3, kPhoto1);
     trigger("mnupaste1");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window.anaglyph().hasPicture1());
 }
 
-TEST_F(Form9Test, AFailedOpenOrPasteKeepsTheComposite) {
+TEST_F(MainWindowTest, AFailedOpenOrPasteKeepsTheComposite) {
     platform.clipboard = solidPicture(4, 3, kPhoto1);
     trigger("mnupaste1");
     click("Command1(2)");
@@ -253,7 +256,7 @@ TEST_F(Form9Test, AFailedOpenOrPasteKeepsTheComposite) {
 }
 
 // A photograph cut short used to come in with leftover memory in its missing rows.
-TEST_F(Form9Test, ADamagedPhotographIsRefusedAndTheSlotKeepsItsPicture) {
+TEST_F(MainWindowTest, ADamagedPhotographIsRefusedAndTheSlotKeepsItsPicture) {
     platform.openAnswers.push_back(writeFile("left.bmp", solidPicture(40, 30, kPhoto1)));
     click("Command1(0)");
     click("Command1(2)");
@@ -277,7 +280,7 @@ TEST_F(Form9Test, ADamagedPhotographIsRefusedAndTheSlotKeepsItsPicture) {
     }
 }
 
-TEST_F(Form9Test, AFailedOpenNamesTheFileAndKeepsTheSlot) {
+TEST_F(MainWindowTest, AFailedOpenNamesTheFileAndKeepsTheSlot) {
     platform.openAnswers.push_back(writeFile("left.bmp", solidPicture(40, 30, kPhoto1)));
     click("Command1(0)");
     const QImage thumbnailBefore = control<ThumbnailView>("Image1")->picture();
@@ -304,7 +307,7 @@ TEST_F(Form9Test, AFailedOpenNamesTheFileAndKeepsTheSlot) {
     EXPECT_TRUE(control<ThumbnailView>("Image2")->picture().isNull());
 }
 
-TEST_F(Form9Test, DialogsBelongToTheWindow) {
+TEST_F(MainWindowTest, DialogsBelongToTheWindow) {
     click("Command1(0)");
     trigger("mnusave");
     trigger("mnuprint");
@@ -316,7 +319,24 @@ TEST_F(Form9Test, DialogsBelongToTheWindow) {
     EXPECT_EQ(platform.printerOwners, std::vector<QWidget*>{dialog});
 }
 
-TEST_F(Form9Test, ColourOptionsAreFilledWithTheWindowsBackColour) {
+// The program sets the glasses as the application's icon; no window puts another in its place.
+TEST_F(MainWindowTest, EveryWindowCarriesTheProgramsIcon) {
+    const QImage glasses = glassesPicture(32).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(programIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), glasses);
+    QApplication::setWindowIcon(programIcon());
+    trigger("mnuprint");
+    sheetout::PaperDialog* dialog = window.sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const QWidget* shown :
+         {static_cast<const QWidget*>(&window), static_cast<const QWidget*>(dialog)}) {
+        EXPECT_EQ(shown->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+                  glasses)
+            << shown->objectName().toStdString();
+    }
+    QApplication::setWindowIcon(QIcon());
+}
+
+TEST_F(MainWindowTest, ColourOptionsAreFilledWithTheWindowsBackColour) {
     window.show();
     for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)"}) {
         const QImage shown = control(name)->grab().toImage();
@@ -329,7 +349,7 @@ TEST_F(Form9Test, ColourOptionsAreFilledWithTheWindowsBackColour) {
 
 // --- Conversion, nudging and the outputs --------------------------------------------------
 
-TEST_F(Form9Test, TheColourOptionShowsAtTheNextConversion) {
+TEST_F(MainWindowTest, TheColourOptionShowsAtTheNextConversion) {
     platform.clipboard = solidPicture(4, 3, rgb(255, 255, 255));
     trigger("mnupaste1");
     trigger("mnupaste2");
@@ -340,7 +360,7 @@ TEST_F(Form9Test, TheColourOptionShowsAtTheNextConversion) {
     EXPECT_EQ(shownComposite().pixel(5, 5) & 0xFFFFFFu, rgb(255, 255, 0));
 }
 
-TEST_F(Form9Test, ArrowPadShiftsPhotograph1AndCopyHandsOutTheCrop) {
+TEST_F(MainWindowTest, ArrowPadShiftsPhotograph1AndCopyHandsOutTheCrop) {
     platform.clipboard = noisePicture(64, 48);
     trigger("mnupaste1");
     for (const char* name : {"Command3(1)", "Command3(1)", "Command3(2)"}) click(name);
@@ -357,7 +377,7 @@ TEST_F(Form9Test, ArrowPadShiftsPhotograph1AndCopyHandsOutTheCrop) {
 }
 
 // The window's save and the command line write the same bytes.
-TEST_F(Form9Test, SaveWritesWhatTheCommandLineWrites) {
+TEST_F(MainWindowTest, SaveWritesWhatTheCommandLineWrites) {
     const QString left = writeFile("left.bmp", noisePicture(80, 60, 11));
     const QString right = writeFile("right.bmp", noisePicture(60, 80, 12));
     platform.openAnswers.push_back(left);
@@ -389,13 +409,13 @@ TEST_F(Form9Test, SaveWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(savedBytes, written.readAll());
 }
 
-TEST_F(Form9Test, ACancelledSaveWritesNothing) {
+TEST_F(MainWindowTest, ACancelledSaveWritesNothing) {
     trigger("mnusave");
     EXPECT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(Form9Test, PrintShowsThePaperDialogAndPrintsTheCrop) {
+TEST_F(MainWindowTest, PrintShowsThePaperDialogAndPrintsTheCrop) {
     platform.clipboard = solidPicture(4, 3, kPhoto1);
     trigger("mnupaste1");
     click("Command3(6)");
@@ -442,7 +462,7 @@ QImage stereoView(int eye) {
     return view;
 }
 
-TEST_F(Form9Test, AStereoPairCombinesIntoAnAnaglyph) {
+TEST_F(MainWindowTest, AStereoPairCombinesIntoAnAnaglyph) {
     platform.clipboard = stereoView(+1);
     trigger("mnupaste1");
     platform.clipboard = stereoView(-1);
