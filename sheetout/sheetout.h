@@ -41,12 +41,19 @@ class QWidget;
 
 namespace picturecraft::sheetout {
 
+class Preparation;
+
 namespace detail {
 // An empty std::function makes an empty Preparation.
 template <typename T>
 constexpr bool kIsFunction = false;
 template <typename R, typename... Args>
 constexpr bool kIsFunction<std::function<R(Args...)>> = true;
+
+// A callable taking nothing, its result ignored (void) or read as "something to hand out".
+template <typename Step>
+concept PreparationStep =
+    std::invocable<Step&> && !std::same_as<std::remove_cvref_t<Step>, Preparation>;
 }  // namespace detail
 
 // Readies the source's canvas before each hand-out, such as cropping a composite to its
@@ -55,9 +62,8 @@ constexpr bool kIsFunction<std::function<R(Args...)>> = true;
 class Preparation {
   public:
     Preparation() = default;
-    template <typename Step>
-    requires std::invocable<Step&> &&(!std::same_as<std::remove_cvref_t<Step>, Preparation>)
-        Preparation(Step step) {  // NOLINT: implicit by design, filled in like a std::function
+    template <detail::PreparationStep Step>
+    Preparation(Step step) {  // NOLINT: implicit by design, filled in like a std::function
         if constexpr (detail::kIsFunction<Step>) {
             if (!step) return;
         }
