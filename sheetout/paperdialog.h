@@ -3,7 +3,7 @@
 // PaperDialog: the paper dialog Form3, a modeless top-level window with two frames of option
 // buttons (paper size, paper orientation) and the two coloured push buttons ＯＫ and やめる.
 //
-//   Form3 (four sizes 370 x 303 px; up to two 347 x 267 px)
+//   Form3 (three or four sizes 370 x 303 px; one or two 347 x 267 px)
 //   +--------------------------------------+
 //   |  +- 紙の大きさ -+                    |
 //   |  | o Ａ４        |                   |

@@ -42,7 +42,7 @@ struct SheetProfile {
     QString programName;
 
     // The paper dialog offers the first `offeredSizes` of A4, JIS B5, JIS B4, A3 (1 to 4).
-    // Up to two fit the compact dialog (347 x 267 px); more take the tall one (370 x 303 px).
+    // One or two fit the compact dialog (347 x 267 px); more take the tall one (370 x 303 px).
     int offeredSizes = 2;
     // The paper code sent for a size index without an option (negative ones included);
     // nullopt sends none, so the printer keeps its paper.
