@@ -1,5 +1,7 @@
 #include "paperdialog.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QColor>
 #include <QGroupBox>
@@ -22,15 +24,15 @@ struct Layout {
     Place orientationFrame;
     Place okButton;
     Place stopButton;
-    int sizeCount;
+    int sizeRoom;  // size options the frame has room for
 };
 
-constexpr Layout kWhirlfoldLayout{{0, 0, 5550, 4545},      {600, 480, 2295, 1935},
-                                  {600, 2760, 2295, 1215}, {4200, 3120, 1095, 495},
-                                  {4200, 3840, 1095, 495}, 4};
-constexpr Layout kPlainLayout{{0, 0, 5205, 4005},      {600, 480, 2295, 1215},
-                              {600, 2040, 2295, 1215}, {3720, 2640, 1095, 495},
-                              {3720, 3240, 1095, 495}, 2};
+constexpr Layout kTallLayout{{0, 0, 5550, 4545},      {600, 480, 2295, 1935},
+                             {600, 2760, 2295, 1215}, {4200, 3120, 1095, 495},
+                             {4200, 3840, 1095, 495}, 4};
+constexpr Layout kCompactLayout{{0, 0, 5205, 4005},      {600, 480, 2295, 1215},
+                                {600, 2040, 2295, 1215}, {3720, 2640, 1095, 495},
+                                {3720, 3240, 1095, 495}, 2};
 
 // Option buttons inside their frame: left 480, one every 360 twips from 360.
 constexpr int kOptionLeft = 480;
@@ -54,8 +56,8 @@ QRect pixels(const Place& place) {
                  place.width / kTwipsPerPixel, place.height / kTwipsPerPixel);
 }
 
-const Layout& layoutFor(Variant variant) {
-    return variant == Variant::Whirlfold ? kWhirlfoldLayout : kPlainLayout;
+const Layout& layoutFor(int offeredSizes) {
+    return offeredSizes <= kCompactLayout.sizeRoom ? kCompactLayout : kTallLayout;
 }
 
 // A push button in the graphical style: its face filled with its own colour, a raised edge.
@@ -69,30 +71,31 @@ QString filledButtonStyle(const QColor& colour) {
 
 }  // namespace
 
-PaperDialog::PaperDialog(Variant variant, PaperSettings& settings, Actions actions)
-    : QWidget(nullptr, Qt::Window),
-      variant_(variant),
-      settings_(settings),
-      actions_(std::move(actions)) {
+PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions)
+    : QWidget(nullptr, Qt::Window), settings_(settings), actions_(std::move(actions)) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(programName(variant));
+    setWindowTitle(profile.programName);
     setAttribute(Qt::WA_DeleteOnClose);
     // The dialog never keeps the program alive on its own; the main window decides that.
     setAttribute(Qt::WA_QuitOnClose, false);
-    build();
+    build(profile.offeredSizes);
     selectFromSettings();
 }
 
+PaperDialog::PaperDialog(Variant variant, PaperSettings& settings, Actions actions)
+    : PaperDialog(profileFor(variant), settings, std::move(actions)) {}
+
 PaperDialog::~PaperDialog() = default;
 
-void PaperDialog::build() {
-    const Layout& layout = layoutFor(variant_);
+void PaperDialog::build(int offeredSizes) {
+    const Layout& layout = layoutFor(offeredSizes);
+    const int sizeCount = std::clamp(offeredSizes, 1, layout.sizeRoom);
     resize(pixels(layout.client).size());
 
     auto* sizeFrame = new QGroupBox(QStringLiteral("紙の大きさ"), this);
     sizeFrame->setObjectName(QStringLiteral("Frame1"));
     sizeFrame->setGeometry(pixels(layout.sizeFrame));
-    for (int i = 0; i < layout.sizeCount; ++i) {
+    for (int i = 0; i < sizeCount; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(kSizeCaptions[i]), sizeFrame);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(pixels(

@@ -3,12 +3,12 @@
 // PaperDialog: the paper dialog Form3, a modeless top-level window with two frames of option
 // buttons (paper size, paper orientation) and the two coloured push buttons ＯＫ and やめる.
 //
-//   Form3 (Whirlfold 370 x 303 px; Cubefold, Twinlens 347 x 267 px)
+//   Form3 (three or four sizes 370 x 303 px; one or two 347 x 267 px)
 //   +--------------------------------------+
 //   |  +- 紙の大きさ -+                    |
 //   |  | o Ａ４        |                   |
 //   |  | o Ｂ５        |                   |
-//   |  | (o Ｂ４ o Ａ３: Whirlfold)        |
+//   |  | (o Ｂ４ o Ａ３: the tall dialog)  |
 //   |  +---------------+        [ ＯＫ  ]  |
 //   |  +- 紙の向き ---+                    |
 //   |  | o 横長        |        [ やめる ] |
@@ -46,17 +46,18 @@ class PaperDialog : public QWidget {
         std::function<void()> closed;
     };
 
-    // `settings` must outlive the dialog. The dialog is top-level, without a parent.
+    // `settings` must outlive the dialog. The dialog is top-level, without a parent; it takes
+    // its caption, sizes and layout from `profile`.
+    PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions);
+    // Adapter until the programs pass their profile: the variant's profile.
     PaperDialog(Variant variant, PaperSettings& settings, Actions actions);
     ~PaperDialog() override;
-
-    Variant variant() const { return variant_; }
 
     // Selects Option1(paperSize) and Option2(paperOrientation); an index without a button
     // leaves that frame with none selected.
     void selectFromSettings();
 
-    // The controls by index, nullptr for an index the variant has no button for.
+    // The controls by index, nullptr for an index the dialog has no button for.
     QRadioButton* sizeOption(int index) const;
     QRadioButton* orientationOption(int index) const;
     QPushButton* okButton() const { return ok_; }
@@ -68,12 +69,11 @@ class PaperDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void build();
+    void build(int offeredSizes);
     void okClicked();
     void stopClicked();
     void hideAndHandBack();
 
-    Variant variant_;
     PaperSettings& settings_;
     Actions actions_;
     QList<QRadioButton*> sizeOptions_;

@@ -1,6 +1,8 @@
 #include "sheetout.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -17,82 +19,64 @@ namespace {
 constexpr double kPrintedShare = 0.9;  // of the page width (and height, for the fitted box)
 constexpr double kSheetOffset = 0.05;  // twips: in effect the printable area's corner
 
-const QString kBitmapFilter = QStringLiteral("(*.bmp)|*.bmp");
+// The paper codes of A4, JIS B5, JIS B4 and A3, in the order the paper dialog offers them.
+constexpr int kPaperCodes[] = {9, 13, 12, 8};
+constexpr int kPaperSizeCount = static_cast<int>(std::size(kPaperCodes));
 
-// Restores the normal pointer however the print ends.
+// Shows the busy pointer, where the profile asks for it, and restores the normal pointer
+// however the print ends.
 class BusyPointer {
   public:
-    explicit BusyPointer(Platform& platform) : platform_(platform) {
-        platform_.setBusyPointer(true);
+    BusyPointer(Platform& platform, bool shown) : platform_(shown ? &platform : nullptr) {
+        if (platform_) platform_->setBusyPointer(true);
     }
-    ~BusyPointer() { platform_.setBusyPointer(false); }
+    ~BusyPointer() {
+        if (platform_) platform_->setBusyPointer(false);
+    }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
   private:
-    Platform& platform_;
+    Platform* platform_;
 };
 
-void setPaperAndOrientation(Printer& printer, Variant variant, const PaperSettings& settings) {
-    if (const auto code = paperCodeFor(variant, settings.paperSize)) printer.setPaperCode(*code);
+void setPaperAndOrientation(Printer& printer, const SheetProfile& profile,
+                            const PaperSettings& settings) {
+    if (const auto code = paperCodeFor(profile, settings.paperSize)) printer.setPaperCode(*code);
     printer.setOrientationCode(orientationCodeFor(settings.paperOrientation));
 }
 
-// Whirlfold and Cubefold: the sheet across 90 % of the page width, in the top-left corner.
-void printSheetWide(Printer& printer, Variant variant, const PaperSettings& settings,
-                    const Canvas& canvas) {
-    const QImage picture = canvas.picture();
-    setPaperAndOrientation(printer, variant, settings);
-    const QRectF target = sheetPlacement(printer.pageWidthTwips(), canvas.width(), canvas.height());
-    if (!printer.drawPicture(picture, target)) return;
-    printer.endDocument();
-}
-
-// Twinlens: the freshly cropped output fitted into 90 % of the page and centred on it.
-void printFitted(Printer& printer, Platform& platform, const PaperSettings& settings,
-                 const SheetSource& source) {
-    const BusyPointer busy(platform);
-    if (source.prepareForPrinting) source.prepareForPrinting();
-    const Canvas& canvas = source.printedCanvas();
-    const QImage picture = canvas.picture();
-    setPaperAndOrientation(printer, Variant::Twinlens, settings);
-    const FittedPlacement placement = fittedPlacement(
-        printer.pageWidthTwips(), printer.pageHeightTwips(), canvas.width(), canvas.height());
-    if (!printer.drawPicture(picture, placement.target)) return;
-    printer.endDocument();
-}
-
-QString saveFailedText(Variant variant, const QString& path) {
-    // Whirlfold speaks plain hiragana to its users; the other two write the word in kanji.
-    const QString lead = variant == Variant::Whirlfold ? QStringLiteral("ほぞんできませんでした：")
-                                                       : QStringLiteral("保存できませんでした：");
-    return lead + path;
-}
-
-// Why a picture file could not be opened, as the program says it, lead for the file's name.
-QString openFailedLead(Variant variant, PictureProblem problem) {
-    const bool children = variant == Variant::Whirlfold;
+// The lead of the message for a picture file that could not be opened.
+const QString& openFailedLead(const MessageVoice& voice, PictureProblem problem) {
     switch (problem) {
         case PictureProblem::NotAPicture:
-            return QStringLiteral("絵のファイルではありません：");
+            return voice.notAPicture;
         case PictureProblem::Damaged:
-            return children ? QStringLiteral("ファイルがこわれています：")
-                            : QStringLiteral("ファイルが壊れています：");
+            return voice.damaged;
         case PictureProblem::TooLarge:
-            return children ? QStringLiteral("絵が大きすぎてひらけません：")
-                            : QStringLiteral("絵が大きすぎて開けません：");
+            return voice.tooLarge;
         case PictureProblem::None:
         case PictureProblem::CannotOpen:
             break;
     }
-    return children ? QStringLiteral("ファイルをひらけませんでした：")
-                    : QStringLiteral("ファイルを開けませんでした：");
+    return voice.cannotOpen;
 }
 
 }  // namespace
 
-QString openFailedText(Variant variant, PictureProblem problem, const QString& path) {
-    return openFailedLead(variant, problem) + QFileInfo(path).fileName();
+std::optional<HandOut> pictureToHandOut(const SheetSource& source) {
+    if (!source.canvas) return std::nullopt;
+    if (!source.prepare()) return std::nullopt;
+    const Canvas& canvas = source.canvas();
+    return HandOut{canvas.picture(), QSizeF(canvas.width(), canvas.height())};
+}
+
+QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path) {
+    return openFailedLead(profile.voice, problem) + QFileInfo(path).fileName();
+}
+
+QString saveFailedText(const SheetProfile& profile, const QString& path) {
+    return profile.voice.saveFailed + path;
 }
 
 QString folderWithSeparator(const QString& folder) {
@@ -104,44 +88,25 @@ QString ProgramFolder() {
     return folderWithSeparator(QCoreApplication::applicationDirPath());
 }
 
-QString programName(Variant variant) {
-    switch (variant) {
-        case Variant::Whirlfold:
-            return QStringLiteral("Whirlfold");
-        case Variant::Cubefold:
-            return QStringLiteral("Cubefold");
-        case Variant::Twinlens:
-            return QStringLiteral("Twinlens");
-    }
-    return {};
-}
-
-PaperSettings startingPaperSettings(Variant variant) {
-    PaperSettings settings;
-    if (variant == Variant::Whirlfold) settings.paperSize = 2;
-    return settings;
-}
-
-std::optional<int> paperCodeFor(Variant variant, std::int16_t paperSize) {
-    if (variant == Variant::Whirlfold) {
-        switch (paperSize) {
-            case 0:
-                return 9;
-            case 1:
-                return 13;
-            case 2:
-                return 12;
-            case 3:
-                return 8;
-            default:
-                return std::nullopt;
-        }
-    }
-    return paperSize == 0 ? 9 : 13;
+std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperSize) {
+    const int offered = std::clamp(profile.offeredSizes, 1, kPaperSizeCount);
+    if (paperSize >= 0 && paperSize < offered) return kPaperCodes[paperSize];
+    return profile.codeBeyondOffered;
 }
 
 int orientationCodeFor(std::int16_t paperOrientation) {
     return paperOrientation == 0 ? 2 : 1;
+}
+
+QRectF placeOnPage(PagePlacement placement, int pageWidth, int pageHeight, double picWidth,
+                   double picHeight) {
+    switch (placement) {
+        case PagePlacement::FittedAndCentred:
+            return fittedPlacement(pageWidth, pageHeight, picWidth, picHeight).target;
+        case PagePlacement::AcrossTheWidth:
+            break;
+    }
+    return sheetPlacement(pageWidth, picWidth, picHeight);
 }
 
 QRectF sheetPlacement(int pageWidth, double picWidth, double picHeight) {
@@ -175,12 +140,15 @@ class SheetOutput::DialogHolder {
     QPointer<PaperDialog> dialog;
 };
 
-SheetOutput::SheetOutput(Variant variant, Platform& platform, SheetSource source)
-    : variant_(variant),
+SheetOutput::SheetOutput(SheetProfile profile, Platform& platform, SheetSource source)
+    : profile_(std::move(profile)),
       platform_(platform),
       source_(std::move(source)),
-      settings_(startingPaperSettings(variant)),
+      settings_(profile_.startingPaper),
       dialog_(std::make_unique<DialogHolder>()) {}
+
+SheetOutput::SheetOutput(Variant variant, Platform& platform, SheetSource source)
+    : SheetOutput(profileFor(variant), platform, std::move(source)) {}
 
 SheetOutput::~SheetOutput() {
     // The dialog calls back into this object; it must not outlive it.
@@ -195,7 +163,7 @@ void SheetOutput::ShowPaperDialog() {
             if (source_.showSheetWindowAgain) source_.showSheetWindowAgain();
         };
         actions.closed = [this] { dialog_->dialog = nullptr; };
-        dialog_->dialog = new PaperDialog(variant_, settings_, std::move(actions));
+        dialog_->dialog = new PaperDialog(profile_, settings_, std::move(actions));
     }
     PaperDialog* dialog = dialog_->dialog;
     dialog->show();
@@ -210,35 +178,45 @@ PaperDialog* SheetOutput::paperDialog() const {
 
 void SheetOutput::PrintSheet() {
     const std::unique_ptr<Printer> printer = platform_.askPrinter(dialog_->dialog);
-    if (!printer || !source_.printedCanvas) return;
+    if (!printer || !source_.canvas) return;
     try {
-        if (variant_ == Variant::Twinlens) {
-            printFitted(*printer, platform_, settings_, source_);
-        } else {
-            printSheetWide(*printer, variant_, settings_, source_.printedCanvas());
-        }
+        const BusyPointer busy(platform_, profile_.busyWhilePrinting);
+        const std::optional<HandOut> handOut = pictureToHandOut(source_);
+        if (!handOut) return;
+        setPaperAndOrientation(*printer, profile_, settings_);
+        const QRectF target =
+            placeOnPage(profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
+                        handOut->outerSize.width(), handOut->outerSize.height());
+        if (!printer->drawPicture(handOut->picture, target)) return;
+        printer->endDocument();
     } catch (const std::exception&) {
         // A failure while printing ends the print without a page and without a message.
     }
 }
 
+bool SheetOutput::SaveSheet() {
+    try {
+        const std::optional<HandOut> handOut = pictureToHandOut(source_);
+        return handOut && savePicture(handOut->picture);
+    } catch (const std::exception&) {
+        // A preparation that fails ends the save before the dialog, without a message.
+        return false;
+    }
+}
+
 bool SheetOutput::SaveSheet(const Canvas& canvas) {
-    FileDialogSetup setup;
+    return savePicture(canvas.picture());
+}
+
+bool SheetOutput::savePicture(const QImage& picture) {
+    FileDialogSetup setup = profile_.saveDialog;
     setup.initialFolder = ProgramFolder();
-    setup.filter = kBitmapFilter;
-    setup.filterIndex = 0;
-    setup.fileName = QString();
-    // Whirlfold and Cubefold ask before replacing a file and report Cancel as such; Twinlens
-    // replaces without asking, and its Cancel comes back as an empty name.
-    const bool sheetMaker = variant_ != Variant::Twinlens;
-    setup.askOverwrite = sheetMaker;
-    setup.cancelIsFailure = sheetMaker;
     setup.owner = source_.window;
 
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return false;
-    if (writeBitmapFile(canvas.picture(), *chosen)) return true;
-    platform_.showMessage(saveFailedText(variant_, *chosen), programName(variant_),
+    if (writeBitmapFile(picture, *chosen)) return true;
+    platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
                           MessageButtons::Ok, source_.window);
     return false;
 }

@@ -1,66 +1,125 @@
 #pragma once
 
-// sheetout: what the three programs share to hand out their result picture.
+// sheetout: what the programs share to hand out their result picture.
 //
 //   print menu item --> ShowPaperDialog() --> Form3 (paper size, orientation)
 //                                               |  ＯＫ: PrintSheet(), then hide
 //                                               |  やめる: hide
 //                                               v
-//                                   (Whirlfold, Cubefold: the sheet window is shown again)
-//   save menu item  --> SaveSheet(canvas)
+//                                   (the source's sheet window is shown again, if it has one)
+//   save menu item  --> SaveSheet()
 //
-// Each program makes one SheetOutput with its Variant; the variant decides the sizes offered,
-// the dialog's layout, the paper-code table, the placement on the page, the busy pointer and
-// the save dialog's set-up.
+// Both save and print take their picture from one path:
+//
+//   SheetSource::prepare (if any) --> SheetSource::canvas's current contents
+//       --> save: encoded as a bitmap    print: placed on the page by the profile's rule
+//
+// Each program makes one SheetOutput with its SheetProfile (sheetprofile.h), which decides the
+// sizes offered, the dialog's layout, the paper codes, the placement on the page, the busy
+// pointer, the save dialog's set-up and the messages' voice.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
+#include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include "canvas.h"
 #include "picturefile.h"
 #include "platform.h"
+#include "programprofiles.h"
+#include "sheetprofile.h"
 
 class QWidget;
 
 namespace picturecraft::sheetout {
 
-enum class Variant { Whirlfold, Cubefold, Twinlens };
+class Preparation;
 
-// Indices of the chosen option buttons: paperSize 0 A4, 1 JIS B5, 2 JIS B4, 3 A3;
-// paperOrientation 0 landscape, 1 portrait. One per program, never stored.
-struct PaperSettings {
-    std::int16_t paperSize = 0;
-    std::int16_t paperOrientation = 0;
+namespace detail {
+// An empty std::function makes an empty Preparation.
+template <typename T>
+constexpr bool kIsFunction = false;
+template <typename R, typename... Args>
+constexpr bool kIsFunction<std::function<R(Args...)>> = true;
+
+// A callable taking nothing, its result ignored (void) or read as "something to hand out".
+template <typename Step>
+concept PreparationStep =
+    std::invocable<Step&> && !std::same_as<std::remove_cvref_t<Step>, Preparation>;
+}  // namespace detail
+
+// Readies the source's canvas before each hand-out, such as cropping a composite to its
+// output. Made from a callable returning bool (false: nothing to hand out) or nothing (always
+// something to hand out). Empty: the canvas is handed out as it is.
+class Preparation {
+  public:
+    Preparation() = default;
+    template <detail::PreparationStep Step>
+    Preparation(Step step) {  // NOLINT: implicit by design, filled in like a std::function
+        if constexpr (detail::kIsFunction<Step>) {
+            if (!step) return;
+        }
+        if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
+            step_ = [step = std::move(step)]() mutable {
+                step();
+                return true;
+            };
+        } else {
+            step_ = [step = std::move(step)]() mutable { return static_cast<bool>(step()); };
+        }
+    }
+
+    explicit operator bool() const { return static_cast<bool>(step_); }
+    // Runs the step; true when there is something to hand out. Throws what the step throws.
+    bool operator()() const { return !step_ || step_(); }
+
+  private:
+    std::function<bool()> step_;
 };
 
 // What a program hands the library.
 struct SheetSource {
-    // The canvas whose current contents are printed (Picture3, or Twinlens's Picture4).
-    std::function<const Canvas&()> printedCanvas;
-    // Twinlens's CropOutput: run after the printer dialog, before the picture is taken.
-    // Empty for Whirlfold and Cubefold.
-    std::function<void()> prepareForPrinting;
-    // Whirlfold and Cubefold: shows the sheet window again after the paper dialog hides.
-    // Empty for Twinlens.
+    // The canvas whose current contents are saved and printed.
+    std::function<const Canvas&()> canvas;
+    // Run before the canvas is taken, for save and print alike.
+    Preparation prepare;
+    // Shown again after the paper dialog hides (the window the print started from), if any.
     std::function<void()> showSheetWindowAgain;
     // The window whose menus save and print: the save dialog and its message belong to it.
     QWidget* window = nullptr;
 };
+
+// The picture to hand out: the canvas's raster, and its outer size in the canvas's own unit,
+// whose ratio places it on the page.
+struct HandOut {
+    QImage picture;
+    QSizeF outerSize;
+};
+
+// The one render path of save and print: runs the source's preparation, then takes the
+// canvas's current contents. nullopt when the source has no canvas or the preparation found
+// nothing to hand out. Throws what the preparation throws.
+std::optional<HandOut> pictureToHandOut(const SheetSource& source);
 
 class PaperDialog;
 
 class SheetOutput {
   public:
     // The platform must outlive the SheetOutput.
+    SheetOutput(SheetProfile profile, Platform& platform, SheetSource source);
+    // Adapter until the programs pass their profile: the variant's profile.
     SheetOutput(Variant variant, Platform& platform, SheetSource source);
     ~SheetOutput();
 
-    Variant variant() const { return variant_; }
+    const SheetProfile& profile() const { return profile_; }
     PaperSettings& paperSettings() { return settings_; }
     const PaperSettings& paperSettings() const { return settings_; }
 
@@ -70,16 +129,23 @@ class SheetOutput {
     // programs' window handling.
     PaperDialog* paperDialog() const;
 
-    // Printer dialog, paper and orientation codes, placement, one page. Silent on failure.
+    // Printer dialog, then (under the busy pointer where the profile says so) the picture to
+    // hand out, paper and orientation codes, placement, one page. Silent on failure.
     void PrintSheet();
 
-    // Save dialog, then the canvas's raster written as a 24-bit bitmap under exactly the
-    // chosen name. Cancel is silent; a failed write shows a short message and leaves any
-    // earlier file as it was. Returns true when a file was written.
+    // The picture to hand out, then the save dialog, then the picture written as a 24-bit
+    // bitmap under exactly the chosen name. Nothing to hand out and Cancel are silent; a failed
+    // write shows a short message and leaves any earlier file as it was. Returns true when a
+    // file was written.
+    bool SaveSheet();
+    // Adapter until the programs save from their source: the same save with `canvas` as it
+    // is, the caller having prepared it.
     bool SaveSheet(const Canvas& canvas);
 
   private:
-    Variant variant_;
+    bool savePicture(const QImage& picture);
+
+    SheetProfile profile_;
     Platform& platform_;
     SheetSource source_;
     PaperSettings settings_;
@@ -93,33 +159,35 @@ QString ProgramFolder();
 // The folder with one "/" appended unless it already ends in one (the root "/" stays "/").
 QString folderWithSeparator(const QString& folder);
 
-// "Whirlfold", "Cubefold" or "Twinlens": the paper dialog's caption and the message titles.
-QString programName(Variant variant);
+// The message for a picture file that could not be opened, in the profile's voice: why, then
+// the file's name without its folder, as in "ファイルが壊れています：cat.jpg". `problem` is
+// not None.
+QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path);
 
-// The message for a picture file that could not be opened, in the program's voice (Whirlfold
-// in hiragana for children, the others in kanji): why, then the file's name without its
-// folder, as in "ファイルがこわれています：cat.jpg". `problem` is not None.
-QString openFailedText(Variant variant, PictureProblem problem, const QString& path);
+// The message for a bitmap that could not be written: the lead, then the whole chosen name.
+QString saveFailedText(const SheetProfile& profile, const QString& path);
 
-// The starting paper settings of a program: B4 landscape in Whirlfold, A4 landscape otherwise.
-PaperSettings startingPaperSettings(Variant variant);
-
-// The Windows paper-size code PrintSheet sends for a paperSize index (9 A4, 13 JIS B5,
-// 12 JIS B4, 8 A3). Whirlfold sends nothing (nullopt) for an index it does not offer, so the
-// printer keeps its paper; Cubefold and Twinlens send 9 for 0 and 13 for anything else.
-std::optional<int> paperCodeFor(Variant variant, std::int16_t paperSize);
+// The Windows paper-size code PrintSheet sends for a paperSize index: 9 A4, 13 JIS B5, 12 JIS
+// B4, 8 A3 for an offered size; the profile's codeBeyondOffered for any other index.
+std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperSize);
 
 // The orientation code PrintSheet sends: 2 (landscape) for 0, 1 (portrait) for anything else.
 int orientationCodeFor(std::int16_t paperOrientation);
 
-// Whirlfold and Cubefold: the sheet drawn 90 % of the page width wide, its height by the
-// picture's ratio (not compared with the page height), at (0.05, 0.05).
+// The target rectangle of `placement` for a page of pageWidth x pageHeight twips and a
+// picture of picWidth x picHeight (any unit, only the ratio counts).
+QRectF placeOnPage(PagePlacement placement, int pageWidth, int pageHeight, double picWidth,
+                   double picHeight);
+
+// PagePlacement::AcrossTheWidth: the sheet drawn 90 % of the page width wide, its height by
+// the picture's ratio (not compared with the page height), at (0.05, 0.05).
 //   pageWidth: PW in twips; picWidth, picHeight: the canvas's outer size (any unit, only the
 //   ratio counts; taken in single precision).
 // The rectangle is in twips from the printable area's corner, each value in single precision.
 QRectF sheetPlacement(int pageWidth, double picWidth, double picHeight);
 
-// Twinlens: the picture fitted into a box of 90 % of the page each way and centred on the page.
+// PagePlacement::FittedAndCentred: the picture fitted into a box of 90 % of the page each way
+// and centred on the page.
 //
 //   +---------------- PW -----------------+
 //   |        (PH - printH) / 2            |
