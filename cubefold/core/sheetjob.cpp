@@ -76,10 +76,10 @@ std::variant<SheetJob, UsageError> ParseSheetJob(const QByteArrayList& args) {
 }
 
 QImage MakeSheet(const QImage& picture, FitMode fit) {
-    Canvas mainCanvas = MakeMainCanvas();
-    DrawMainPicture(picture, mainCanvas, fit);
+    Canvas mainCanvas = makeMainCanvas();
+    drawMainPicture(picture, mainCanvas, fit);
     SheetCanvases sheet;
-    Conversion().Run(mainCanvas, sheet);
+    Conversion().run(mainCanvas, sheet);
     return sheet.sheet.picture();
 }
 

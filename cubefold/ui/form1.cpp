@@ -32,7 +32,7 @@ constexpr int kClientHeight = pixelsFromTwips(10710);
 Form1::Form1(Platform& platform, std::function<void()> quit)
     : platform_(platform),
       quit_(quit ? std::move(quit) : [] { QCoreApplication::quit(); }),
-      mainCanvas_(MakeMainCanvas()),
+      mainCanvas_(makeMainCanvas()),
       timer1_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cubefold"));
@@ -103,7 +103,7 @@ void Form1::Command1_Click() {
 void Form1::Timer1_Timer() {
     timer1_->setInterval(0);
     Form2& sheet = sheetWindowCreated();
-    conversion_.Run(mainCanvas_, sheet.canvases());
+    conversion_.run(mainCanvas_, sheet.canvases());
     sheet.CanvasesChanged();
     sheet.show();
     sheet.raise();
@@ -138,7 +138,7 @@ void Form1::LoadMainPicture() {
             sheetout::programName(sheetout::Variant::Cubefold), MessageButtons::Ok, this);
         return;
     }
-    DrawMainPicture(read.picture, mainCanvas_);
+    drawMainPicture(read.picture, mainCanvas_);
     picture1_->update();
     command1_->show();
     label1_->setText(kWaitNotice);

@@ -138,8 +138,8 @@ TEST_F(CubefoldWorkflow, LoadingFitsThePictureAndOffersConvert) {
     open(path);
     expectPictureLoaded();
     EXPECT_EQ(form1_->pictureFile(), path);
-    Canvas expected = MakeMainCanvas();
-    DrawMainPicture(picture, expected);
+    Canvas expected = makeMainCanvas();
+    drawMainPicture(picture, expected);
     EXPECT_EQ(form1_->mainCanvas().picture(), expected.picture());
 }
 
@@ -190,8 +190,8 @@ TEST_F(CubefoldWorkflow, ASecondPictureReplacesTheFirst) {
     open(savedPicture("second.png", second));
     expectPictureLoaded();
     EXPECT_TRUE(form1_->sheetWindow()->isVisible()) << "the sheet window stays open";
-    Canvas expected = MakeMainCanvas();
-    DrawMainPicture(second, expected);
+    Canvas expected = makeMainCanvas();
+    drawMainPicture(second, expected);
     EXPECT_EQ(form1_->mainCanvas().picture(), expected.picture());
 
     convertAndTick();
