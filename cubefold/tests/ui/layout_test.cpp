@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -7,7 +8,9 @@
 
 #include "canvasview.h"
 #include "casename.h"
+#include "controls.h"
 #include "mainwindow.h"
+#include "paperdialog.h"
 #include "scriptedplatform.h"
 #include "sheetwindow.h"
 
@@ -121,4 +124,29 @@ TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
 
     for (const QList<QAction*>& items : {file1, file2})
         for (const QAction* item : items) EXPECT_TRUE(item->shortcut().isEmpty());
+}
+
+TEST(CubefoldWindows, EveryWindowCarriesTheEmblemAsTheApplicationIcon) {
+    QApplication::setWindowIcon(programIcon());
+    ScriptedPlatform platform;
+    MainWindow mainWindow(platform, [] {});
+    mainWindow.show();
+    mainWindow.convertClicked();
+    platform.timers.at(0)->fire();
+    SheetWindow* sheetWindow = mainWindow.sheetWindow();
+    sheetWindow->printClicked();
+    const QWidget* paperDialog = sheetWindow->sheetOutput().paperDialog();
+    ASSERT_NE(paperDialog, nullptr);
+
+    const QImage emblem = cubeEmblem().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const QWidget* window : {static_cast<const QWidget*>(&mainWindow),
+                                  static_cast<const QWidget*>(sheetWindow), paperDialog}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_EQ(window->windowIcon()
+                      .pixmap(emblem.size())
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32),
+                  emblem);
+    }
+    QApplication::setWindowIcon(QIcon());
 }

@@ -16,6 +16,7 @@
 #include "paperdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
+#include "pixels.h"
 #include "samplepictures.h"
 #include "scriptedplatform.h"
 #include "sheetjob.h"
@@ -38,10 +39,8 @@ QImage stripes(int width, int height, QRgb a, QRgb b) {
 }
 
 bool allWhite(const Canvas& canvas) {
-    for (int y = 0; y < canvas.rasterHeight(); ++y)
-        for (int x = 0; x < canvas.rasterWidth(); ++x)
-            if (canvas.pixel(x, y) != rgb(255, 255, 255)) return false;
-    return true;
+    return picturecraft::testing::countPixels(canvas, rgb(255, 255, 255)) ==
+           canvas.rasterWidth() * canvas.rasterHeight();
 }
 
 }  // namespace
@@ -141,6 +140,22 @@ TEST_F(CubefoldWorkflow, LoadingFitsThePictureAndOffersConvert) {
     Canvas expected = makeMainCanvas();
     drawMainPicture(picture, expected);
     EXPECT_EQ(mainWindow_->mainCanvas().picture(), expected.picture());
+}
+
+TEST_F(CubefoldWorkflow, TheMainPictureKeepsTheOpenedOriginalAndItsPlace) {
+    EXPECT_TRUE(mainWindow_->mainPicture().placedPicture().isEmpty());
+    const QImage picture = stripes(800, 400, rgb(255, 0, 0), rgb(0, 0, 255));
+    open(savedPicture("wide.png", picture));
+    const PlacedPicture& placed = mainWindow_->mainPicture().placedPicture();
+    EXPECT_EQ(placed.original, picture);
+    EXPECT_EQ(placed.placement, mainPicturePlacement(picture.size(), mainWindow_->mainCanvas()));
+    EXPECT_NEAR(placed.placement.top(), 104.985, 0.005);
+
+    // A failed open keeps the picture on the canvas, and with it the original.
+    open(brokenFile());
+    EXPECT_EQ(placed.original, picture);
+    open(dir_.filePath(QStringLiteral("gone.bmp")));
+    EXPECT_EQ(placed.original, picture);
 }
 
 TEST_F(CubefoldWorkflow, ConvertShowsTheWaitNoticeAtOnceAndTheSheetAfterTheTick) {
