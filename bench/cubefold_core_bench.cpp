@@ -12,7 +12,7 @@ using namespace picturecraft;
 using namespace picturecraft::cubefold;
 
 Canvas patternedMainCanvas() {
-    Canvas mainCanvas = MakeMainCanvas();
+    Canvas mainCanvas = makeMainCanvas();
     for (int y = 0; y < mainCanvas.rasterHeight(); ++y)
         for (int x = 0; x < mainCanvas.rasterWidth(); ++x)
             mainCanvas.setPixel(x, y, rgb(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
@@ -23,9 +23,9 @@ void convert(benchmark::State& state, MappingPath path) {
     const Canvas mainCanvas = patternedMainCanvas();
     SheetCanvases sheet;
     Conversion conversion(path);
-    conversion.Run(mainCanvas, sheet);  // the table path builds its tables once, here
+    conversion.run(mainCanvas, sheet);  // the table path builds its tables once, here
     for (auto _ : state) {
-        conversion.Run(mainCanvas, sheet);
+        conversion.run(mainCanvas, sheet);
         benchmark::DoNotOptimize(sheet.sheet.raster().constBits());
     }
 }
@@ -43,7 +43,7 @@ void BM_FirstConversionTable(benchmark::State& state) {
     SheetCanvases sheet;
     for (auto _ : state) {
         Conversion conversion(MappingPath::Table);
-        conversion.Run(mainCanvas, sheet);
+        conversion.run(mainCanvas, sheet);
         benchmark::DoNotOptimize(sheet.sheet.raster().constBits());
     }
 }

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
-#include "form1.h"
+#include "controls.h"
+#include "mainwindow.h"
 #include "qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(picturecraft::cubefold::programIcon());
     picturecraft::QtPlatform platform;
-    picturecraft::cubefold::Form1 form1(platform);
-    form1.show();
+    picturecraft::cubefold::MainWindow mainWindow(platform);
+    mainWindow.show();
     return app.exec();
 }

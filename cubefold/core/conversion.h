@@ -12,7 +12,7 @@ class Conversion {
   public:
     explicit Conversion(MappingPath path = MappingPath::Table) : mapper_(path) {}
 
-    void Run(const Canvas& mainCanvas, SheetCanvases& sheet);
+    void run(const Canvas& mainCanvas, SheetCanvases& sheet);
 
   private:
     FaceMapper mapper_;

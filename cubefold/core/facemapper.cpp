@@ -44,7 +44,7 @@ CubePoint cubePoint(FaceSide side, const FaceSizes& sizes, Int16 faceX, Int16 fa
 
 }  // namespace
 
-FaceSizes ReadFaceSizes(FaceSide side, const Canvas& mainCanvas, const Canvas& faceCanvas) {
+FaceSizes readFaceSizes(FaceSide side, const Canvas& mainCanvas, const Canvas& faceCanvas) {
     const Int16 mainHeight = rne(mainCanvas.height());
     const Int16 mainWidth = rne(mainCanvas.width());
     const bool outer = side == FaceSide::Bottom;
@@ -53,7 +53,7 @@ FaceSizes ReadFaceSizes(FaceSide side, const Canvas& mainCanvas, const Canvas& f
     return {mainWidth, mainHeight, faceWidth, faceHeight};
 }
 
-std::optional<QPointF> ProjectFacePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
+std::optional<QPointF> projectFacePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
                                         Int16 faceY) {
     const ViewConstants& k = viewConstants();
     const CubePoint cube = cubePoint(side, sizes, faceX, faceY);
@@ -75,9 +75,9 @@ std::optional<QPointF> ProjectFacePixel(FaceSide side, const FaceSizes& sizes, I
                    sizes.mainHeight.toDouble() / 2.0 - screenY);
 }
 
-std::optional<QPoint> FaceSourcePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
+std::optional<QPoint> faceSourcePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
                                       Int16 faceY) {
-    const std::optional<QPointF> source = ProjectFacePixel(side, sizes, faceX, faceY);
+    const std::optional<QPointF> source = projectFacePixel(side, sizes, faceX, faceY);
     if (!source) return std::nullopt;
     const double row = source->y();
     if (!(row >= 0.0 && row <= sizes.mainHeight.toDouble())) return std::nullopt;
@@ -88,11 +88,11 @@ std::optional<QPoint> FaceSourcePixel(FaceSide side, const FaceSizes& sizes, Int
     return QPoint(sourceX.value(), sourceY.value());
 }
 
-void MapFaceLiteral(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas) {
-    const FaceSizes sizes = ReadFaceSizes(side, mainCanvas, faceCanvas);
+void mapFaceLiteral(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas) {
+    const FaceSizes sizes = readFaceSizes(side, mainCanvas, faceCanvas);
     for (Int16 faceY = 0; faceY <= sizes.faceHeight; ++faceY) {
         for (Int16 faceX = 0; faceX <= sizes.faceWidth; ++faceX) {
-            const std::optional<QPoint> source = FaceSourcePixel(side, sizes, faceX, faceY);
+            const std::optional<QPoint> source = faceSourcePixel(side, sizes, faceX, faceY);
             if (source)
                 faceCanvas.copyPixel(mainCanvas, source->x(), source->y(), faceX.value(),
                                      faceY.value());
@@ -101,23 +101,23 @@ void MapFaceLiteral(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas)
 }
 
 void FaceMapper::MapLeftFace(const Canvas& mainCanvas, Canvas& faceCanvas) {
-    MapFace(FaceSide::Left, mainCanvas, faceCanvas);
+    mapFace(FaceSide::Left, mainCanvas, faceCanvas);
 }
 
 void FaceMapper::MapRightFace(const Canvas& mainCanvas, Canvas& faceCanvas) {
-    MapFace(FaceSide::Right, mainCanvas, faceCanvas);
+    mapFace(FaceSide::Right, mainCanvas, faceCanvas);
 }
 
 void FaceMapper::MapBottomFace(const Canvas& mainCanvas, Canvas& faceCanvas) {
-    MapFace(FaceSide::Bottom, mainCanvas, faceCanvas);
+    mapFace(FaceSide::Bottom, mainCanvas, faceCanvas);
 }
 
-void FaceMapper::MapFace(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas) {
+void FaceMapper::mapFace(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas) {
     if (path_ == MappingPath::Literal) {
-        MapFaceLiteral(side, mainCanvas, faceCanvas);
+        mapFaceLiteral(side, mainCanvas, faceCanvas);
         return;
     }
-    const FaceSizes sizes = ReadFaceSizes(side, mainCanvas, faceCanvas);
+    const FaceSizes sizes = readFaceSizes(side, mainCanvas, faceCanvas);
     std::optional<Table>& table = tables_[static_cast<size_t>(side)];
     if (!table || !fits(*table, sizes, mainCanvas, faceCanvas))
         table = build(side, sizes, mainCanvas, faceCanvas);
@@ -140,7 +140,7 @@ FaceMapper::Table FaceMapper::build(FaceSide side, const FaceSizes& sizes, const
     for (Int16 faceY = 0; faceY <= sizes.faceHeight; ++faceY) {
         for (Int16 faceX = 0; faceX <= sizes.faceWidth; ++faceX) {
             if (!faceCanvas.contains(faceX.value(), faceY.value())) continue;
-            const std::optional<QPoint> source = FaceSourcePixel(side, sizes, faceX, faceY);
+            const std::optional<QPoint> source = faceSourcePixel(side, sizes, faceX, faceY);
             if (!source || !mainCanvas.contains(source->x(), source->y())) continue;
             table.copies.push_back({faceY.value() * faceStride + faceX.value(),
                                     source->y() * sourceStride + source->x()});

@@ -45,25 +45,25 @@ struct FaceSizes {
     Int16 faceWidth;
     Int16 faceHeight;
 };
-FaceSizes ReadFaceSizes(FaceSide side, const Canvas& mainCanvas, const Canvas& faceCanvas);
+FaceSizes readFaceSizes(FaceSide side, const Canvas& mainCanvas, const Canvas& faceCanvas);
 
 // Where face pixel (faceX, faceY) looks in mainCanvas, before any test or rounding:
 // (mainWidth / 2 + screenX, mainHeight / 2 - screenY) in raster pixels. nullopt where the
 // view depth equals the eye's, which no point of the three faces reaches.
-std::optional<QPointF> ProjectFacePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
+std::optional<QPointF> projectFacePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
                                         Int16 faceY);
 
 // The mainCanvas pixel that face pixel (faceX, faceY) copies: the real row is tested against
 // 0..mainHeight before rounding, both coordinates are rounded half to even into 16 bits and
 // tested against 0..mainWidth and 0..mainHeight. nullopt for a skipped pixel. A position in the
 // last columns or rows of the outer size lies beyond the raster; its copy changes nothing.
-std::optional<QPoint> FaceSourcePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
+std::optional<QPoint> faceSourcePixel(FaceSide side, const FaceSizes& sizes, Int16 faceX,
                                       Int16 faceY);
 
 // The mapper pixel by pixel: faceY from 0 to faceHeight, faceX from 0 to faceWidth (both
 // inclusive, row by row), each written pixel copied from mainCanvas; skipped pixels keep
 // their colour.
-void MapFaceLiteral(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas);
+void mapFaceLiteral(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas);
 
 enum class MappingPath { Literal, Table };
 
@@ -75,7 +75,7 @@ class FaceMapper {
     void MapLeftFace(const Canvas& mainCanvas, Canvas& faceCanvas);
     void MapRightFace(const Canvas& mainCanvas, Canvas& faceCanvas);
     void MapBottomFace(const Canvas& mainCanvas, Canvas& faceCanvas);
-    void MapFace(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas);
+    void mapFace(FaceSide side, const Canvas& mainCanvas, Canvas& faceCanvas);
 
   private:
     // The written face pixels in the order the mapper visits them, each with the raster

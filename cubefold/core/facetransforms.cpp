@@ -72,7 +72,7 @@ constexpr std::array<const char*, 3> kMapperNames{"MapLeftFace", "MapRightFace",
 
 }  // namespace
 
-std::optional<FaceTransform> FaceTransformOf(FaceSide side, const FaceSizes& sizes) {
+std::optional<FaceTransform> faceTransformOf(FaceSide side, const FaceSizes& sizes) {
     const std::array<std::array<Int16, 2>, 4> corners{{{Int16(0), Int16(0)},
                                                        {sizes.faceWidth, Int16(0)},
                                                        {sizes.faceWidth, sizes.faceHeight},
@@ -80,7 +80,7 @@ std::optional<FaceTransform> FaceTransformOf(FaceSide side, const FaceSizes& siz
     QPolygonF face;
     QPolygonF view;
     for (const auto& [x, y] : corners) {
-        const std::optional<QPointF> seen = ProjectFacePixel(side, sizes, x, y);
+        const std::optional<QPointF> seen = projectFacePixel(side, sizes, x, y);
         if (!seen) return std::nullopt;
         face << QPointF(x.toDouble(), y.toDouble());
         view << *seen;
@@ -94,20 +94,20 @@ std::optional<FaceTransform> FaceTransformOf(FaceSide side, const FaceSizes& siz
                          QTransform::fromTranslate(place.x(), place.y() - kLayoutShift)};
 }
 
-std::optional<std::array<FaceTransform, 3>> FaceTransforms(const Canvas& mainCanvas,
+std::optional<std::array<FaceTransform, 3>> faceTransforms(const Canvas& mainCanvas,
                                                            const std::array<Canvas, 3>& faces) {
     std::array<FaceTransform, 3> transforms{};
     for (const FaceSide side : {FaceSide::Left, FaceSide::Right, FaceSide::Bottom}) {
         const size_t i = static_cast<size_t>(side);
         const std::optional<FaceTransform> face =
-            FaceTransformOf(side, ReadFaceSizes(side, mainCanvas, faces[i]));
+            faceTransformOf(side, readFaceSizes(side, mainCanvas, faces[i]));
         if (!face) return std::nullopt;
         transforms[i] = *face;
     }
     return transforms;
 }
 
-std::vector<OutlineSegment> NetOutline() {
+std::vector<OutlineSegment> netOutline() {
     std::vector<OutlineSegment> outline;
     for (size_t i = 0; i < kNetSegments.size(); ++i) {
         const NetSegment& s = kNetSegments[i];

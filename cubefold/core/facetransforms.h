@@ -29,7 +29,7 @@ struct FaceTransform {
     FaceSide side;
     const char* mapper;  // "MapLeftFace", "MapRightFace" or "MapBottomFace"
     // Face pixels -> mainCanvas raster pixels, projective: the position the mapper reads
-    // before its row test and rounding (ProjectFacePixel), so RNE of its map is the pixel it
+    // before its row test and rounding (projectFacePixel), so RNE of its map is the pixel it
     // copies. The far corner of the cube maps to the centre of mainCanvas.
     QTransform faceToMain;
     QTransform mainToFace;  // its inverse, mainCanvas raster pixels -> face pixels
@@ -37,15 +37,15 @@ struct FaceTransform {
     QTransform faceToSheet;
 };
 
-// The face for the sizes its mapper reads (ReadFaceSizes). A face of the cube is a plane and
+// The face for the sizes its mapper reads (readFaceSizes). A face of the cube is a plane and
 // the view a central projection, so the map is a homography, fixed by where the face's four
 // corners (0, 0), (faceWidth, 0), (faceWidth, faceHeight), (0, faceHeight) project. nullopt
 // for sizes that fold a face to a line or a point (a face 0 pixels wide).
-std::optional<FaceTransform> FaceTransformOf(FaceSide side, const FaceSizes& sizes);
+std::optional<FaceTransform> faceTransformOf(FaceSide side, const FaceSizes& sizes);
 
 // The three faces, left, right, bottom, for the canvases a conversion would run on; nullopt
 // as above.
-std::optional<std::array<FaceTransform, 3>> FaceTransforms(const Canvas& mainCanvas,
+std::optional<std::array<FaceTransform, 3>> faceTransforms(const Canvas& mainCanvas,
                                                            const std::array<Canvas, 3>& faces);
 
 // One segment of the net's outline, kNetSegments[index] (the line shape Line1(index)).
@@ -67,6 +67,6 @@ struct OutlineSegment {
 };
 
 // The 48 segments in drawing order, repeats included, as ComposeSheet draws them.
-std::vector<OutlineSegment> NetOutline();
+std::vector<OutlineSegment> netOutline();
 
 }  // namespace picturecraft::cubefold

@@ -1,7 +1,6 @@
 #include "picturefit.h"
 
 #include "numbers.h"
-#include "picturefile.h"
 
 namespace picturecraft::cubefold {
 
@@ -11,13 +10,13 @@ constexpr double kProbeFramePixels = 2;
 
 }  // namespace
 
-QSizeF MeasureInProbe(QSize natural) {
+QSizeF measureInProbe(QSize natural) {
     return {toSingle(natural.width() + 2 * kProbeFramePixels),
             toSingle(natural.height() + 2 * kProbeFramePixels)};
 }
 
 PictureFit FitPicture(QSize natural, const Canvas& mainCanvas) {
-    const QSizeF loaded = MeasureInProbe(natural);
+    const QSizeF loaded = measureInProbe(natural);
     const Int16 mainWidth = rne(mainCanvas.width());
     const Int16 mainHeight = rne(mainCanvas.height());
     const float wideness =
@@ -37,23 +36,19 @@ PictureFit FitPicture(QSize natural, const Canvas& mainCanvas) {
     return fit;
 }
 
-void DrawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit) {
-    mainCanvas.clear();
-    if (fit == FitMode::None) {
-        // Scaling to its own size maps every raster pixel onto the picture pixel it covers.
-        mainCanvas.drawScaled(picture, QRectF(0, 0, picture.width(), picture.height()));
-        return;
-    }
-    const PictureFit place = FitPicture(picture.size(), mainCanvas);
-    mainCanvas.drawScaled(picture, QRectF(place.left, place.top, place.width, place.height));
+QRectF mainPicturePlacement(QSize natural, const Canvas& mainCanvas, FitMode fit) {
+    // Unscaled, a picture scaled to its own size maps every raster pixel onto the picture
+    // pixel it covers.
+    if (fit == FitMode::None) return QRectF(QPointF(0, 0), QSizeF(natural));
+    const PictureFit place = FitPicture(natural, mainCanvas);
+    return QRectF(place.left, place.top, place.width, place.height);
 }
 
-bool LoadMainPicture(const QString& pictureFile, Canvas& mainCanvas, FitMode fit) {
+QRectF drawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit) {
     mainCanvas.clear();
-    const std::optional<QImage> picture = decodePictureFile(pictureFile);
-    if (!picture) return false;
-    DrawMainPicture(*picture, mainCanvas, fit);
-    return true;
+    const QRectF placement = mainPicturePlacement(picture.size(), mainCanvas, fit);
+    mainCanvas.drawScaled(picture, placement);
+    return placement;
 }
 
 }  // namespace picturecraft::cubefold

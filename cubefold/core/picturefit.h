@@ -10,8 +10,8 @@
 #include <optional>
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
-#include <QString>
 
 #include "canvas.h"
 
@@ -26,7 +26,7 @@ struct PictureFit {
 };
 
 // The probe's outer size for a picture of natural size `natural`, single precision.
-QSizeF MeasureInProbe(QSize natural);
+QSizeF measureInProbe(QSize natural);
 
 // Where a picture of natural size `natural` is drawn in mainCanvas: across the full width when
 // its measured width / mainWidth is at least its measured height / mainHeight (compared in
@@ -38,12 +38,14 @@ enum class FitMode {
     None,     // unscaled, the picture's top-left pixel at the raster's pixel (0, 0)
 };
 
-// Clears mainCanvas to white and draws the picture into it.
-void DrawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit = FitMode::Contain);
+// The rectangle a picture of natural size `natural` is drawn into, in mainCanvas's drawing
+// coordinates (pixels from the raster's top-left corner): FitPicture's for Contain, the
+// picture's own size at (0, 0) for None.
+QRectF mainPicturePlacement(QSize natural, const Canvas& mainCanvas,
+                            FitMode fit = FitMode::Contain);
 
-// Clears mainCanvas to white, decodes the file and draws it. False when the file cannot be
-// decoded as a picture; mainCanvas then stays white.
-bool LoadMainPicture(const QString& pictureFile, Canvas& mainCanvas,
-                     FitMode fit = FitMode::Contain);
+// Clears mainCanvas to white and draws the picture into its mainPicturePlacement, which it
+// returns.
+QRectF drawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit = FitMode::Contain);
 
 }  // namespace picturecraft::cubefold

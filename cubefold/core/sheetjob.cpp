@@ -10,10 +10,10 @@ SheetJob::SheetJob(const QString& picture, const QString& sheet, FitMode fitMode
     : picturePath(QFile::encodeName(picture)), sheetPath(QFile::encodeName(sheet)), fit(fitMode) {}
 
 QImage MakeSheet(const QImage& picture, FitMode fit) {
-    Canvas mainCanvas = MakeMainCanvas();
-    DrawMainPicture(picture, mainCanvas, fit);
+    Canvas mainCanvas = makeMainCanvas();
+    drawMainPicture(picture, mainCanvas, fit);
     SheetCanvases sheet;
-    Conversion().Run(mainCanvas, sheet);
+    Conversion().run(mainCanvas, sheet);
     return sheet.sheet.picture();
 }
 

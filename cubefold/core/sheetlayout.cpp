@@ -2,16 +2,16 @@
 
 namespace picturecraft::cubefold {
 
-Canvas MakeMainCanvas() {
+Canvas makeMainCanvas() {
     return Canvas(kMainCanvasWidth, kMainCanvasHeight, CanvasUnit::Pixels, CanvasEdge::SunkenFrame,
                   kMainBackground);
 }
 
-Canvas MakeFaceCanvas() {
+Canvas makeFaceCanvas() {
     return Canvas(kFaceSize, kFaceSize, CanvasUnit::Pixels, CanvasEdge::None, kFaceBackground);
 }
 
-Canvas MakeSheetCanvas() {
+Canvas makeSheetCanvas() {
     return Canvas(kSheetCanvasWidth, kSheetCanvasHeight, CanvasUnit::Pixels,
                   CanvasEdge::SunkenFrame, kSheetBackground);
 }

@@ -141,14 +141,14 @@ inline constexpr std::array<NetSegment, 48> kNetSegments{{
 }};
 
 // The canvases as the program creates them: white, at their fixed sizes.
-Canvas MakeMainCanvas();
-Canvas MakeFaceCanvas();
-Canvas MakeSheetCanvas();
+Canvas makeMainCanvas();
+Canvas makeFaceCanvas();
+Canvas makeSheetCanvas();
 
 // Face canvases 0 (left), 1 (right), 2 (bottom) and the sheet canvas they are composed onto.
 struct SheetCanvases {
-    std::array<Canvas, 3> faces{MakeFaceCanvas(), MakeFaceCanvas(), MakeFaceCanvas()};
-    Canvas sheet = MakeSheetCanvas();
+    std::array<Canvas, 3> faces{makeFaceCanvas(), makeFaceCanvas(), makeFaceCanvas()};
+    Canvas sheet = makeSheetCanvas();
 };
 
 }  // namespace picturecraft::cubefold

@@ -4,20 +4,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
 namespace picturecraft::cubefold {
-
-QPushButton* makeColouredButton(const QString& caption, QColor background, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                                         "#808080; border-radius: 2px; }"
-                                         "QPushButton:pressed { background-color: %2; }")
-                              .arg(background.name(), background.darker(115).name()));
-    return button;
-}
 
 QPixmap cubeEmblem() {
     QPixmap pixmap(50, 50);
@@ -36,6 +25,10 @@ QPixmap cubeEmblem() {
     return pixmap;
 }
 
+QIcon programIcon() {
+    return QIcon(cubeEmblem());
+}
+
 void fitFontToWidth(QLabel& label, const QStringList& texts) {
     QFont font = label.font();
     auto widest = [&texts](const QFont& f) {
@@ -47,14 +40,6 @@ void fitFontToWidth(QLabel& label, const QStringList& texts) {
     while (widest(font) > label.width() && QFontInfo(font).pixelSize() > 6)
         font.setPixelSize(QFontInfo(font).pixelSize() - 1);
     label.setFont(font);
-}
-
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
 }
 
 }  // namespace picturecraft::cubefold

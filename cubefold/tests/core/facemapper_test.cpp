@@ -15,7 +15,7 @@ using picturecraft::cubefold::testing::fillCoded;
 namespace {
 
 struct MappedFaces {
-    std::array<Canvas, 3> faces{MakeFaceCanvas(), MakeFaceCanvas(), MakeFaceCanvas()};
+    std::array<Canvas, 3> faces{makeFaceCanvas(), makeFaceCanvas(), makeFaceCanvas()};
 };
 
 MappedFaces mapAll(const Canvas& mainCanvas, MappingPath path) {
@@ -28,13 +28,13 @@ MappedFaces mapAll(const Canvas& mainCanvas, MappingPath path) {
 }
 
 Canvas codedMainCanvas() {
-    Canvas mainCanvas = MakeMainCanvas();
+    Canvas mainCanvas = makeMainCanvas();
     fillCoded(mainCanvas);
     return mainCanvas;
 }
 
 FaceSizes programSizes(FaceSide side) {
-    return ReadFaceSizes(side, MakeMainCanvas(), MakeFaceCanvas());
+    return readFaceSizes(side, makeMainCanvas(), makeFaceCanvas());
 }
 
 // Every pixel of the two canvases, compared; the first difference is reported.
@@ -82,7 +82,7 @@ MappedFaces* FacePixelTest::table_ = nullptr;
 TEST_P(FacePixelTest, TakesItsSourcePixelOrKeepsItsColour) {
     const FacePixelCase& c = GetParam();
     const std::optional<QPoint> source =
-        FaceSourcePixel(c.side, programSizes(c.side), c.faceX, c.faceY);
+        faceSourcePixel(c.side, programSizes(c.side), c.faceX, c.faceY);
     EXPECT_EQ(source, c.source);
     const QRgb expected = c.copied ? codeOf(c.source->x(), c.source->y()) : kFaceBackground;
     const size_t face = static_cast<size_t>(c.side);
@@ -127,7 +127,7 @@ class ProjectionTest : public ::testing::TestWithParam<ProjectionCase> {};
 TEST_P(ProjectionTest, LooksWhereTheCornerIsSeen) {
     const ProjectionCase& c = GetParam();
     const std::optional<QPointF> at =
-        ProjectFacePixel(c.side, programSizes(c.side), c.faceX, c.faceY);
+        projectFacePixel(c.side, programSizes(c.side), c.faceX, c.faceY);
     ASSERT_TRUE(at.has_value());
     EXPECT_NEAR(at->x(), c.column, 0.005);
     EXPECT_NEAR(at->y(), c.row, 0.005);
@@ -153,13 +153,13 @@ TEST(FaceMapper, PixelsWhoseViewIsStraightAheadReadColumn508) {
     int checked = 0;
     for (int faceY = 0; faceY <= 297; ++faceY) {
         if (const auto source =
-                FaceSourcePixel(FaceSide::Right, programSizes(FaceSide::Right), 0, faceY)) {
+                faceSourcePixel(FaceSide::Right, programSizes(FaceSide::Right), 0, faceY)) {
             EXPECT_EQ(source->x(), 508) << "right face row " << faceY;
             ++checked;
         }
         const int faceX = 297 - faceY;
         if (const auto source =
-                FaceSourcePixel(FaceSide::Bottom, programSizes(FaceSide::Bottom), faceX, faceY)) {
+                faceSourcePixel(FaceSide::Bottom, programSizes(FaceSide::Bottom), faceX, faceY)) {
             EXPECT_EQ(source->x(), 508) << "bottom face (" << faceX << ", " << faceY << ")";
             ++checked;
         }
@@ -168,10 +168,10 @@ TEST(FaceMapper, PixelsWhoseViewIsStraightAheadReadColumn508) {
 }
 
 TEST(FaceMapper, WallFacesReadTheInnerSizeAndTheBottomFaceTheOuter) {
-    const Canvas mainCanvas = MakeMainCanvas();
+    const Canvas mainCanvas = makeMainCanvas();
     const Canvas bordered(297, 297, CanvasUnit::Pixels, CanvasEdge::FlatBorder);
-    const FaceSizes left = ReadFaceSizes(FaceSide::Left, mainCanvas, bordered);
-    const FaceSizes bottom = ReadFaceSizes(FaceSide::Bottom, mainCanvas, bordered);
+    const FaceSizes left = readFaceSizes(FaceSide::Left, mainCanvas, bordered);
+    const FaceSizes bottom = readFaceSizes(FaceSide::Bottom, mainCanvas, bordered);
     EXPECT_EQ(left.mainWidth, Int16(1017));
     EXPECT_EQ(left.mainHeight, Int16(721));
     EXPECT_EQ(left.faceWidth, Int16(295));
@@ -191,7 +191,7 @@ TEST(FaceMapperTable, WritesTheSamePixelsAsTheLiteralProcedure) {
 
 TEST(FaceMapperTable, LeavesUnwrittenPixelsAsTheyWere) {
     const Canvas mainCanvas = codedMainCanvas();
-    std::array<Canvas, 3> literal{MakeFaceCanvas(), MakeFaceCanvas(), MakeFaceCanvas()};
+    std::array<Canvas, 3> literal{makeFaceCanvas(), makeFaceCanvas(), makeFaceCanvas()};
     for (Canvas& face : literal) face.fillBox(QRectF(0, 0, 297, 297), rgb(0xFE, 0xFE, 0xFE));
     std::array<Canvas, 3> table = literal;
     const std::array<QPoint, 3> unwritten{QPoint(0, 0), QPoint(296, 145), QPoint(0, 296)};
@@ -199,8 +199,8 @@ TEST(FaceMapperTable, LeavesUnwrittenPixelsAsTheyWere) {
     FaceMapper tableMapper(MappingPath::Table);
     for (size_t i = 0; i < 3; ++i) {
         const auto side = static_cast<FaceSide>(i);
-        literalMapper.MapFace(side, mainCanvas, literal[i]);
-        tableMapper.MapFace(side, mainCanvas, table[i]);
+        literalMapper.mapFace(side, mainCanvas, literal[i]);
+        tableMapper.mapFace(side, mainCanvas, table[i]);
         EXPECT_TRUE(sameRaster(literal[i], table[i])) << i;
         EXPECT_EQ(table[i].pixel(unwritten[i].x(), unwritten[i].y()), rgb(0xFE, 0xFE, 0xFE));
     }
@@ -208,14 +208,14 @@ TEST(FaceMapperTable, LeavesUnwrittenPixelsAsTheyWere) {
 
 TEST(FaceMapperTable, FollowsAChangeOfCanvasSize) {
     FaceMapper tableMapper(MappingPath::Table);
-    Canvas face = MakeFaceCanvas();
+    Canvas face = makeFaceCanvas();
     tableMapper.MapLeftFace(codedMainCanvas(), face);
 
     Canvas smallMain(600, 400, CanvasUnit::Pixels, CanvasEdge::SunkenFrame);
     fillCoded(smallMain);
-    Canvas fromTable = MakeFaceCanvas();
-    Canvas fromLiteral = MakeFaceCanvas();
+    Canvas fromTable = makeFaceCanvas();
+    Canvas fromLiteral = makeFaceCanvas();
     tableMapper.MapLeftFace(smallMain, fromTable);
-    MapFaceLiteral(FaceSide::Left, smallMain, fromLiteral);
+    mapFaceLiteral(FaceSide::Left, smallMain, fromLiteral);
     EXPECT_TRUE(sameRaster(fromLiteral, fromTable));
 }

@@ -25,7 +25,7 @@ constexpr QRgb kWhite = rgb(255, 255, 255);
 
 FaceTransform programFace(FaceSide side) {
     const std::optional<FaceTransform> face =
-        FaceTransformOf(side, ReadFaceSizes(side, MakeMainCanvas(), MakeFaceCanvas()));
+        faceTransformOf(side, readFaceSizes(side, makeMainCanvas(), makeFaceCanvas()));
     EXPECT_TRUE(face.has_value());
     return face.value_or(FaceTransform{});
 }
@@ -90,7 +90,7 @@ class FaceTransformTest : public ::testing::TestWithParam<FaceCase> {};
 // recorded.
 TEST_P(FaceTransformTest, AgreesWithTheMapperAtEveryFacePixel) {
     const FaceSide side = GetParam().side;
-    const FaceSizes sizes = ReadFaceSizes(side, MakeMainCanvas(), MakeFaceCanvas());
+    const FaceSizes sizes = readFaceSizes(side, makeMainCanvas(), makeFaceCanvas());
     const FaceTransform face = programFace(side);
     double worstProjected = 0.0;
     double worstCopied = 0.0;
@@ -98,11 +98,11 @@ TEST_P(FaceTransformTest, AgreesWithTheMapperAtEveryFacePixel) {
     for (int y = 0; y < sizes.faceHeight.value(); ++y) {
         for (int x = 0; x < sizes.faceWidth.value(); ++x) {
             const QPointF mapped = face.faceToMain.map(QPointF(x, y));
-            const std::optional<QPointF> projected = ProjectFacePixel(side, sizes, x, y);
+            const std::optional<QPointF> projected = projectFacePixel(side, sizes, x, y);
             ASSERT_TRUE(projected.has_value());
             worstProjected = std::max({worstProjected, std::abs(mapped.x() - projected->x()),
                                        std::abs(mapped.y() - projected->y())});
-            const std::optional<QPoint> source = FaceSourcePixel(side, sizes, x, y);
+            const std::optional<QPoint> source = faceSourcePixel(side, sizes, x, y);
             if (!source) continue;
             worstCopied = std::max({worstCopied, std::abs(mapped.x() - source->x()),
                                     std::abs(mapped.y() - source->y())});
@@ -124,12 +124,12 @@ TEST_P(FaceTransformTest, AgreesWithTheMapperAtEveryFacePixel) {
 // rows 0..mainHeight.
 TEST_P(FaceTransformTest, CodedConversionIsExplainedByTheFace) {
     const FaceSide side = GetParam().side;
-    Canvas mainCanvas = MakeMainCanvas();
+    Canvas mainCanvas = makeMainCanvas();
     cubefold::testing::fillCoded(mainCanvas);
     SheetCanvases sheet;
-    Conversion(MappingPath::Literal).Run(mainCanvas, sheet);
+    Conversion(MappingPath::Literal).run(mainCanvas, sheet);
     const std::optional<std::array<FaceTransform, 3>> faces =
-        FaceTransforms(mainCanvas, sheet.faces);
+        faceTransforms(mainCanvas, sheet.faces);
     ASSERT_TRUE(faces.has_value());
 
     const FaceTransform& face = (*faces)[static_cast<size_t>(side)];
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Cubefold, FaceTransformTest,
 // a black pixel.
 TEST(NetOutline, CoincidesWithTheDrawnLines) {
     SheetCanvases sheet;
-    Conversion().Run(MakeMainCanvas(), sheet);
-    const std::vector<OutlineSegment> outline = NetOutline();
+    Conversion().run(makeMainCanvas(), sheet);
+    const std::vector<OutlineSegment> outline = netOutline();
     ASSERT_EQ(outline.size(), kNetSegments.size());
 
     const Canvas& drawn = sheet.sheet;
@@ -206,7 +206,7 @@ TEST(NetOutline, CoincidesWithTheDrawnLines) {
 // off a face, and no segment runs through a face picture.
 TEST(NetOutline, RolesMatchTheShapes) {
     const QPointF innerCorner(672, 368 - kLayoutShift);
-    for (const OutlineSegment& s : NetOutline()) {
+    for (const OutlineSegment& s : netOutline()) {
         const QPointF middle = s.line.center();
         double nearestFace = INFINITY;
         for (const QPoint& place : kFacePlaces) {

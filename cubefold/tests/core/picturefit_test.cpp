@@ -1,33 +1,19 @@
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include "casename.h"
 #include "codedpicture.h"
 #include "picturefit.h"
+#include "pixels.h"
 #include "sheetlayout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
 using picturecraft::cubefold::testing::codedPicture;
 using picturecraft::cubefold::testing::codeOf;
+using picturecraft::testing::countPixels;
+using picturecraft::testing::solidPicture;
 
 namespace {
-
-QImage solid(int width, int height, QRgb colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour | 0xFF000000u);
-    return picture;
-}
-
-int countColour(const Canvas& canvas, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < canvas.rasterHeight(); ++y)
-        for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
-    return count;
-}
 
 constexpr QRgb kRed = rgb(255, 0, 0);
 constexpr QRgb kWhite = rgb(255, 255, 255);
@@ -44,7 +30,7 @@ class PictureFitTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PictureFitTest, FitsTheMeasuredSizeCentred) {
     const FitCase& c = GetParam();
-    const PictureFit fit = FitPicture(QSize(c.naturalWidth, c.naturalHeight), MakeMainCanvas());
+    const PictureFit fit = FitPicture(QSize(c.naturalWidth, c.naturalHeight), makeMainCanvas());
     EXPECT_NEAR(fit.left, c.left, 0.005);
     EXPECT_NEAR(fit.top, c.top, 0.005);
     EXPECT_NEAR(fit.width, c.width, 0.005);
@@ -63,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
     ByCaseName());
 
 TEST(PictureFit, MeasuresThePictureWithTheProbesFrame) {
-    EXPECT_EQ(MeasureInProbe(QSize(800, 400)), QSizeF(804, 404));
+    EXPECT_EQ(measureInProbe(QSize(800, 400)), QSizeF(804, 404));
 }
 
 TEST(PictureFit, EqualQuotientsTakeTheWidthBranchExactly) {
-    const PictureFit fit = FitPicture(QSize(2030, 1438), MakeMainCanvas());
+    const PictureFit fit = FitPicture(QSize(2030, 1438), makeMainCanvas());
     EXPECT_EQ(fit.width, 1017.0);
     EXPECT_EQ(fit.height, 721.0);
     EXPECT_EQ(fit.left, 0.0);
@@ -75,9 +61,9 @@ TEST(PictureFit, EqualQuotientsTakeTheWidthBranchExactly) {
 }
 
 TEST(DrawMainPicture, CentresThePictureOnWhite) {
-    Canvas mainCanvas = MakeMainCanvas();
+    Canvas mainCanvas = makeMainCanvas();
     mainCanvas.fillBox(QRectF(0, 0, 1013, 717), rgb(0, 0, 255));
-    DrawMainPicture(solid(800, 400, kRed), mainCanvas);
+    drawMainPicture(solidPicture(800, 400, kRed), mainCanvas);
     // Drawn from row 104.985 for 511.03 rows: the rows whose centres lie inside, 105..615.
     EXPECT_EQ(mainCanvas.pixel(500, 104), kWhite);
     EXPECT_EQ(mainCanvas.pixel(500, 105), kRed);
@@ -85,45 +71,18 @@ TEST(DrawMainPicture, CentresThePictureOnWhite) {
     EXPECT_EQ(mainCanvas.pixel(500, 616), kWhite);
     EXPECT_EQ(mainCanvas.pixel(0, 300), kRed);
     EXPECT_EQ(mainCanvas.pixel(1012, 300), kRed);
-    EXPECT_EQ(countColour(mainCanvas, rgb(0, 0, 255)), 0);
+    EXPECT_EQ(countPixels(mainCanvas, rgb(0, 0, 255)), 0);
 }
 
 TEST(DrawMainPicture, UnfittedPictureKeepsEveryPixelFromTheOrigin) {
-    Canvas mainCanvas = MakeMainCanvas();
-    DrawMainPicture(codedPicture(1013, 717), mainCanvas, FitMode::None);
+    Canvas mainCanvas = makeMainCanvas();
+    drawMainPicture(codedPicture(1013, 717), mainCanvas, FitMode::None);
     for (int y = 0; y < 717; ++y)
         for (int x = 0; x < 1013; ++x) ASSERT_EQ(mainCanvas.pixel(x, y), codeOf(x, y));
 
-    DrawMainPicture(codedPicture(10, 20), mainCanvas, FitMode::None);
+    drawMainPicture(codedPicture(10, 20), mainCanvas, FitMode::None);
     EXPECT_EQ(mainCanvas.pixel(9, 19), codeOf(9, 19));
     EXPECT_EQ(mainCanvas.pixel(10, 0), kWhite);
     EXPECT_EQ(mainCanvas.pixel(0, 20), kWhite);
-    EXPECT_EQ(countColour(mainCanvas, kWhite), 1013 * 717 - 200);
-}
-
-TEST(LoadMainPicture, AnUndecodableFileLeavesTheCanvasWhite) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("broken.bmp"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BM not really a bitmap");
-    file.close();
-
-    Canvas mainCanvas = MakeMainCanvas();
-    DrawMainPicture(solid(50, 50, kRed), mainCanvas);
-    EXPECT_FALSE(LoadMainPicture(path, mainCanvas));
-    EXPECT_EQ(countColour(mainCanvas, kWhite), 1013 * 717);
-    EXPECT_FALSE(LoadMainPicture(dir.filePath(QStringLiteral("missing.jpg")), mainCanvas));
-}
-
-TEST(LoadMainPicture, DecodesAndFitsAFile) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("red.png"));
-    ASSERT_TRUE(solid(500, 500, kRed).save(path));
-    Canvas mainCanvas = MakeMainCanvas();
-    ASSERT_TRUE(LoadMainPicture(path, mainCanvas));
-    EXPECT_EQ(mainCanvas.pixel(147, 300), kWhite);
-    EXPECT_EQ(mainCanvas.pixel(148, 300), kRed);
-    EXPECT_EQ(mainCanvas.pixel(868, 300), kRed);
-    EXPECT_EQ(mainCanvas.pixel(869, 300), kWhite);
+    EXPECT_EQ(countPixels(mainCanvas, kWhite), 1013 * 717 - 200);
 }

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
-#include "form2.h"
+#include "mainwindow.h"
 #include "scriptedplatform.h"
+#include "sheetwindow.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
@@ -122,15 +122,19 @@ TEST(CubefoldGrab, BothWindowsAfterConvertingARoomCorner) {
     ASSERT_TRUE(roomCorner(1013, 717).save(picturePath));
 
     ScriptedPlatform platform;
-    Form1 form1(platform, [] {});
-    form1.show();
-    ASSERT_TRUE(form1.grab().save(QDir(folder).filePath(QStringLiteral("form1-start.png"))));
+    MainWindow mainWindow(platform, [] {});
+    mainWindow.show();
+    ASSERT_TRUE(
+        mainWindow.grab().save(QDir(folder).filePath(QStringLiteral("mainwindow-start.png"))));
     platform.openAnswers.push_back(picturePath);
-    form1.menuopen_Click();
-    ASSERT_TRUE(form1.grab().save(QDir(folder).filePath(QStringLiteral("form1-loaded.png"))));
-    form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    ASSERT_TRUE(form1.grab().save(QDir(folder).filePath(QStringLiteral("form1-waiting.png"))));
+    mainWindow.openClicked();
+    ASSERT_TRUE(
+        mainWindow.grab().save(QDir(folder).filePath(QStringLiteral("mainwindow-loaded.png"))));
+    mainWindow.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    ASSERT_TRUE(
+        mainWindow.grab().save(QDir(folder).filePath(QStringLiteral("mainwindow-waiting.png"))));
     ASSERT_TRUE(platform.timers.at(0)->fire());
-    Form2* form2 = form1.sheetWindow();
-    ASSERT_TRUE(form2->grab().save(QDir(folder).filePath(QStringLiteral("form2-sheet.png"))));
+    SheetWindow* sheetWindow = mainWindow.sheetWindow();
+    ASSERT_TRUE(
+        sheetWindow->grab().save(QDir(folder).filePath(QStringLiteral("sheetwindow-sheet.png"))));
 }

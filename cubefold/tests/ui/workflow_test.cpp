@@ -12,14 +12,15 @@
 
 #include "../core/codedpicture.h"
 #include "casename.h"
-#include "form1.h"
-#include "form2.h"
+#include "mainwindow.h"
 #include "paperdialog.h"
 #include "picturefile.h"
 #include "picturefit.h"
+#include "pixels.h"
 #include "samplepictures.h"
 #include "scriptedplatform.h"
 #include "sheetjob.h"
+#include "sheetwindow.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
@@ -38,10 +39,8 @@ QImage stripes(int width, int height, QRgb a, QRgb b) {
 }
 
 bool allWhite(const Canvas& canvas) {
-    for (int y = 0; y < canvas.rasterHeight(); ++y)
-        for (int x = 0; x < canvas.rasterWidth(); ++x)
-            if (canvas.pixel(x, y) != rgb(255, 255, 255)) return false;
-    return true;
+    return picturecraft::testing::countPixels(canvas, rgb(255, 255, 255)) ==
+           canvas.rasterWidth() * canvas.rasterHeight();
 }
 
 }  // namespace
@@ -50,8 +49,8 @@ bool allWhite(const Canvas& canvas) {
 class CubefoldWorkflow : public ::testing::Test {
   protected:
     void SetUp() override {
-        form1_ = std::make_unique<Form1>(platform_, [this] { ++quits_; });
-        form1_->show();
+        mainWindow_ = std::make_unique<MainWindow>(platform_, [this] { ++quits_; });
+        mainWindow_->show();
     }
 
     QString savedPicture(const char* name, const QImage& picture) {
@@ -69,7 +68,7 @@ class CubefoldWorkflow : public ::testing::Test {
 
     void open(const std::optional<QString>& answer) {
         platform_.openAnswers.push_back(answer);
-        form1_->findChild<QAction*>(QStringLiteral("menuopen"))->trigger();
+        mainWindow_->findChild<QAction*>(QStringLiteral("menuopen"))->trigger();
     }
     void clickConvert() {
         ASSERT_TRUE(convert()->isVisible());
@@ -81,11 +80,11 @@ class CubefoldWorkflow : public ::testing::Test {
     }
 
     QPushButton* convert() const {
-        return form1_->findChild<QPushButton*>(QStringLiteral("Command1"));
+        return mainWindow_->findChild<QPushButton*>(QStringLiteral("Command1"));
     }
-    QLabel* label() const { return form1_->findChild<QLabel*>(QStringLiteral("Label1")); }
+    QLabel* label() const { return mainWindow_->findChild<QLabel*>(QStringLiteral("Label1")); }
     ScriptedTimer& timer() const { return *platform_.timers.at(0); }
-    QImage sheet() const { return form1_->sheetWindow()->sheetCanvas().picture(); }
+    QImage sheet() const { return mainWindow_->sheetWindow()->sheetCanvas().picture(); }
 
     void expectPictureLoaded() const {
         EXPECT_TRUE(convert()->isVisible());
@@ -96,18 +95,18 @@ class CubefoldWorkflow : public ::testing::Test {
     QTemporaryDir dir_;
     ScriptedPlatform platform_;
     int quits_ = 0;
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 TEST_F(CubefoldWorkflow, StartsWithTheOpenPromptAndNoConvert) {
-    EXPECT_EQ(form1_->windowTitle(), QStringLiteral("Cubefold"));
+    EXPECT_EQ(mainWindow_->windowTitle(), QStringLiteral("Cubefold"));
     EXPECT_FALSE(convert()->isVisible());
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kOpenPrompt);
     EXPECT_EQ(timer().interval(), 0);
-    EXPECT_EQ(form1_->sheetWindow(), nullptr);
-    EXPECT_TRUE(form1_->pictureFile().isEmpty());
-    EXPECT_TRUE(allWhite(form1_->mainCanvas()));
+    EXPECT_EQ(mainWindow_->sheetWindow(), nullptr);
+    EXPECT_TRUE(mainWindow_->pictureFile().isEmpty());
+    EXPECT_TRUE(allWhite(mainWindow_->mainCanvas()));
 }
 
 TEST_F(CubefoldWorkflow, OpenDialogIsSetUpAfreshEachTime) {
@@ -129,7 +128,7 @@ TEST_F(CubefoldWorkflow, CancelAtStartKeepsConvertAbsent) {
     EXPECT_FALSE(convert()->isVisible());
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kOpenPrompt);
-    EXPECT_TRUE(form1_->pictureFile().isEmpty());
+    EXPECT_TRUE(mainWindow_->pictureFile().isEmpty());
 }
 
 TEST_F(CubefoldWorkflow, LoadingFitsThePictureAndOffersConvert) {
@@ -137,10 +136,26 @@ TEST_F(CubefoldWorkflow, LoadingFitsThePictureAndOffersConvert) {
     const QString path = savedPicture("wide.png", picture);
     open(path);
     expectPictureLoaded();
-    EXPECT_EQ(form1_->pictureFile(), path);
-    Canvas expected = MakeMainCanvas();
-    DrawMainPicture(picture, expected);
-    EXPECT_EQ(form1_->mainCanvas().picture(), expected.picture());
+    EXPECT_EQ(mainWindow_->pictureFile(), path);
+    Canvas expected = makeMainCanvas();
+    drawMainPicture(picture, expected);
+    EXPECT_EQ(mainWindow_->mainCanvas().picture(), expected.picture());
+}
+
+TEST_F(CubefoldWorkflow, TheMainPictureKeepsTheOpenedOriginalAndItsPlace) {
+    EXPECT_TRUE(mainWindow_->mainPicture().placedPicture().isEmpty());
+    const QImage picture = stripes(800, 400, rgb(255, 0, 0), rgb(0, 0, 255));
+    open(savedPicture("wide.png", picture));
+    const PlacedPicture& placed = mainWindow_->mainPicture().placedPicture();
+    EXPECT_EQ(placed.original, picture);
+    EXPECT_EQ(placed.placement, mainPicturePlacement(picture.size(), mainWindow_->mainCanvas()));
+    EXPECT_NEAR(placed.placement.top(), 104.985, 0.005);
+
+    // A failed open keeps the picture on the canvas, and with it the original.
+    open(brokenFile());
+    EXPECT_EQ(placed.original, picture);
+    open(dir_.filePath(QStringLiteral("gone.bmp")));
+    EXPECT_EQ(placed.original, picture);
 }
 
 TEST_F(CubefoldWorkflow, ConvertShowsTheWaitNoticeAtOnceAndTheSheetAfterTheTick) {
@@ -151,16 +166,16 @@ TEST_F(CubefoldWorkflow, ConvertShowsTheWaitNoticeAtOnceAndTheSheetAfterTheTick)
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kWaitNotice);
     EXPECT_EQ(timer().interval(), 1000);
-    EXPECT_EQ(form1_->sheetWindow(), nullptr);
+    EXPECT_EQ(mainWindow_->sheetWindow(), nullptr);
 
     ASSERT_TRUE(timer().fire());
     EXPECT_EQ(timer().intervals(), (std::vector<int>{1000, 0}));
     EXPECT_FALSE(timer().fire()) << "one tick per Convert click";
-    ASSERT_NE(form1_->sheetWindow(), nullptr);
-    EXPECT_TRUE(form1_->sheetWindow()->isVisible());
+    ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
+    EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible());
     EXPECT_EQ(sheet(), MakeSheet(picture, FitMode::Contain));
     // The main window keeps the wait notice until Back or a new picture.
-    EXPECT_TRUE(form1_->isVisible());
+    EXPECT_TRUE(mainWindow_->isVisible());
     EXPECT_FALSE(convert()->isVisible());
     EXPECT_EQ(label()->text(), kWaitNotice);
 }
@@ -169,17 +184,17 @@ TEST_F(CubefoldWorkflow, BackThenConvertGivesTheSameSheet) {
     open(savedPicture("room.png", codedPicture(300, 500)));
     convertAndTick();
     const QImage first = sheet();
-    Form2* form2 = form1_->sheetWindow();
-    form2->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
-    EXPECT_FALSE(form2->isVisible());
-    EXPECT_TRUE(form1_->isVisible());
+    SheetWindow* sheetWindow = mainWindow_->sheetWindow();
+    sheetWindow->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+    EXPECT_FALSE(sheetWindow->isVisible());
+    EXPECT_TRUE(mainWindow_->isVisible());
     EXPECT_TRUE(convert()->isVisible());
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kOpenPrompt);
 
     convertAndTick();
-    EXPECT_EQ(form1_->sheetWindow(), form2);
-    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(mainWindow_->sheetWindow(), sheetWindow);
+    EXPECT_TRUE(sheetWindow->isVisible());
     EXPECT_EQ(sheet(), first);
 }
 
@@ -189,10 +204,10 @@ TEST_F(CubefoldWorkflow, ASecondPictureReplacesTheFirst) {
     const QImage second = stripes(900, 300, rgb(0, 128, 0), rgb(0, 0, 0));
     open(savedPicture("second.png", second));
     expectPictureLoaded();
-    EXPECT_TRUE(form1_->sheetWindow()->isVisible()) << "the sheet window stays open";
-    Canvas expected = MakeMainCanvas();
-    DrawMainPicture(second, expected);
-    EXPECT_EQ(form1_->mainCanvas().picture(), expected.picture());
+    EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible()) << "the sheet window stays open";
+    Canvas expected = makeMainCanvas();
+    drawMainPicture(second, expected);
+    EXPECT_EQ(mainWindow_->mainCanvas().picture(), expected.picture());
 
     convertAndTick();
     EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
@@ -201,14 +216,14 @@ TEST_F(CubefoldWorkflow, ASecondPictureReplacesTheFirst) {
 TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
     const QImage good = stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255));
     open(savedPicture("good.png", good));
-    const QImage before = form1_->mainCanvas().picture();
+    const QImage before = mainWindow_->mainCanvas().picture();
     open(brokenFile());
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("絵のファイルではありません：broken.jpg"));
     EXPECT_EQ(platform_.messages[0].title, QStringLiteral("Cubefold"));
     EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(platform_.messages[0].owner, form1_.get());
-    EXPECT_EQ(form1_->mainCanvas().picture(), before);
+    EXPECT_EQ(platform_.messages[0].owner, mainWindow_.get());
+    EXPECT_EQ(mainWindow_->mainCanvas().picture(), before);
     expectPictureLoaded();
     convertAndTick();
     EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
@@ -218,7 +233,7 @@ TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
 TEST_F(CubefoldWorkflow, ADamagedPictureIsRefusedAndTheLoadedPictureStays) {
     const QImage good = stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255));
     open(savedPicture("good.png", good));
-    const QImage before = form1_->mainCanvas().picture();
+    const QImage before = mainWindow_->mainCanvas().picture();
     for (const picturecraft::testing::DamagedPicture& damaged :
          picturecraft::testing::damagedPictures()) {
         SCOPED_TRACE(damaged.name);
@@ -231,7 +246,7 @@ TEST_F(CubefoldWorkflow, ADamagedPictureIsRefusedAndTheLoadedPictureStays) {
             ASSERT_EQ(platform_.messages.size(), 1u);
             EXPECT_EQ(platform_.messages[0].text,
                       QStringLiteral("ファイルが壊れています：") + name);
-            EXPECT_EQ(form1_->mainCanvas().picture(), before);
+            EXPECT_EQ(mainWindow_->mainCanvas().picture(), before);
         }
     }
     expectPictureLoaded();
@@ -258,7 +273,7 @@ TEST_F(CubefoldWorkflow, AMissingFileAtStartIsNamedAndConvertStaysAbsent) {
     open(dir_.filePath(QStringLiteral("gone.bmp")));
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, QStringLiteral("ファイルを開けませんでした：gone.bmp"));
-    EXPECT_TRUE(allWhite(form1_->mainCanvas()));
+    EXPECT_TRUE(allWhite(mainWindow_->mainCanvas()));
     EXPECT_FALSE(convert()->isVisible());
     EXPECT_TRUE(label()->isVisible());
     EXPECT_EQ(label()->text(), kOpenPrompt);
@@ -270,24 +285,24 @@ TEST_F(CubefoldWorkflow, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewP
     platform_.duringDialog = [this] { EXPECT_FALSE(timer().fire()); };
     const QImage second = stripes(300, 200, rgb(0, 128, 0), rgb(0, 0, 0));
     open(savedPicture("second.png", second));
-    EXPECT_EQ(form1_->sheetWindow(), nullptr) << "no sheet over the dialog";
+    EXPECT_EQ(mainWindow_->sheetWindow(), nullptr) << "no sheet over the dialog";
     QCoreApplication::processEvents();
-    ASSERT_NE(form1_->sheetWindow(), nullptr);
-    EXPECT_TRUE(form1_->sheetWindow()->isVisible());
+    ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
+    EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible());
     EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
 }
 
 TEST_F(CubefoldWorkflow, SaveAndPrintDialogsBelongToTheSheetWindow) {
     open(savedPicture("room.png", codedPicture(64, 64)));
     convertAndTick();
-    Form2* form2 = form1_->sheetWindow();
-    form2->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
-    form2->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
-    sheetout::PaperDialog* dialog = form2->sheetOutput().paperDialog();
+    SheetWindow* sheetWindow = mainWindow_->sheetWindow();
+    sheetWindow->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
+    sheetout::PaperDialog* dialog = sheetWindow->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->okButton()->click();
-    EXPECT_EQ(platform_.openRequests.at(0).owner, form1_.get());
-    EXPECT_EQ(platform_.saveRequests.at(0).owner, form2);
+    EXPECT_EQ(platform_.openRequests.at(0).owner, mainWindow_.get());
+    EXPECT_EQ(platform_.saveRequests.at(0).owner, sheetWindow);
     EXPECT_EQ(platform_.printerOwners, std::vector<QWidget*>{dialog});
 }
 
@@ -297,7 +312,7 @@ TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {
     convertAndTick();
     const QString saved = dir_.filePath(QStringLiteral("saved sheet"));
     platform_.saveAnswers.push_back(saved);
-    form1_->sheetWindow()->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    mainWindow_->sheetWindow()->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
     ASSERT_EQ(platform_.saveRequests.size(), 1u);
     const FileDialogSetup& setup = platform_.saveRequests[0];
     EXPECT_EQ(setup.filter, QStringLiteral("(*.bmp)|*.bmp"));
@@ -318,7 +333,7 @@ TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {
 TEST_F(CubefoldWorkflow, CancellingTheSaveDialogWritesNothing) {
     open(savedPicture("room.png", codedPicture(100, 100)));
     convertAndTick();
-    form1_->sheetWindow()->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
+    mainWindow_->sheetWindow()->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
     EXPECT_EQ(platform_.saveRequests.size(), 1u);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);  // only the picture
     EXPECT_TRUE(platform_.messages.empty());
@@ -327,39 +342,39 @@ TEST_F(CubefoldWorkflow, CancellingTheSaveDialogWritesNothing) {
 TEST_F(CubefoldWorkflow, PrintingPutsTheSheetOnA4LandscapeAndShowsTheSheetAgain) {
     open(savedPicture("room.png", codedPicture(640, 480)));
     convertAndTick();
-    Form2* form2 = form1_->sheetWindow();
+    SheetWindow* sheetWindow = mainWindow_->sheetWindow();
     auto log = std::make_shared<RecordingPrinter::Log>();
     platform_.answerPrinterWith(log);
-    form2->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
-    sheetout::PaperDialog* dialog = form2->sheetOutput().paperDialog();
+    sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
+    sheetout::PaperDialog* dialog = sheetWindow->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(platform_.printerRequests, 0) << "the print item only shows the paper dialog";
-    form2->hide();
+    sheetWindow->hide();
 
     dialog->okButton()->click();
     EXPECT_EQ(platform_.printerRequests, 1);
     EXPECT_EQ(log->paperCodes, (std::vector<int>{9}));
     EXPECT_EQ(log->orientationCodes, (std::vector<int>{2}));
     ASSERT_EQ(log->drawings.size(), 1u);
-    EXPECT_EQ(log->drawings[0].picture, form2->sheetCanvas().picture());
+    EXPECT_EQ(log->drawings[0].picture, sheetWindow->sheetCanvas().picture());
     EXPECT_TRUE(log->ended);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(form2->isVisible());
+    EXPECT_TRUE(sheetWindow->isVisible());
 }
 
 TEST_F(CubefoldWorkflow, StoppingThePaperDialogPrintsNothingAndShowsTheSheetAgain) {
     open(savedPicture("room.png", codedPicture(64, 64)));
     convertAndTick();
-    Form2* form2 = form1_->sheetWindow();
-    form2->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
-    sheetout::PaperDialog* dialog = form2->sheetOutput().paperDialog();
+    SheetWindow* sheetWindow = mainWindow_->sheetWindow();
+    sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
+    sheetout::PaperDialog* dialog = sheetWindow->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
-    form2->hide();
+    sheetWindow->hide();
     dialog->stopButton()->click();
     EXPECT_EQ(platform_.printerRequests, 0);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(form2->isVisible());
+    EXPECT_TRUE(sheetWindow->isVisible());
 }
 
 struct CloseCase {
@@ -372,9 +387,10 @@ class CubefoldClose : public CubefoldWorkflow, public ::testing::WithParamInterf
 TEST_P(CubefoldClose, EndsTheProgramAtOnce) {
     open(savedPicture("p.png", stripes(100, 100, rgb(1, 2, 3), rgb(200, 200, 200))));
     convertAndTick();
-    ASSERT_TRUE(form1_->sheetWindow()->isVisible());
-    QWidget* window = GetParam().closeSheetWindow ? static_cast<QWidget*>(form1_->sheetWindow())
-                                                  : static_cast<QWidget*>(form1_.get());
+    ASSERT_TRUE(mainWindow_->sheetWindow()->isVisible());
+    QWidget* window = GetParam().closeSheetWindow
+                          ? static_cast<QWidget*>(mainWindow_->sheetWindow())
+                          : static_cast<QWidget*>(mainWindow_.get());
     EXPECT_TRUE(window->close());
     EXPECT_EQ(quits_, 1);
 }
@@ -392,6 +408,6 @@ TEST_F(CubefoldWorkflow, BothMessagesFitTheMessageLine) {
 }
 
 TEST_F(CubefoldWorkflow, ClosingTheMainWindowAtStartEndsTheProgram) {
-    EXPECT_TRUE(form1_->close());
+    EXPECT_TRUE(mainWindow_->close());
     EXPECT_EQ(quits_, 1);
 }

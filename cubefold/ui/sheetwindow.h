@@ -1,8 +1,8 @@
 #pragma once
 
-// Form2: the sheet window. It shows the sheet canvas Picture3 and holds, in the hidden layout
-// area Picture2, the three face canvases the mappers fill. Back returns to the main window;
-// the File menu saves or prints the sheet.
+// SheetWindow (Form2): shows the sheet canvas (Picture3) and holds, in the hidden layout area
+// (Picture2), the three face canvases the mappers fill. Back returns to the main window; the
+// File menu saves or prints the sheet.
 
 #include <array>
 #include <functional>
@@ -13,22 +13,19 @@
 #include "sheetlayout.h"
 #include "sheetout.h"
 
-class QAction;
-class QPushButton;
-
 namespace picturecraft {
 class CanvasView;
 }
 
 namespace picturecraft::cubefold {
 
-class Form2 : public QMainWindow {
+class SheetWindow : public QMainWindow {
     Q_OBJECT
   public:
     // `back` runs the main window's side of Back; `quit` ends the program. The platform must
     // outlive the window.
-    Form2(Platform& platform, std::function<void()> back, std::function<void()> quit);
-    ~Form2() override;
+    SheetWindow(Platform& platform, std::function<void()> back, std::function<void()> quit);
+    ~SheetWindow() override;
 
     SheetCanvases& canvases() { return canvases_; }
     // Saving and printing of the sheet canvas, with the program's paper settings.
@@ -36,15 +33,15 @@ class Form2 : public QMainWindow {
     Canvas& sheetCanvas() { return canvases_.sheet; }
 
     // Repaints the sheet and face views after a conversion changed their canvases.
-    void CanvasesChanged();
+    void refreshViews();
 
-    // Back ("戻る", Command1(1)).
-    void Command1_Click(int index);
+    // Back ("戻る").
+    void backClicked();
     // File > Save As: the save dialog, then the sheet canvas's raster as a bitmap.
-    void mnusave_Click();
+    void saveClicked();
     // File > Print: the paper dialog Form3, modeless; its ＯＫ prints the sheet canvas, and
     // either of its buttons shows this window again.
-    void mnuprint_Click();
+    void printClicked();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,9 +56,8 @@ class Form2 : public QMainWindow {
     std::function<void()> quit_;
     SheetCanvases canvases_;
     sheetout::SheetOutput output_;
-    CanvasView* picture3_ = nullptr;
-    std::array<CanvasView*, 3> picture1_{};
-    QPushButton* command1_ = nullptr;
+    CanvasView* sheetView_ = nullptr;         // Picture3
+    std::array<CanvasView*, 3> faceViews_{};  // Picture1(0..2): left, right, bottom face
     bool placed_ = false;
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+
+// MainWindow (Form1): Cubefold's start-up window. It holds the main picture (mainCanvas and
+// the picture it was filled from), the message line, the Convert button, the File menu and the
+// one-shot conversion timer, and creates the sheet window on the first conversion.
+//
+//   state              Convert (Command1)   message line (Label1)
+//   no picture         hidden               "ファイルから絵を開いてください"
+//   picture loaded     shown                hidden (caption preset to "ちょっと待ってね")
+//   pending/converting hidden               "ちょっと待ってね"
+//   sheet shown        hidden               "ちょっと待ってね"
+//   returned (Back)    shown                "ファイルから絵を開いてください"
+
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "canvas.h"
+#include "conversion.h"
+#include "mainpicture.h"
+#include "platform.h"
+
+class QLabel;
+class QPushButton;
+
+namespace picturecraft {
+class CanvasView;
+}
+
+namespace picturecraft::cubefold {
+
+class SheetWindow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The platform must outlive the window. `quit` ends the program; it defaults to
+    // QCoreApplication::quit.
+    explicit MainWindow(Platform& platform, std::function<void()> quit = {});
+    ~MainWindow() override;
+
+    const MainPicture& mainPicture() const { return mainPicture_; }
+    const Canvas& mainCanvas() const { return mainPicture_.canvas(); }
+    const QString& pictureFile() const { return pictureFile_; }
+    // The sheet window, or nullptr before the first conversion creates it.
+    SheetWindow* sheetWindow() const { return sheetWindow_.get(); }
+
+    // Convert: the wait notice, then the timer armed for 1000 ms.
+    void convertClicked();
+    // The timer's tick: the whole conversion, then the sheet window shown.
+    void conversionTick();
+    // File > Open: the open dialog, then LoadMainPicture.
+    void openClicked();
+    // The message line reads "ちょっと待ってね" and shows; Convert hides.
+    void ShowWaitNotice();
+    // Reads pictureFile; once it has the picture, fills the main picture with it, fitted, and
+    // offers Convert. A file that cannot be read leaves the main picture and the controls as
+    // they were and says so in a message box.
+    void LoadMainPicture();
+    // The sheet window's Back: the start message and Convert, the sheet hidden, this shown.
+    void returnFromSheet();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    void buildMenu();
+    SheetWindow& sheetWindowCreated();
+
+    Platform& platform_;
+    std::function<void()> quit_;
+    MainPicture mainPicture_;
+    QString pictureFile_;
+    Conversion conversion_;
+    std::unique_ptr<Timer> conversionTimer_;    // Timer1
+    std::unique_ptr<SheetWindow> sheetWindow_;  // Form2
+    CanvasView* mainView_ = nullptr;            // Picture1, shows mainCanvas
+    QLabel* messageLabel_ = nullptr;            // Label1
+    QPushButton* convertButton_ = nullptr;      // Command1
+    bool placed_ = false;
+};
+
+}  // namespace picturecraft::cubefold

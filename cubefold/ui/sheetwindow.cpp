@@ -1,0 +1,116 @@
+#include "sheetwindow.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "canvasview.h"
+#include "colouredbutton.h"
+#include "twips.h"
+#include "windowplacement.h"
+
+namespace picturecraft::cubefold {
+
+namespace {
+
+// Client area 14745 x 9675 twips.
+constexpr QSize kClientSize(pixelsFromTwips(14745), pixelsFromTwips(9675));
+
+constexpr QRgb kBackColour = 0xFFC0FF;
+
+}  // namespace
+
+SheetWindow::SheetWindow(Platform& platform, std::function<void()> back, std::function<void()> quit)
+    : back_(std::move(back)),
+      quit_(std::move(quit)),
+      output_(sheetout::Variant::Cubefold, platform,
+              {[this]() -> const Canvas& { return canvases_.sheet; },
+               {},
+               [this] { showAgain(); },
+               this}) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Cubefold"));
+    buildControls();
+    buildMenu();
+    resizeClientArea(*this, kClientSize);
+}
+
+SheetWindow::~SheetWindow() = default;
+
+void SheetWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    // The layout area is never seen; it places the face canvases the mappers fill.
+    auto* layoutArea = new QWidget(client);
+    layoutArea->setObjectName(QStringLiteral("Picture2"));
+    layoutArea->setGeometry(0, 0, kLayoutAreaWidth, kLayoutAreaHeight);
+    for (size_t i = 0; i < faceViews_.size(); ++i) {
+        faceViews_[i] = new CanvasView(canvases_.faces[i], layoutArea);
+        faceViews_[i]->setObjectName(QStringLiteral("Picture1(%1)").arg(i));
+        faceViews_[i]->move(kFacePlaces[i]);
+    }
+    layoutArea->hide();
+
+    sheetView_ = new CanvasView(canvases_.sheet, client);
+    sheetView_->setObjectName(QStringLiteral("Picture3"));
+    sheetView_->move(0, 0);
+
+    QPushButton* back =
+        makeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("戻る"),
+                           kBackColour, twipsRect(240, 120, 1215, 495));
+    back->raise();
+    back->setFocus();
+    connect(back, &QPushButton::clicked, this, [this] { backClicked(); });
+}
+
+void SheetWindow::buildMenu() {
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
+    fileMenu->setObjectName(QStringLiteral("mnufile2"));
+    QAction* save = fileMenu->addAction(QStringLiteral("名前をつけて保存"));
+    save->setObjectName(QStringLiteral("mnusave"));
+    QAction* separator = fileMenu->addSeparator();
+    separator->setObjectName(QStringLiteral("mnuh2"));
+    QAction* print = fileMenu->addAction(QStringLiteral("印刷"));
+    print->setObjectName(QStringLiteral("mnuprint"));
+    connect(save, &QAction::triggered, this, [this] { saveClicked(); });
+    connect(print, &QAction::triggered, this, [this] { printClicked(); });
+}
+
+void SheetWindow::refreshViews() {
+    sheetView_->update();
+    for (CanvasView* face : faceViews_) face->update();
+}
+
+void SheetWindow::backClicked() {
+    if (back_) back_();
+}
+
+void SheetWindow::saveClicked() {
+    output_.SaveSheet(canvases_.sheet);
+}
+
+void SheetWindow::printClicked() {
+    output_.ShowPaperDialog();
+}
+
+void SheetWindow::showAgain() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void SheetWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (quit_) quit_();
+}
+
+void SheetWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    centreOnScreen(*this);
+}
+
+}  // namespace picturecraft::cubefold
