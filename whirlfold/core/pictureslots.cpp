@@ -30,12 +30,12 @@ QRectF unscaledRectangle(const QImage& picture, double scaleX, double scaleY) {
 
 }  // namespace
 
-int SlotAtPlace(int place) {
+int slotAtPlace(int place) {
     static constexpr std::array<int, kSlotCount> kSlots{0, 2, 1, 3};
     return kSlots.at(place);
 }
 
-int NumberOfSlot(int slot) {
+int numberOfSlot(int slot) {
     static constexpr std::array<int, kSlotCount> kNumbers{1, 3, 2, 4};
     return kNumbers.at(slot);
 }
@@ -50,7 +50,7 @@ PictureSlots::PictureSlots()
                   slotCanvas(kThumbnailDesignSize, kThumbnailDesignSize),
                   slotCanvas(kThumbnailDesignSize, kThumbnailDesignSize)} {}
 
-void PictureSlots::SizeForStartup(int slot) {
+void PictureSlots::sizeForStartup(int slot) {
     Canvas& thumb = thumbnail(slot);
     thumbHeight_.at(slot) = thumb.height();
     thumbWidth_.at(slot) = hexagonWidth(thumbHeight_.at(slot));
@@ -67,7 +67,7 @@ WorkingCanvases PictureSlots::workingCanvases() const {
 }
 
 void PictureSlots::DrawThumbnailGuide(int slot) {
-    DrawHexagonGuide(thumbnail(slot), thumbWidth(slot), thumbHeight(slot));
+    drawHexagonGuide(thumbnail(slot), thumbWidth(slot), thumbHeight(slot));
 }
 
 bool PictureSlots::FillSlot(int slot, PictureSource source,
@@ -76,7 +76,7 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     Canvas& work = working(slot);
     Canvas& thumb = thumbnail(slot);
     work.clear();
-    const double cos30 = Cos30();
+    const double cos30 = cosine30();
     thumb.clear();
     const std::optional<QImage> picture = readPicture();
     if (!picture || picture->isNull()) {
@@ -88,7 +88,7 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
         thumb.drawScaled(*picture, unscaledRectangle(*picture, thumb.width() / work.width(),
                                                      thumb.height() / work.height()));
     } else {
-        const MeasuredSize measured = MeasurePicture(*picture);
+        const MeasuredSize measured = measurePicture(*picture);
         work.drawScaled(*picture, FitPicture(measured, work.width(), work.height(), cos30, mode));
         thumb.drawScaled(*picture,
                          FitPicture(measured, thumb.width(), thumb.height(), cos30, mode));

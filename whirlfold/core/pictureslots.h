@@ -28,9 +28,9 @@ namespace picturecraft::whirlfold {
 inline constexpr int kSlotCount = 4;
 
 // place 0..3 on screen from the left, or the number 1..4 minus one -> slot 0, 2, 1, 3.
-int SlotAtPlace(int place);
+int slotAtPlace(int place);
 // slot 0..3 -> the number 1, 3, 2, 4 shown to the user.
-int NumberOfSlot(int slot);
+int numberOfSlot(int slot);
 
 // Where a slot's picture comes from; the two differ only in how a failed read ends.
 enum class PictureSource { File, Clipboard };
@@ -44,7 +44,7 @@ class PictureSlots {
     // The start-up sizing of one slot: its thumbnail and working canvas get the width
     // height x sqrt(3) / 2 (stored in double precision, handed to the canvas in single
     // precision), and the thumbnail its guide. Run once per slot, in slot order.
-    void SizeForStartup(int slot);
+    void sizeForStartup(int slot);
 
     Canvas& working(int slot) { return working_.at(slot); }
     const Canvas& working(int slot) const { return working_.at(slot); }

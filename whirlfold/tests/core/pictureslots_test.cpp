@@ -8,6 +8,7 @@
 #include "hexagonguide.h"
 #include "numbers.h"
 #include "pictureslots.h"
+#include "pixels.h"
 
 namespace picturecraft::whirlfold {
 namespace {
@@ -15,36 +16,26 @@ namespace {
 constexpr QRgb kWhite = rgb(255, 255, 255);
 constexpr QRgb kRed = rgb(255, 0, 0);
 
-QImage solidPicture(int width, int height, QRgb colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
-
-int countPixels(const Canvas& canvas, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < canvas.rasterHeight(); ++y)
-        for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
-    return count;
-}
+using picturecraft::testing::countPixels;
+using picturecraft::testing::solidPicture;
 
 bool isBlank(const Canvas& canvas) {
     return countPixels(canvas, kWhite) == canvas.rasterWidth() * canvas.rasterHeight();
 }
 
 TEST(SlotOrderTest, PlacesAndNumbersMapToSlots) {
-    EXPECT_EQ(SlotAtPlace(0), 0);
-    EXPECT_EQ(SlotAtPlace(1), 2);
-    EXPECT_EQ(SlotAtPlace(2), 1);
-    EXPECT_EQ(SlotAtPlace(3), 3);
+    EXPECT_EQ(slotAtPlace(0), 0);
+    EXPECT_EQ(slotAtPlace(1), 2);
+    EXPECT_EQ(slotAtPlace(2), 1);
+    EXPECT_EQ(slotAtPlace(3), 3);
     for (int place = 0; place < kSlotCount; ++place)
-        EXPECT_EQ(NumberOfSlot(SlotAtPlace(place)), place + 1);
+        EXPECT_EQ(numberOfSlot(slotAtPlace(place)), place + 1);
 }
 
-class StartedSlotsTest : public testing::Test {
+class StartedSlotsTest : public ::testing::Test {
   protected:
     StartedSlotsTest() {
-        for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.SizeForStartup(slot);
+        for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
     }
     bool fill(int slot, std::optional<QImage> picture, PictureSource source = PictureSource::File,
               FitMode mode = FitMode::Wide) {
