@@ -22,10 +22,15 @@ double hexagonWidth(double height) {
     return height * std::sqrt(3.0) / 2;
 }
 
-// Unscaled pictures land pixel for pixel on the working canvas; the thumbnail shows them at
-// the thumbnail's scale of that canvas.
-QRectF unscaledRectangle(const QImage& picture, double scaleX, double scaleY) {
-    return {0, 0, picture.width() * scaleX, picture.height() * scaleY};
+// The rectangle the whole picture is drawn into on `target` (the working canvas `work` or the
+// slot's thumbnail): fitted to the target's size, or, unscaled, pixel for pixel on the working
+// canvas and at the thumbnail's scale of that canvas on the thumbnail.
+QRectF placementOn(const Canvas& target, const Canvas& work, const QImage& picture, FitMode mode,
+                   double cos30) {
+    if (mode == FitMode::Unscaled)
+        return {0, 0, picture.width() * (target.width() / work.width()),
+                picture.height() * (target.height() / work.height())};
+    return FitPicture(measurePicture(picture), target.width(), target.height(), cos30, mode);
 }
 
 }  // namespace
@@ -76,6 +81,7 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     Canvas& work = working(slot);
     Canvas& thumb = thumbnail(slot);
     work.clear();
+    placed_.at(slot) = PlacedPicture();
     const double cos30 = cosine30();
     thumb.clear();
     const std::optional<QImage> picture = readPicture();
@@ -83,16 +89,10 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
         if (source == PictureSource::Clipboard) DrawThumbnailGuide(slot);
         return false;
     }
-    if (mode == FitMode::Unscaled) {
-        work.drawScaled(*picture, unscaledRectangle(*picture, 1, 1));
-        thumb.drawScaled(*picture, unscaledRectangle(*picture, thumb.width() / work.width(),
-                                                     thumb.height() / work.height()));
-    } else {
-        const MeasuredSize measured = measurePicture(*picture);
-        work.drawScaled(*picture, FitPicture(measured, work.width(), work.height(), cos30, mode));
-        thumb.drawScaled(*picture,
-                         FitPicture(measured, thumb.width(), thumb.height(), cos30, mode));
-    }
+    const QRectF placement = placementOn(work, work, *picture, mode, cos30);
+    work.drawScaled(*picture, placement);
+    thumb.drawScaled(*picture, placementOn(thumb, work, *picture, mode, cos30));
+    placed_.at(slot) = PlacedPicture{*picture, placement};
     DrawThumbnailGuide(slot);
     return true;
 }

@@ -21,6 +21,7 @@
 
 #include "canvas.h"
 #include "picturefit.h"
+#include "placedpicture.h"
 #include "sheetconversion.h"
 
 namespace picturecraft::whirlfold {
@@ -66,8 +67,15 @@ class PictureSlots {
     // then draw the guide. `readPicture` answers nullopt when the file cannot be decoded or the
     // clipboard holds no picture; the fill then ends there, leaving the slot blank: without a
     // guide for a file, with its guide for the clipboard. True when the slot was filled.
+    // The slot also keeps the picture it was filled from and the rectangle it was drawn into on
+    // the working canvas (placedPicture); a fill that ends without a picture forgets them.
     bool FillSlot(int slot, PictureSource source,
                   const std::function<std::optional<QImage>()>& readPicture, FitMode mode);
+
+    // The picture the slot was last filled from, at full resolution, and its placement on the
+    // working canvas in pixels from the raster's top-left corner (the rectangle FillSlot drew
+    // the whole picture into). Empty while the slot holds no picture.
+    const PlacedPicture& placedPicture(int slot) const { return placed_.at(slot); }
 
   private:
     std::array<Canvas, kSlotCount> working_;
@@ -76,6 +84,7 @@ class PictureSlots {
     std::array<double, kSlotCount> thumbHeight_{};
     std::array<double, kSlotCount> workWidth_{};
     std::array<double, kSlotCount> workHeight_{};
+    std::array<PlacedPicture, kSlotCount> placed_;
 };
 
 }  // namespace picturecraft::whirlfold

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "casename.h"
+#include "picturefile.h"
 #include "samplepictures.h"
 #include "sheetout.h"
 #include "whirlfoldtesting.h"
@@ -167,6 +168,16 @@ TEST_P(FailedOpenTest, SaysSoAndKeepsAFilledSlotAsItWas) {
     EXPECT_TRUE(statusLabel()->isHidden());
 }
 
+TEST_P(FailedOpenTest, KeepsTheOriginalOfAFilledSlot) {
+    openThrough(QStringLiteral("Command2(1)"),
+                writePicture(testPhoto(2), QStringLiteral("two.bmp")));
+    const PlacedPicture before = window.pictureSlots().placedPicture(2);
+    ASSERT_FALSE(before.isEmpty());
+    openThrough(QStringLiteral("Command2(1)"), failingFile());
+    EXPECT_EQ(window.pictureSlots().placedPicture(2).original, before.original);
+    EXPECT_EQ(window.pictureSlots().placedPicture(2).placement, before.placement);
+}
+
 TEST_P(FailedOpenTest, SaysSoAndKeepsAFreshStartWaitingForPictures) {
     const QImage thumbnailBefore = thumbnail(1).picture();
     openThrough(QStringLiteral("Command2(2)"), failingFile());
@@ -218,6 +229,26 @@ TEST_F(WorkflowTest, PasteMenuItemsPasteWithoutAsking) {
     EXPECT_EQ(working(2).pixel(210, 240), kGreen);
     EXPECT_TRUE(hasGuide(thumbnail(2)));
     EXPECT_FALSE(convertButton()->isHidden());
+}
+
+// Each slot keeps the picture it was filled from, whole, for drawing it again at any size.
+TEST_F(WorkflowTest, AnOpenedSlotKeepsTheDecodedPictureAndWhereItLies) {
+    const QString path = writePicture(testPhoto(1, QSize(1600, 1200)), QStringLiteral("big.bmp"));
+    openThrough(QStringLiteral("Command2(0)"), path);
+    const PlacedPicture& placed = window.pictureSlots().placedPicture(0);
+    EXPECT_EQ(placed.original, readPictureFile(path).picture);
+    EXPECT_EQ(placed.original.size(), QSize(1600, 1200));
+    EXPECT_EQ(placed.placement.left(), 0);
+    EXPECT_NEAR(placed.placement.width(), working(0).width(), 1e-9);
+}
+
+TEST_F(WorkflowTest, APastedSlotKeepsTheClipboardsPicture) {
+    platform.clipboard = testPhoto(3);
+    action(QStringLiteral("mnupaste3"))->trigger();
+    EXPECT_EQ(window.pictureSlots().placedPicture(1).original, *platform.clipboard);
+    platform.clipboard.reset();
+    action(QStringLiteral("mnupaste3"))->trigger();
+    EXPECT_TRUE(window.pictureSlots().placedPicture(1).isEmpty());
 }
 
 TEST_F(WorkflowTest, ClipboardWithoutPictureLeavesTheSlotBlankWithItsGuide) {
