@@ -56,7 +56,7 @@ void drawSlopingLinesFast(const NetMetrics& net, Canvas& backdrop) {
     }
 }
 
-void DrawLine(Canvas& backdrop, int x0, int y0, int x1, int y1) {
+void drawStraightMark(Canvas& backdrop, int x0, int y0, int x1, int y1) {
     // Each straight mark sets its end point too, so it covers exactly the span it is named by
     // (a separator 0..yT, an edge 0..yE); most end points lie on a sloping line anyway.
     backdrop.drawLine(QPointF(x0, y0), QPointF(x1, y1), kBlack, LineEnd::Included);
@@ -64,23 +64,23 @@ void DrawLine(Canvas& backdrop, int x0, int y0, int x1, int y1) {
 
 void drawSeparators(const NetMetrics& net, Canvas& backdrop) {
     for (const Int16 column : net.separatorColumns)
-        DrawLine(backdrop, column.value(), 0, column.value(), net.separatorLength.value());
+        drawStraightMark(backdrop, column.value(), 0, column.value(), net.separatorLength.value());
 }
 
 // The left, right and top edges of the net.
 void drawOutline(const NetMetrics& net, Canvas& backdrop) {
     const int w = net.sheetWidth.value();
-    DrawLine(backdrop, 0, 0, 0, net.edgeLength.value());
-    DrawLine(backdrop, w, 0, w, net.edgeLength.value());
-    DrawLine(backdrop, 0, 0, w, 0);
+    drawStraightMark(backdrop, 0, 0, 0, net.edgeLength.value());
+    drawStraightMark(backdrop, w, 0, w, net.edgeLength.value());
+    drawStraightMark(backdrop, 0, 0, w, 0);
 }
 
 // The joinFlap along the right edge: its slanting top corner, then its outer edge from the
 // backdrop's top row.
 void drawJoinFlap(const NetMetrics& net, Canvas& backdrop) {
     const int w = net.sheetWidth.value();
-    DrawLine(backdrop, w, 0, w + kJoinFlapWidth, kJoinFlapWidth);
-    DrawLine(backdrop, w + kJoinFlapWidth, 0, w + kJoinFlapWidth, net.edgeLength.value());
+    drawStraightMark(backdrop, w, 0, w + kJoinFlapWidth, kJoinFlapWidth);
+    drawStraightMark(backdrop, w + kJoinFlapWidth, 0, w + kJoinFlapWidth, net.edgeLength.value());
 }
 
 void drawStraightMarks(const NetMetrics& net, Canvas& backdrop) {
