@@ -44,7 +44,7 @@ struct StartUpCanvases {
 void BM_ConvertSheetLiteral(benchmark::State& state) {
     StartUpCanvases canvases;
     for (auto _ : state) {
-        picturecraft::whirlfold::ConvertSheetLiteral(canvases.view(), canvases.sheet,
+        picturecraft::whirlfold::convertSheetLiteral(canvases.view(), canvases.sheet,
                                                      canvases.backdrop);
         benchmark::DoNotOptimize(canvases.backdrop.raster().constBits());
     }
@@ -54,7 +54,7 @@ BENCHMARK(BM_ConvertSheetLiteral)->Unit(benchmark::kMillisecond);
 void BM_ConvertSheetFast(benchmark::State& state) {
     StartUpCanvases canvases;
     for (auto _ : state) {
-        picturecraft::whirlfold::ConvertSheet(canvases.view(), canvases.sheet, canvases.backdrop);
+        picturecraft::whirlfold::convertSheet(canvases.view(), canvases.sheet, canvases.backdrop);
         benchmark::DoNotOptimize(canvases.backdrop.raster().constBits());
     }
 }
@@ -81,7 +81,7 @@ void BM_OpenPhonePhotographIntoSlot(benchmark::State& state) {
     using namespace picturecraft::whirlfold;
     const QByteArray jpeg = phonePhotographJpeg();
     PictureSlots pictureSlots;
-    pictureSlots.SizeForStartup(0);
+    pictureSlots.sizeForStartup(0);
     for (auto _ : state) {
         const bool filled = pictureSlots.FillSlot(
             0, PictureSource::File,

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 
+#include "emblem.h"
 #include "mainwindow.h"
 #include "qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(picturecraft::whirlfold::whirlfoldEmblem());
     picturecraft::QtPlatform platform;
     picturecraft::whirlfold::MainWindow window(platform, [] { QApplication::quit(); });
     window.show();

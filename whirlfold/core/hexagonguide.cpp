@@ -12,7 +12,7 @@ QPointF singlePoint(double x, double y) {
 
 }  // namespace
 
-std::array<QPointF, 6> HexagonGuidePoints(double width, double height) {
+std::array<QPointF, 6> hexagonGuidePoints(double width, double height) {
     return {
         singlePoint(width / 2, 0),          singlePoint(0, height / 4),
         singlePoint(0, height * 3 / 4),     singlePoint(width / 2, height),
@@ -20,8 +20,8 @@ std::array<QPointF, 6> HexagonGuidePoints(double width, double height) {
     };
 }
 
-void DrawHexagonGuide(Canvas& thumbnail, double width, double height) {
-    const auto points = HexagonGuidePoints(width, height);
+void drawHexagonGuide(Canvas& thumbnail, double width, double height) {
+    const auto points = hexagonGuidePoints(width, height);
     for (size_t i = 0; i < points.size(); ++i)
         thumbnail.drawLine(points[i], points[(i + 1) % points.size()], kGuideColour);
 }

@@ -28,9 +28,9 @@ inline constexpr QRgb kGuideColour = rgb(0x00, 0x00, 0x80);
 
 // The six corners in drawing order, starting at the top; each computed in double precision and
 // rounded to single precision. The path closes back on the first point.
-std::array<QPointF, 6> HexagonGuidePoints(double width, double height);
+std::array<QPointF, 6> hexagonGuidePoints(double width, double height);
 
 // Draws the six one-pixel segments in kGuideColour onto the thumbnail's contents.
-void DrawHexagonGuide(Canvas& thumbnail, double width, double height);
+void drawHexagonGuide(Canvas& thumbnail, double width, double height);
 
 }  // namespace picturecraft::whirlfold

@@ -46,6 +46,6 @@ void CopySheetToBackdrop(const Canvas& sheet, Canvas& backdrop);
 void DrawNetLines(const Canvas& sheet, Canvas& backdrop);
 
 // The same pixels, each column's ten rows computed directly.
-void DrawNetLinesFast(const Canvas& sheet, Canvas& backdrop);
+void drawNetLinesFast(const Canvas& sheet, Canvas& backdrop);
 
 }  // namespace picturecraft::whirlfold

@@ -15,11 +15,11 @@ double centredOffset(double outer, double inner) {
 
 }  // namespace
 
-MeasuredSize MeasurePicture(const QImage& picture) {
+MeasuredSize measurePicture(const QImage& picture) {
     return {toSingle(picture.width() + 2.0), toSingle(picture.height() + 2.0)};
 }
 
-double Cos30() {
+double cosine30() {
     return std::cos(degreesToRadians(30.0));
 }
 

@@ -23,10 +23,10 @@ struct MeasuredSize {
     double width;
     double height;
 };
-MeasuredSize MeasurePicture(const QImage& picture);
+MeasuredSize measurePicture(const QImage& picture);
 
 // cos(30 / 180 x 3.14159265358979) in double precision: 0.8660254037844389.
-double Cos30();
+double cosine30();
 
 // The rectangle (target canvas units, from the drawing origin) that the whole picture is drawn
 // into. targetWidth/targetHeight are the target's outer size as it stands; `source` is the

@@ -22,20 +22,25 @@ double hexagonWidth(double height) {
     return height * std::sqrt(3.0) / 2;
 }
 
-// Unscaled pictures land pixel for pixel on the working canvas; the thumbnail shows them at
-// the thumbnail's scale of that canvas.
-QRectF unscaledRectangle(const QImage& picture, double scaleX, double scaleY) {
-    return {0, 0, picture.width() * scaleX, picture.height() * scaleY};
+// The rectangle the whole picture is drawn into on `target` (the working canvas `work` or the
+// slot's thumbnail): fitted to the target's size, or, unscaled, pixel for pixel on the working
+// canvas and at the thumbnail's scale of that canvas on the thumbnail.
+QRectF placementOn(const Canvas& target, const Canvas& work, const QImage& picture, FitMode mode,
+                   double cos30) {
+    if (mode == FitMode::Unscaled)
+        return {0, 0, picture.width() * (target.width() / work.width()),
+                picture.height() * (target.height() / work.height())};
+    return FitPicture(measurePicture(picture), target.width(), target.height(), cos30, mode);
 }
 
 }  // namespace
 
-int SlotAtPlace(int place) {
+int slotAtPlace(int place) {
     static constexpr std::array<int, kSlotCount> kSlots{0, 2, 1, 3};
     return kSlots.at(place);
 }
 
-int NumberOfSlot(int slot) {
+int numberOfSlot(int slot) {
     static constexpr std::array<int, kSlotCount> kNumbers{1, 3, 2, 4};
     return kNumbers.at(slot);
 }
@@ -50,7 +55,7 @@ PictureSlots::PictureSlots()
                   slotCanvas(kThumbnailDesignSize, kThumbnailDesignSize),
                   slotCanvas(kThumbnailDesignSize, kThumbnailDesignSize)} {}
 
-void PictureSlots::SizeForStartup(int slot) {
+void PictureSlots::sizeForStartup(int slot) {
     Canvas& thumb = thumbnail(slot);
     thumbHeight_.at(slot) = thumb.height();
     thumbWidth_.at(slot) = hexagonWidth(thumbHeight_.at(slot));
@@ -67,7 +72,7 @@ WorkingCanvases PictureSlots::workingCanvases() const {
 }
 
 void PictureSlots::DrawThumbnailGuide(int slot) {
-    DrawHexagonGuide(thumbnail(slot), thumbWidth(slot), thumbHeight(slot));
+    drawHexagonGuide(thumbnail(slot), thumbWidth(slot), thumbHeight(slot));
 }
 
 bool PictureSlots::FillSlot(int slot, PictureSource source,
@@ -76,23 +81,18 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     Canvas& work = working(slot);
     Canvas& thumb = thumbnail(slot);
     work.clear();
-    const double cos30 = Cos30();
+    placed_.at(slot) = PlacedPicture();
+    const double cos30 = cosine30();
     thumb.clear();
     const std::optional<QImage> picture = readPicture();
     if (!picture || picture->isNull()) {
         if (source == PictureSource::Clipboard) DrawThumbnailGuide(slot);
         return false;
     }
-    if (mode == FitMode::Unscaled) {
-        work.drawScaled(*picture, unscaledRectangle(*picture, 1, 1));
-        thumb.drawScaled(*picture, unscaledRectangle(*picture, thumb.width() / work.width(),
-                                                     thumb.height() / work.height()));
-    } else {
-        const MeasuredSize measured = MeasurePicture(*picture);
-        work.drawScaled(*picture, FitPicture(measured, work.width(), work.height(), cos30, mode));
-        thumb.drawScaled(*picture,
-                         FitPicture(measured, thumb.width(), thumb.height(), cos30, mode));
-    }
+    const QRectF placement = placementOn(work, work, *picture, mode, cos30);
+    work.drawScaled(*picture, placement);
+    thumb.drawScaled(*picture, placementOn(thumb, work, *picture, mode, cos30));
+    placed_.at(slot) = PlacedPicture{*picture, placement};
     DrawThumbnailGuide(slot);
     return true;
 }

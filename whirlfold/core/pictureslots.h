@@ -21,6 +21,7 @@
 
 #include "canvas.h"
 #include "picturefit.h"
+#include "placedpicture.h"
 #include "sheetconversion.h"
 
 namespace picturecraft::whirlfold {
@@ -28,9 +29,9 @@ namespace picturecraft::whirlfold {
 inline constexpr int kSlotCount = 4;
 
 // place 0..3 on screen from the left, or the number 1..4 minus one -> slot 0, 2, 1, 3.
-int SlotAtPlace(int place);
+int slotAtPlace(int place);
 // slot 0..3 -> the number 1, 3, 2, 4 shown to the user.
-int NumberOfSlot(int slot);
+int numberOfSlot(int slot);
 
 // Where a slot's picture comes from; the two differ only in how a failed read ends.
 enum class PictureSource { File, Clipboard };
@@ -44,7 +45,7 @@ class PictureSlots {
     // The start-up sizing of one slot: its thumbnail and working canvas get the width
     // height x sqrt(3) / 2 (stored in double precision, handed to the canvas in single
     // precision), and the thumbnail its guide. Run once per slot, in slot order.
-    void SizeForStartup(int slot);
+    void sizeForStartup(int slot);
 
     Canvas& working(int slot) { return working_.at(slot); }
     const Canvas& working(int slot) const { return working_.at(slot); }
@@ -66,8 +67,15 @@ class PictureSlots {
     // then draw the guide. `readPicture` answers nullopt when the file cannot be decoded or the
     // clipboard holds no picture; the fill then ends there, leaving the slot blank: without a
     // guide for a file, with its guide for the clipboard. True when the slot was filled.
+    // The slot also keeps the picture it was filled from and the rectangle it was drawn into on
+    // the working canvas (placedPicture); a fill that ends without a picture forgets them.
     bool FillSlot(int slot, PictureSource source,
                   const std::function<std::optional<QImage>()>& readPicture, FitMode mode);
+
+    // The picture the slot was last filled from, at full resolution, and its placement on the
+    // working canvas in pixels from the raster's top-left corner (the rectangle FillSlot drew
+    // the whole picture into). Empty while the slot holds no picture.
+    const PlacedPicture& placedPicture(int slot) const { return placed_.at(slot); }
 
   private:
     std::array<Canvas, kSlotCount> working_;
@@ -76,6 +84,7 @@ class PictureSlots {
     std::array<double, kSlotCount> thumbHeight_{};
     std::array<double, kSlotCount> workWidth_{};
     std::array<double, kSlotCount> workHeight_{};
+    std::array<PlacedPicture, kSlotCount> placed_;
 };
 
 }  // namespace picturecraft::whirlfold

@@ -13,14 +13,14 @@ namespace picturecraft::whirlfold {
 
 // The literal procedure: every pixel of the scan box tested, transformed and copied one at a
 // time with 16-bit checked counters. Throws OverflowError where a 16-bit step overflows.
-void MapRegionLiteral(const Region& region, const WorkingCanvases& working, Canvas& sheet);
+void mapRegionLiteral(const Region& region, const WorkingCanvases& working, Canvas& sheet);
 
 // The same pixels straight on the rasters: per-row column runs found from the same tests,
 // per-column and per-row parts of the source formula computed once. Throws as the literal one
 // does for sizes beyond 16 bits.
-void MapRegionFast(const Region& region, const WorkingCanvases& working, Canvas& sheet);
+void mapRegionFast(const Region& region, const WorkingCanvases& working, Canvas& sheet);
 
-// The named mappers, literal, each one row of RegionTable().
+// The named mappers, literal, each one row of regionTable().
 void MapRegion01(const WorkingCanvases& working, Canvas& sheet);
 void MapRegion02(const WorkingCanvases& working, Canvas& sheet);
 void MapRegion03(const WorkingCanvases& working, Canvas& sheet);

@@ -14,7 +14,7 @@ Canvas sheetCanvas(double width, double height) {
 
 SheetCanvases::SheetCanvases() : sheet(sheetCanvas(769, 497)), backdrop(sheetCanvas(769, 505)) {}
 
-SheetSizes SheetCanvases::SizeForStartup() {
+SheetSizes SheetCanvases::sizeForStartup() {
     SheetSizes sizes;
     sizes.sheetHeight = rne(sheet.height());
     const Int16 twelveRows = sizes.sheetHeight * Int16(12);

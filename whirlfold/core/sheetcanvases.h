@@ -31,7 +31,7 @@ struct SheetCanvases {
     // The start-up sizing: sheetHeight is the sheet's height rounded (ties to even);
     // sheetWidth = sheetHeight x 12 (16-bit, OverflowError above a height of 2730) / 5, rounded;
     // the backdrop is the sheet's size plus 30 x 3, added in single precision and rounded.
-    SheetSizes SizeForStartup();
+    SheetSizes sizeForStartup();
 
     Canvas sheet;     // Picture1
     Canvas backdrop;  // Picture3

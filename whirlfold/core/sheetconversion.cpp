@@ -5,13 +5,13 @@
 
 namespace picturecraft::whirlfold {
 
-void ConvertSheet(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop) {
-    for (const Region& region : RegionTable()) MapRegionFast(region, working, sheet);
+void convertSheet(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop) {
+    for (const Region& region : regionTable()) mapRegionFast(region, working, sheet);
     CopySheetToBackdrop(sheet, backdrop);
-    DrawNetLinesFast(sheet, backdrop);
+    drawNetLinesFast(sheet, backdrop);
 }
 
-void ConvertSheetLiteral(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop) {
+void convertSheetLiteral(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop) {
     MapRegion01(working, sheet);
     MapRegion02(working, sheet);
     MapRegion03(working, sheet);

@@ -18,11 +18,11 @@ using WorkingCanvases = std::array<const Canvas*, 4>;
 // Throws OverflowError for sizes beyond the 16-bit limits (a sheet higher than 3276 pixels,
 // wider than 6553, a working canvas higher than 10922) and std::domain_error for a sheet 0
 // pixels wide; after a throw the sheet may hold part of the conversion. Works straight on the
-// rasters and gives the pixels of ConvertSheetLiteral.
-void ConvertSheet(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop);
+// rasters and gives the pixels of convertSheetLiteral.
+void convertSheet(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop);
 
 // The same conversion pixel by pixel through the canvas operations, step by step as the
 // mappers and the net lines are defined: the reference the fast path is checked against.
-void ConvertSheetLiteral(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop);
+void convertSheetLiteral(const WorkingCanvases& working, Canvas& sheet, Canvas& backdrop);
 
 }  // namespace picturecraft::whirlfold

@@ -99,7 +99,7 @@ struct Region {
 inline constexpr int kRegionCount = 14;
 
 // MapRegion01 .. MapRegion14.
-const std::array<Region, kRegionCount>& RegionTable();
+const std::array<Region, kRegionCount>& regionTable();
 
 // The sheet sizes and named constants every mapper derives from the sheet canvas.
 struct SheetMetrics {
@@ -129,30 +129,30 @@ struct MapperFrame {
 struct ScanBox {
     Int16 firstRow, lastRow, firstColumn, lastColumn;
 };
-ScanBox ScanBoxOf(const Region& region, const SheetMetrics& sheet);
+ScanBox scanBoxOf(const Region& region, const SheetMetrics& sheet);
 
 // The left side of one test for column x.
-double TestValue(const RegionTest& test, const SheetMetrics& sheet, Int16 x);
+double testValue(const RegionTest& test, const SheetMetrics& sheet, Int16 x);
 // Whether the test holds for row y.
-bool TestHolds(const RegionTest& test, double value, Int16 y);
+bool testHolds(const RegionTest& test, double value, Int16 y);
 // Whether sheet pixel (x, y) passes every test of the region (`RegionTest`).
-bool InRegion(const Region& region, const SheetMetrics& sheet, Int16 x, Int16 y);
+bool inRegion(const Region& region, const SheetMetrics& sheet, Int16 x, Int16 y);
 
-// The regions that paint sheet pixel (x, y), in painting order (indices into RegionTable());
+// The regions that paint sheet pixel (x, y), in painting order (indices into regionTable());
 // the last one's colour stays. Empty for the unpainted margins.
-std::vector<int> RegionsAt(const SheetMetrics& sheet, Int16 x, Int16 y);
+std::vector<int> regionsAt(const SheetMetrics& sheet, Int16 x, Int16 y);
 
 // u and v of the common transform, and the scaled p (with −u for HalfTurn) and q.
-double OffsetUOf(const Region& region, const SheetMetrics& sheet, Int16 x);
-double OffsetVOf(const Region& region, const SheetMetrics& sheet, Int16 y);
-double ScaledU(const Region& region, const MapperFrame& frame, double offsetU);
-double ScaledV(const MapperFrame& frame, double offsetV);
+double offsetUOf(const Region& region, const SheetMetrics& sheet, Int16 x);
+double offsetVOf(const Region& region, const SheetMetrics& sheet, Int16 y);
+double scaledUOf(const Region& region, const MapperFrame& frame, double offsetU);
+double scaledVOf(const MapperFrame& frame, double offsetV);
 
 // The angle constants c60, s60, c30, s30 from the decimal pi.
 struct TurnAngles {
     double c60, s60, c30, s30;
 };
-const TurnAngles& Angles();
+const TurnAngles& turnAngles();
 
 // The working-canvas point a sheet pixel shows, X and Y rounded into 16 bits (X first; each
 // throws OverflowError when it leaves 16 bits).
@@ -160,12 +160,12 @@ struct SourcePoint {
     Int16 x;
     Int16 y;
 };
-SourcePoint SourcePointOf(SourceFormula formula, const MapperFrame& frame, double scaledU,
+SourcePoint sourcePointOf(SourceFormula formula, const MapperFrame& frame, double scaledU,
                           double scaledV);
 // 0 ≤ X ≤ cw and 0 ≤ Y ≤ ch.
-bool WithinCanvas(const SourcePoint& source, const MapperFrame& frame);
+bool withinCanvas(const SourcePoint& source, const MapperFrame& frame);
 
 // The whole transform for a pixel that lies in the region.
-SourcePoint SourceOfPixel(const Region& region, const MapperFrame& frame, Int16 x, Int16 y);
+SourcePoint sourceOfPixel(const Region& region, const MapperFrame& frame, Int16 x, Int16 y);
 
 }  // namespace picturecraft::whirlfold

@@ -15,7 +15,7 @@ struct RhombusPlace {
     bool paintsRight;
 };
 
-// In RegionTable() order. The seam rhombus of slots 0 and 1 is centred on the left edge and
+// In regionTable() order. The seam rhombus of slots 0 and 1 is centred on the left edge and
 // on the right edge at once: MapRegion01/05 paint its right half, MapRegion02/06 its left.
 constexpr std::array<RhombusPlace, kRegionCount> kRhombusPlaces{{
     {0, 1, false, true},  // MapRegion01
@@ -35,7 +35,7 @@ constexpr std::array<RhombusPlace, kRegionCount> kRhombusPlaces{{
 }};
 
 // The lattice point (column·2H/5, row·H/5).
-QPointF LatticePoint(const SheetMetrics& sheet, double column, double row) {
+QPointF latticePoint(const SheetMetrics& sheet, double column, double row) {
     const double fifth = sheet.sheetHeight.toDouble() / 5.0;
     return {column * 2.0 * fifth, row * fifth};
 }
@@ -43,8 +43,8 @@ QPointF LatticePoint(const SheetMetrics& sheet, double column, double row) {
 // The source formula as an affine map (p, q) -> (X, Y) before rounding, with the constants
 // the mappers use. QTransform(m11, m12, m21, m22, dx, dy) maps to
 // (m11·p + m21·q + dx, m12·p + m22·q + dy).
-QTransform FormulaMap(SourceFormula formula, const MapperFrame& frame) {
-    const auto [c60, s60, c30, s30] = Angles();
+QTransform formulaMap(SourceFormula formula, const MapperFrame& frame) {
+    const auto [c60, s60, c30, s30] = turnAngles();
     const double cw = frame.canvasWidth.toDouble();
     const double ch = frame.canvasHeight.toDouble();
     const double across = ((ch * s60) * c60) / 2.0;
@@ -67,15 +67,15 @@ QTransform FormulaMap(SourceFormula formula, const MapperFrame& frame) {
     return QTransform();
 }
 
-SheetTriangle TriangleOf(int region, bool leftHalf, const MapperFrame& frame) {
+SheetTriangle triangleOf(int region, bool leftHalf, const MapperFrame& frame) {
     const RhombusPlace& place = kRhombusPlaces[size_t(region)];
     const SheetMetrics& sheet = frame.sheet;
     const int side = leftHalf ? -1 : 1;
-    const QPolygonF outline{LatticePoint(sheet, place.column, place.row - 1),
-                            LatticePoint(sheet, place.column, place.row + 1),
-                            LatticePoint(sheet, place.column + side, place.row)};
-    const Region& r = RegionTable()[size_t(region)];
-    const QTransform sheetToCanvas = SheetToCanvas(r, frame);
+    const QPolygonF outline{latticePoint(sheet, place.column, place.row - 1),
+                            latticePoint(sheet, place.column, place.row + 1),
+                            latticePoint(sheet, place.column + side, place.row)};
+    const Region& r = regionTable()[size_t(region)];
+    const QTransform sheetToCanvas = sheetToCanvasMap(r, frame);
     return {region,
             r.slot,
             leftHalf ? place.column - 1 : place.column,
@@ -86,15 +86,15 @@ SheetTriangle TriangleOf(int region, bool leftHalf, const MapperFrame& frame) {
             sheetToCanvas};
 }
 
-QPolygonF LatticeTriangle(const SheetMetrics& sheet, std::array<std::array<int, 2>, 3> corners) {
+QPolygonF latticeTriangle(const SheetMetrics& sheet, std::array<std::array<int, 2>, 3> corners) {
     QPolygonF triangle;
-    for (const auto& [column, row] : corners) triangle << LatticePoint(sheet, column, row);
+    for (const auto& [column, row] : corners) triangle << latticePoint(sheet, column, row);
     return triangle;
 }
 
 // The part of the line y = slope·x + offset (slope ±1/2) inside the box 0..right, 0..bottom;
 // an empty line when it misses the box.
-QLineF ClipSlopingLine(double slope, double offset, double right, double bottom) {
+QLineF clipSlopingLine(double slope, double offset, double right, double bottom) {
     const auto columnAt = [&](double y) { return (y - offset) / slope; };
     const double atTop = columnAt(0.0);
     const double atBottom = columnAt(bottom);
@@ -106,46 +106,46 @@ QLineF ClipSlopingLine(double slope, double offset, double right, double bottom)
 
 }  // namespace
 
-QTransform SheetToCanvas(const Region& region, const MapperFrame& frame) {
+QTransform sheetToCanvasMap(const Region& region, const MapperFrame& frame) {
     // u = x + u0 and v = v0 − y, where u0 and v0 are the offsets of the sheet's origin.
-    const double u0 = OffsetUOf(region, frame.sheet, Int16(0));
-    const double v0 = OffsetVOf(region, frame.sheet, Int16(0));
+    const double u0 = offsetUOf(region, frame.sheet, Int16(0));
+    const double v0 = offsetVOf(region, frame.sheet, Int16(0));
     const QTransform toOffsets(1.0, 0.0, 0.0, -1.0, u0, v0);
     const double s = frame.mapScale;
     const double alongU = region.formula == SourceFormula::HalfTurn ? -s : s;
     const QTransform toScaled(alongU, 0.0, 0.0, s, 0.0, 0.0);
-    return toOffsets * toScaled * FormulaMap(region.formula, frame);
+    return toOffsets * toScaled * formulaMap(region.formula, frame);
 }
 
-std::vector<SheetTriangle> SheetTriangles(const std::array<MapperFrame, 4>& frames) {
+std::vector<SheetTriangle> sheetTriangles(const std::array<MapperFrame, 4>& frames) {
     std::vector<SheetTriangle> triangles;
     for (int region = 0; region < kRegionCount; ++region) {
         const RhombusPlace& place = kRhombusPlaces[size_t(region)];
-        const MapperFrame& frame = frames[size_t(RegionTable()[size_t(region)].slot)];
-        if (place.paintsLeft) triangles.push_back(TriangleOf(region, true, frame));
-        if (place.paintsRight) triangles.push_back(TriangleOf(region, false, frame));
+        const MapperFrame& frame = frames[size_t(regionTable()[size_t(region)].slot)];
+        if (place.paintsLeft) triangles.push_back(triangleOf(region, true, frame));
+        if (place.paintsRight) triangles.push_back(triangleOf(region, false, frame));
     }
     return triangles;
 }
 
-std::vector<SheetTriangle> SheetTriangles(const WorkingCanvases& working, const Canvas& sheet) {
+std::vector<SheetTriangle> sheetTriangles(const WorkingCanvases& working, const Canvas& sheet) {
     std::array<MapperFrame, 4> frames{};
     for (size_t k = 0; k < frames.size(); ++k) frames[k] = MapperFrame::read(*working[k], sheet);
-    return SheetTriangles(frames);
+    return sheetTriangles(frames);
 }
 
-std::vector<QPolygonF> UnpaintedMargins(const SheetMetrics& sheet) {
+std::vector<QPolygonF> unpaintedMargins(const SheetMetrics& sheet) {
     // Corners as (column, row) on the lattice of 2H/5 across and H/5 down.
-    return {LatticeTriangle(sheet, {{{0, 0}, {2, 0}, {1, 1}}}),
-            LatticeTriangle(sheet, {{{2, 0}, {4, 0}, {3, 1}}}),
-            LatticeTriangle(sheet, {{{4, 0}, {6, 0}, {5, 1}}}),
-            LatticeTriangle(sheet, {{{1, 5}, {3, 5}, {2, 4}}}),
-            LatticeTriangle(sheet, {{{3, 5}, {5, 5}, {4, 4}}}),
-            LatticeTriangle(sheet, {{{0, 4}, {0, 5}, {1, 5}}}),
-            LatticeTriangle(sheet, {{{6, 4}, {6, 5}, {5, 5}}})};
+    return {latticeTriangle(sheet, {{{0, 0}, {2, 0}, {1, 1}}}),
+            latticeTriangle(sheet, {{{2, 0}, {4, 0}, {3, 1}}}),
+            latticeTriangle(sheet, {{{4, 0}, {6, 0}, {5, 1}}}),
+            latticeTriangle(sheet, {{{1, 5}, {3, 5}, {2, 4}}}),
+            latticeTriangle(sheet, {{{3, 5}, {5, 5}, {4, 4}}}),
+            latticeTriangle(sheet, {{{0, 4}, {0, 5}, {1, 5}}}),
+            latticeTriangle(sheet, {{{6, 4}, {6, 5}, {5, 5}}})};
 }
 
-std::vector<NetMark> NetMarks(const NetMetrics& net) {
+std::vector<NetMark> netMarks(const NetMetrics& net) {
     const double right = net.sheetFrameWidth.toDouble() - 1.0;
     const double bottom = net.sheetHeight.toDouble();
     const double g2 = net.g2.toDouble();
@@ -159,9 +159,9 @@ std::vector<NetMark> NetMarks(const NetMetrics& net) {
         if (!line.isNull()) marks.push_back({kind, line});
     };
     for (const double offset : falling)
-        add(NetMark::Kind::SlopingLine, ClipSlopingLine(0.5, offset, right, bottom));
+        add(NetMark::Kind::SlopingLine, clipSlopingLine(0.5, offset, right, bottom));
     for (const double offset : rising)
-        add(NetMark::Kind::SlopingLine, ClipSlopingLine(-0.5, offset, right, bottom));
+        add(NetMark::Kind::SlopingLine, clipSlopingLine(-0.5, offset, right, bottom));
 
     const double separator = net.separatorLength.toDouble();
     for (const Int16 column : net.separatorColumns)

@@ -51,7 +51,7 @@ inline constexpr int kSheetTriangleCount = 24;
 
 // One triangle of the sheet and the picture it shows.
 struct SheetTriangle {
-    int region;     // index into RegionTable(): 0 = MapRegion01 .. 13 = MapRegion14
+    int region;     // index into regionTable(): 0 = MapRegion01 .. 13 = MapRegion14
     int slot;       // the working canvas it draws from, k = 0..3
     int column;     // 0..5, left to right
     int band;       // 0..3, top to bottom (slots 0, 2, 1, 3: pictures 1 to 4)
@@ -68,20 +68,20 @@ struct SheetTriangle {
 // The region's common transform as an affine map, sheet pixels -> working-canvas pixels:
 // the offsets u, v from its anchor, the scale s (with -u for HalfTurn), then its
 // SourceFormula. `frame` is the one MapperFrame::read gives for the region's slot.
-QTransform SheetToCanvas(const Region& region, const MapperFrame& frame);
+QTransform sheetToCanvasMap(const Region& region, const MapperFrame& frame);
 
 // The 24 triangles in painting order (MapRegion01 to MapRegion14, each left half first), so
 // that drawing them in turn leaves shared edges to the later region as the mappers do.
 // `frames[k]` is what the mappers read for slot k; all four carry the same sheet sizes.
-std::vector<SheetTriangle> SheetTriangles(const std::array<MapperFrame, 4>& frames);
+std::vector<SheetTriangle> sheetTriangles(const std::array<MapperFrame, 4>& frames);
 // The same for the canvases a conversion would run on.
-std::vector<SheetTriangle> SheetTriangles(const WorkingCanvases& working, const Canvas& sheet);
+std::vector<SheetTriangle> sheetTriangles(const WorkingCanvases& working, const Canvas& sheet);
 
 // The parts of the sheet no region paints, in sheet pixels: the three triangles along the top
 // edge between the rhombi of slot 0, the two along the bottom edge between those of slot 3,
 // and the two half triangles in the bottom corners. With the 24 triangles they tile the
 // sheet, 0 <= x <= 12H/5 and 0 <= y <= H.
-std::vector<QPolygonF> UnpaintedMargins(const SheetMetrics& sheet);
+std::vector<QPolygonF> unpaintedMargins(const SheetMetrics& sheet);
 
 // One straight piece of the net's line work.
 struct NetMark {
@@ -103,6 +103,6 @@ struct NetMark {
 // and gk is (k·H) ÷ 5 rounded down, so a line can lie up to a pixel above the triangle edge
 // it marks. Each is clipped to what the drawing scans inside the backdrop: columns 0 to F − 1
 // and rows 0 to H.
-std::vector<NetMark> NetMarks(const NetMetrics& net);
+std::vector<NetMark> netMarks(const NetMetrics& net);
 
 }  // namespace picturecraft::whirlfold

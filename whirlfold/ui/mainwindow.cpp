@@ -5,10 +5,13 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "colouredbutton.h"
 #include "controls.h"
 #include "picturefile.h"
 #include "sheetconversion.h"
 #include "sheetout.h"
+#include "twips.h"
+#include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
 
@@ -36,7 +39,7 @@ const std::array<QString, kSlotCount> kSlotCaptions{
     QStringLiteral("絵１"), QStringLiteral("絵2"), QStringLiteral("絵3"), QStringLiteral("絵4")};
 
 QString pasteQuestion(int slot) {
-    return QStringLiteral("クリップボードの内容を　絵") + QString::number(NumberOfSlot(slot)) +
+    return QStringLiteral("クリップボードの内容を　絵") + QString::number(numberOfSlot(slot)) +
            QStringLiteral("にはりつけていいですか");
 }
 
@@ -68,26 +71,26 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
     : platform_(platform), quit_(std::move(quit)), timer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Whirlfold"));
-    timer_->onTick([this] { ConvertOnTick(); });
-    BuildControls();
-    BuildMenus();
-    ResizeClientArea(this, TwipsRect(0, 0, 9720, 4560).size());
-    RunStartup();
+    timer_->onTick([this] { convertOnTick(); });
+    buildControls();
+    buildMenus();
+    resizeClientArea(*this, twipsRect(0, 0, 9720, 4560).size());
+    runStartup();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildControls() {
+void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1.client"));
     setCentralWidget(client);
 
     for (int place = 0; place < kSlotCount; ++place) {
-        const int slot = SlotAtPlace(place);
+        const int slot = slotAtPlace(place);
         const int step = kPlaceStep * place;
-        QPushButton* open = MakeColouredButton(client, QStringLiteral("Command2(%1)").arg(place),
+        QPushButton* open = makeColouredButton(client, QStringLiteral("Command2(%1)").arg(place),
                                                kOpenButtonCaptions.at(place), rgb(0xFF, 0xFF, 0xC0),
-                                               TwipsRect(480 + step, 120, 1575, 375));
+                                               twipsRect(480 + step, 120, 1575, 375));
         connect(open, &QPushButton::clicked, this, [this, slot] {
             currentSlot_ = slot;
             OpenPictureFile();
@@ -95,32 +98,32 @@ void MainWindow::BuildControls() {
 
         auto* view = new CanvasView(slots_.thumbnail(slot), client);
         view->setObjectName(QStringLiteral("Picture4(%1)").arg(slot));
-        view->move(TwipsRect(240 + step, 600, 0, 0).topLeft());
+        view->move(twipsRect(240 + step, 600, 0, 0).topLeft());
         connect(view, &CanvasView::mousePressed, this,
-                [this, slot](Qt::MouseButton button) { ThumbnailPressed(slot, button); });
+                [this, slot](Qt::MouseButton button) { thumbnailPressed(slot, button); });
         thumbnailViews_.at(slot) = view;
 
-        MakeLabel(client, QStringLiteral("Label2(%1)").arg(slot), kSlotCaptions.at(place),
-                  TwipsRect(720 + step, 2880, 1215, 255), Qt::AlignCenter);
+        makeLabel(client, QStringLiteral("Label2(%1)").arg(slot), kSlotCaptions.at(place),
+                  twipsRect(720 + step, 2880, 1215, 255), Qt::AlignCenter);
     }
 
     convertButton_ =
-        MakeColouredButton(client, QStringLiteral("Command1"), QStringLiteral("変換（へんかん）"),
-                           rgb(0xC0, 0xFF, 0xFF), TwipsRect(360, 3600, 1815, 735));
-    connect(convertButton_, &QPushButton::clicked, this, &MainWindow::ConvertClicked);
+        makeColouredButton(client, QStringLiteral("Command1"), QStringLiteral("変換（へんかん）"),
+                           rgb(0xC0, 0xFF, 0xFF), twipsRect(360, 3600, 1815, 735));
+    connect(convertButton_, &QPushButton::clicked, this, &MainWindow::convertClicked);
 
     statusLabel_ =
-        MakeLabel(client, QStringLiteral("Label1"), QString(), TwipsRect(6600, 4080, 1935, 255));
+        makeLabel(client, QStringLiteral("Label1"), QString(), twipsRect(6600, 4080, 1935, 255));
     QPalette blueText = statusLabel_->palette();
     blueText.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     statusLabel_->setPalette(blueText);
 
-    QLabel* image = MakeLabel(client, QStringLiteral("Image2"), QString(),
-                              TwipsRect(8640, 3720, 750, 750), Qt::AlignCenter);
+    QLabel* image = makeLabel(client, QStringLiteral("Image2"), QString(),
+                              twipsRect(8640, 3720, 750, 750), Qt::AlignCenter);
     image->setPixmap(decoration());
 }
 
-void MainWindow::BuildMenus() {
+void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("mnufile"));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("へんしゅう"));
@@ -129,7 +132,7 @@ void MainWindow::BuildMenus() {
     settings->setObjectName(QStringLiteral("mnuset"));
 
     for (int place = 0; place < kSlotCount; ++place) {
-        const int slot = SlotAtPlace(place);
+        const int slot = slotAtPlace(place);
         QAction* open = file->addAction(kOpenMenuCaptions.at(place));
         open->setObjectName(QStringLiteral("menuopen%1").arg(place + 1));
         connect(open, &QAction::triggered, this, [this, slot] {
@@ -153,22 +156,22 @@ void MainWindow::BuildMenus() {
     });
 }
 
-void MainWindow::RunStartup() {
+void MainWindow::runStartup() {
     pictureSizeDialog_ =
         std::make_unique<PictureSizeDialog>([this](int index) { fitMode_ = FitMode(index); });
-    pictureSizeDialog_->SelectOption(0);
+    pictureSizeDialog_->selectOption(0);
     fitMode_ = FitMode::Wide;
 
     sheetWindow_ = std::make_unique<SheetWindow>(platform_, quit_);
     connect(sheetWindow_.get(), &SheetWindow::backRequested, this,
-            &MainWindow::ShowWaitingForPictures);
+            &MainWindow::showWaitingForPictures);
     sheetWindow_->sheetOutput().paperSettings().paperSize = 2;
-    sheetSizes_ = sheetWindow_->canvases().SizeForStartup();
-    sheetWindow_->SyncCanvasSizes();
+    sheetSizes_ = sheetWindow_->canvases().sizeForStartup();
+    sheetWindow_->syncCanvasSizes();
 
     for (int slot = 0; slot < kSlotCount; ++slot) {
         currentSlot_ = slot;
-        slots_.SizeForStartup(slot);
+        slots_.sizeForStartup(slot);
         thumbnailViews_.at(slot)->syncSize();
     }
 
@@ -200,19 +203,19 @@ void MainWindow::LoadPictureFile() {
     }
     const bool filled = slots_.FillSlot(
         currentSlot_, PictureSource::File, [&read] { return read.picture; }, fitMode_);
-    RefreshThumbnail(currentSlot_);
-    if (filled) ShowConvertReady();
+    refreshThumbnail(currentSlot_);
+    if (filled) showConvertReady();
 }
 
 void MainWindow::PastePicture() {
     const bool filled = slots_.FillSlot(
         currentSlot_, PictureSource::Clipboard, [this] { return platform_.clipboardPicture(); },
         fitMode_);
-    RefreshThumbnail(currentSlot_);
-    if (filled) ShowConvertReady();
+    refreshThumbnail(currentSlot_);
+    if (filled) showConvertReady();
 }
 
-void MainWindow::ThumbnailPressed(int slot, Qt::MouseButton button) {
+void MainWindow::thumbnailPressed(int slot, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     currentSlot_ = slot;
     const MessageAnswer answer = platform_.showMessage(pasteQuestion(slot), QStringLiteral("確認"),
@@ -226,25 +229,25 @@ void MainWindow::ShowWaitNotice() {
     convertButton_->hide();
 }
 
-void MainWindow::ConvertClicked() {
+void MainWindow::convertClicked() {
     ShowWaitNotice();
     timer_->setInterval(1000);
 }
 
-void MainWindow::ConvertOnTick() {
+void MainWindow::convertOnTick() {
     timer_->setInterval(0);
     SheetCanvases& canvases = sheetWindow_->canvases();
-    ConvertSheet(slots_.workingCanvases(), canvases.sheet, canvases.backdrop);
-    sheetWindow_->ShowSheet();
+    convertSheet(slots_.workingCanvases(), canvases.sheet, canvases.backdrop);
+    sheetWindow_->showSheet();
 }
 
-void MainWindow::ShowConvertReady() {
+void MainWindow::showConvertReady() {
     convertButton_->show();
     statusLabel_->setText(kWaitText);
     statusLabel_->hide();
 }
 
-void MainWindow::ShowWaitingForPictures() {
+void MainWindow::showWaitingForPictures() {
     statusLabel_->setText(kOpenPicturesText);
     statusLabel_->show();
     convertButton_->show();
@@ -254,7 +257,7 @@ void MainWindow::ShowWaitingForPictures() {
     activateWindow();
 }
 
-void MainWindow::RefreshThumbnail(int slot) {
+void MainWindow::refreshThumbnail(int slot) {
     thumbnailViews_.at(slot)->update();
 }
 
@@ -267,7 +270,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    CentreOnScreen(this);
+    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold

@@ -60,29 +60,29 @@ class MainWindow : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void BuildControls();
-    void BuildMenus();
-    void RunStartup();
-    void ConvertClicked();
-    void ConvertOnTick();
-    void ThumbnailPressed(int slot, Qt::MouseButton button);
-    void ShowConvertReady();
-    void ShowWaitingForPictures();
-    void RefreshThumbnail(int slot);
+    void buildControls();
+    void buildMenus();
+    void runStartup();
+    void convertClicked();
+    void convertOnTick();
+    void thumbnailPressed(int slot, Qt::MouseButton button);
+    void showConvertReady();
+    void showWaitingForPictures();
+    void refreshThumbnail(int slot);
 
     Platform& platform_;
     std::function<void()> quit_;
     PictureSlots slots_;
-    std::unique_ptr<SheetWindow> sheetWindow_;
-    std::unique_ptr<PictureSizeDialog> pictureSizeDialog_;
-    std::unique_ptr<Timer> timer_;
+    std::unique_ptr<SheetWindow> sheetWindow_;              // Form2
+    std::unique_ptr<PictureSizeDialog> pictureSizeDialog_;  // Form4
+    std::unique_ptr<Timer> timer_;                          // Timer1
 
     FitMode fitMode_ = FitMode::Wide;
     int currentSlot_ = 0;
     QString pictureFile_;
     SheetSizes sheetSizes_;
 
-    std::array<CanvasView*, kSlotCount> thumbnailViews_{};  // by slot
+    std::array<CanvasView*, kSlotCount> thumbnailViews_{};  // Picture4(k), by slot
     QPushButton* convertButton_ = nullptr;                  // Command1
     QLabel* statusLabel_ = nullptr;                         // Label1
     bool placed_ = false;

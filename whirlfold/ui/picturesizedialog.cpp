@@ -5,7 +5,8 @@
 #include <QGroupBox>
 
 #include "canvas.h"
-#include "controls.h"
+#include "colouredbutton.h"
+#include "twips.h"
 
 namespace picturecraft::whirlfold {
 
@@ -13,11 +14,11 @@ PictureSizeDialog::PictureSizeDialog(std::function<void(int)> chooseFitMode)
     : QWidget(nullptr, Qt::Window), chooseFitMode_(std::move(chooseFitMode)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Whirlfold"));
-    resize(TwipsRect(0, 0, 4680, 3090).size());
+    resize(twipsRect(0, 0, 4680, 3090).size());
 
     auto* frame = new QGroupBox(QStringLiteral("元の絵の大きさ"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(360, 360, 3015, 1695));
+    frame->setGeometry(twipsRect(360, 360, 3015, 1695));
 
     const std::array<QString, 2> captions{QStringLiteral("小さい（ワイド）"),
                                           QStringLiteral("大きい（ズーム）")};
@@ -26,7 +27,7 @@ PictureSizeDialog::PictureSizeDialog(std::function<void(int)> chooseFitMode)
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions.at(i), frame);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        option->setGeometry(TwipsRect(360, tops.at(i), 1935, 375));
+        option->setGeometry(twipsRect(360, tops.at(i), 1935, 375));
         group->addButton(option, i);
         connect(option, &QRadioButton::toggled, this, [this, i](bool checked) {
             if (checked && chooseFitMode_) chooseFitMode_(i);
@@ -35,12 +36,12 @@ PictureSizeDialog::PictureSizeDialog(std::function<void(int)> chooseFitMode)
     }
 
     QPushButton* back =
-        MakeColouredButton(this, QStringLiteral("Command1"), QStringLiteral("もどる"),
-                           rgb(0xFF, 0xC0, 0xFF), TwipsRect(3480, 2400, 975, 495));
+        makeColouredButton(this, QStringLiteral("Command1"), QStringLiteral("もどる"),
+                           rgb(0xFF, 0xC0, 0xFF), twipsRect(3480, 2400, 975, 495));
     connect(back, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void PictureSizeDialog::SelectOption(int index) {
+void PictureSizeDialog::selectOption(int index) {
     options_.at(index)->setChecked(true);
 }
 

@@ -16,11 +16,11 @@ class PictureSizeDialog : public QWidget {
     Q_OBJECT
   public:
     // `chooseFitMode` receives the index of every option that becomes selected, whether by a
-    // click or by SelectOption.
+    // click or by selectOption.
     explicit PictureSizeDialog(std::function<void(int)> chooseFitMode);
 
     // Selects Option1(index) as a click would.
-    void SelectOption(int index);
+    void selectOption(int index);
     QRadioButton* option(int index) const { return options_.at(index); }
 
   protected:
@@ -28,7 +28,7 @@ class PictureSizeDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    std::array<QRadioButton*, 2> options_{};
+    std::array<QRadioButton*, 2> options_{};  // Option1(0), Option1(1)
     std::function<void(int)> chooseFitMode_;
 };
 

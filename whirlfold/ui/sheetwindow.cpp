@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "controls.h"
+#include "colouredbutton.h"
+#include "twips.h"
+#include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
 
@@ -12,7 +14,7 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
               sheetout::SheetSource{
                   [this]() -> const Canvas& { return canvases_.backdrop; },
                   {},
-                  [this] { ShowSheet(); },
+                  [this] { showSheet(); },
                   this,
               }),
       quit_(std::move(quit)) {
@@ -31,15 +33,15 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
     backdropView_->move(0, 0);
 
     QPushButton* back =
-        MakeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("もどる"),
-                           rgb(0xFF, 0xC0, 0xFF), TwipsRect(120, 8040, 1215, 495));
+        makeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("もどる"),
+                           rgb(0xFF, 0xC0, 0xFF), twipsRect(120, 8040, 1215, 495));
     connect(back, &QPushButton::clicked, this, &SheetWindow::backRequested);
 
-    BuildMenus();
-    ResizeClientArea(this, TwipsRect(0, 0, 11730, 8655).size());
+    buildMenus();
+    resizeClientArea(*this, twipsRect(0, 0, 11730, 8655).size());
 }
 
-void SheetWindow::BuildMenus() {
+void SheetWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("mnufile2"));
     QAction* save = file->addAction(QStringLiteral("名前をつけて　ほぞん"));
@@ -52,12 +54,12 @@ void SheetWindow::BuildMenus() {
     connect(print, &QAction::triggered, this, [this] { output_.ShowPaperDialog(); });
 }
 
-void SheetWindow::SyncCanvasSizes() {
+void SheetWindow::syncCanvasSizes() {
     sheetView_->syncSize();
     backdropView_->syncSize();
 }
 
-void SheetWindow::ShowSheet() {
+void SheetWindow::showSheet() {
     sheetView_->update();
     backdropView_->update();
     show();
@@ -74,7 +76,7 @@ void SheetWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (placed_) return;
     placed_ = true;
-    CentreOnScreen(this);
+    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold

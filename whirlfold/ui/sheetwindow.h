@@ -27,9 +27,9 @@ class SheetWindow : public QMainWindow {
     sheetout::SheetOutput& sheetOutput() { return output_; }
 
     // After the canvases were resized: the views follow their canvases' sizes.
-    void SyncCanvasSizes();
+    void syncCanvasSizes();
     // Shows the window modeless with the canvases' current contents, in front.
-    void ShowSheet();
+    void showSheet();
 
   signals:
     // "もどる" was clicked; the main window restores itself and hides this window.
@@ -40,13 +40,13 @@ class SheetWindow : public QMainWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void BuildMenus();
+    void buildMenus();
 
     SheetCanvases canvases_;
     sheetout::SheetOutput output_;
     std::function<void()> quit_;
-    CanvasView* sheetView_ = nullptr;
-    CanvasView* backdropView_ = nullptr;
+    CanvasView* sheetView_ = nullptr;     // Picture1
+    CanvasView* backdropView_ = nullptr;  // Picture3
     bool placed_ = false;
 };
 

@@ -18,7 +18,7 @@ inline constexpr double kWorkingWidth = 423.4864;
 inline constexpr double kWorkingHeight = 489.0;
 
 // (slot + 1) in the top bits, then the row and the column, 9 bits each; never white or black.
-inline QRgb CodedColour(int slot, int x, int y) {
+inline QRgb codedColour(int slot, int x, int y) {
     return (QRgb(slot + 1) << 18) | (QRgb(y) << 9) | QRgb(x);
 }
 
@@ -27,23 +27,23 @@ struct SourceOfColour {
     int x;
     int y;
 };
-inline std::optional<SourceOfColour> Decode(QRgb colour) {
+inline std::optional<SourceOfColour> decodeColour(QRgb colour) {
     const int slotCode = int(colour >> 18) & 0x3F;
     if (slotCode < 1 || slotCode > 4) return std::nullopt;
     return SourceOfColour{slotCode - 1, int(colour & 0x1FF), int((colour >> 9) & 0x1FF)};
 }
 
-inline std::unique_ptr<Canvas> WorkingCanvas(double width = kWorkingWidth,
+inline std::unique_ptr<Canvas> workingCanvas(double width = kWorkingWidth,
                                              double height = kWorkingHeight,
                                              QRgb background = rgb(255, 255, 255)) {
     return std::make_unique<Canvas>(width, height, CanvasUnit::Pixels, CanvasEdge::FlatBorder,
                                     background);
 }
 
-inline void PaintCoded(Canvas& canvas, int slot) {
+inline void paintCoded(Canvas& canvas, int slot) {
     for (int y = 0; y < canvas.rasterHeight(); ++y)
         for (int x = 0; x < canvas.rasterWidth(); ++x)
-            canvas.setPixel(x, y, CodedColour(slot, x, y));
+            canvas.setPixel(x, y, codedColour(slot, x, y));
 }
 
 // Four working canvases, each holding its own coded picture.
@@ -52,8 +52,8 @@ struct CodedSlots {
 
     explicit CodedSlots(double width = kWorkingWidth, double height = kWorkingHeight) {
         for (int k = 0; k < 4; ++k) {
-            canvases[size_t(k)] = WorkingCanvas(width, height);
-            PaintCoded(*canvases[size_t(k)], k);
+            canvases[size_t(k)] = workingCanvas(width, height);
+            paintCoded(*canvases[size_t(k)], k);
         }
     }
     WorkingCanvases view() const {
@@ -68,21 +68,21 @@ struct SheetPair {
     Canvas backdrop;
 
     explicit SheetPair(int sheetHeight)
-        : sheet(WidthFor(sheetHeight), sheetHeight),
-          backdrop(WidthFor(sheetHeight) + 30, sheetHeight + 3) {
-        Mark(sheet);
-        Mark(backdrop);
+        : sheet(widthFor(sheetHeight), sheetHeight),
+          backdrop(widthFor(sheetHeight) + 30, sheetHeight + 3) {
+        mark(sheet);
+        mark(backdrop);
     }
-    static int WidthFor(int sheetHeight) {
+    static int widthFor(int sheetHeight) {
         return rne((Int16(sheetHeight) * Int16(12)).toDouble() / 5.0).value();
     }
     // What every pixel of both canvases holds before a conversion.
-    static QRgb Pattern(int x, int y) { return 0xF00000u | QRgb((x * 7 + y * 13) & 0xFFFF); }
+    static QRgb pattern(int x, int y) { return 0xF00000u | QRgb((x * 7 + y * 13) & 0xFFFF); }
 
   private:
-    static void Mark(Canvas& canvas) {
+    static void mark(Canvas& canvas) {
         for (int y = 0; y < canvas.rasterHeight(); ++y)
-            for (int x = 0; x < canvas.rasterWidth(); ++x) canvas.setPixel(x, y, Pattern(x, y));
+            for (int x = 0; x < canvas.rasterWidth(); ++x) canvas.setPixel(x, y, pattern(x, y));
     }
 };
 

@@ -15,7 +15,7 @@ namespace {
 const double kThumbWidth = 145 * std::sqrt(3.0) / 2;
 
 TEST(HexagonGuidePointsTest, JoinsTheSixCornersFromTheTop) {
-    const auto points = HexagonGuidePoints(kThumbWidth, 145);
+    const auto points = hexagonGuidePoints(kThumbWidth, 145);
     const QPointF expected[] = {{62.787, 0},   {0, 36.25},        {0, 108.75},
                                 {62.787, 145}, {125.574, 108.75}, {125.574, 36.25}};
     for (size_t i = 0; i < points.size(); ++i) {
@@ -28,7 +28,7 @@ TEST(HexagonGuidePointsTest, JoinsTheSixCornersFromTheTop) {
 // A thumbnail at its start-up size: 125.5737 x 145 outer, a 124 x 143 raster inside the border.
 class HexagonGuideOnThumbnailTest : public testing::Test {
   protected:
-    HexagonGuideOnThumbnailTest() { DrawHexagonGuide(thumbnail, kThumbWidth, 145); }
+    HexagonGuideOnThumbnailTest() { drawHexagonGuide(thumbnail, kThumbWidth, 145); }
     // The first column of each run of guide pixels along a raster row.
     std::vector<int> guideRunsInRow(int y) const {
         std::vector<int> starts;

@@ -32,7 +32,7 @@ TEST(NetLines, DerivedLengthsForTheStartUpSheet) {
 
 using Rows = std::set<int>;
 
-Rows Span(int first, int last, Rows extra = {}) {
+Rows rowSpan(int first, int last, Rows extra = {}) {
     for (int y = first; y <= last; ++y) extra.insert(y);
     return extra;
 }
@@ -62,27 +62,27 @@ TEST_P(NetColumnTest, IsBlackExactlyOnItsLines) {
 // The sloping lines of column x lie at a = ⌊x/2⌋ and b = ⌊−x/2⌋ plus 0, ±198, ±397 and
 // 596, 795, 994, where they fall in rows 0..497.
 const ColumnCase kColumns[] = {
-    {"left_edge_down_to_398", 0, Span(0, 398)},
-    {"first_separator_down_to_99", 198, Span(0, 99, {297, 298, 496, 497})},
-    {"middle_separator", 596, Span(0, 100, {298, 496, 497})},
-    {"last_separator_with_lines_in_row_h", 994, Span(0, 100, {298, 299, 497})},
-    {"right_edge_down_to_398", 1193, Span(0, 398)},
+    {"left_edge_down_to_398", 0, rowSpan(0, 398)},
+    {"first_separator_down_to_99", 198, rowSpan(0, 99, {297, 298, 496, 497})},
+    {"middle_separator", 596, rowSpan(0, 100, {298, 496, 497})},
+    {"last_separator_with_lines_in_row_h", 994, rowSpan(0, 100, {298, 299, 497})},
+    {"right_edge_down_to_398", 1193, rowSpan(0, 398)},
     {"flap_corner_starts", 1194, {1, 198, 200, 397, 399}},
     {"flap_corner_halfway", 1203, {10, 193, 204, 392, 403}},
-    {"flap_outer_edge_down_to_398", 1213, Span(0, 398, {408})},
+    {"flap_outer_edge_down_to_398", 1213, rowSpan(0, 398, {408})},
     {"odd_column_with_a_line_in_row_h", 995, {0, 98, 100, 297, 299, 496, 497}},
 };
 
-std::vector<std::pair<ColumnCase, DrawLines>> BothWays() {
+std::vector<std::pair<ColumnCase, DrawLines>> bothWays() {
     std::vector<std::pair<ColumnCase, DrawLines>> rows;
     for (const ColumnCase& c : kColumns) {
         rows.push_back({c, &DrawNetLines});
-        rows.push_back({c, &DrawNetLinesFast});
+        rows.push_back({c, &drawNetLinesFast});
     }
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Whirlfold, NetColumnTest, ::testing::ValuesIn(BothWays()),
+INSTANTIATE_TEST_SUITE_P(Whirlfold, NetColumnTest, ::testing::ValuesIn(bothWays()),
                          [](const ::testing::TestParamInfo<std::pair<ColumnCase, DrawLines>>& row) {
                              return std::string(row.param.first.name) +
                                     (row.param.second == &DrawNetLines ? "_literal" : "_fast");
@@ -95,7 +95,7 @@ TEST(NetLines, TopEdgeRunsFromTheLeftEdgeToTheRightEdge) {
     std::set<int> black;
     for (int x = 0; x < backdrop.rasterWidth(); ++x)
         if (backdrop.pixel(x, 0) == kBlack) black.insert(x);
-    EXPECT_EQ(black, Span(0, 1193, {1213}));
+    EXPECT_EQ(black, rowSpan(0, 1193, {1213}));
 }
 
 TEST(NetLines, CopySheetToBackdropKeepsTheSpareColumnsAndRows) {

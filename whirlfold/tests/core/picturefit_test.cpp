@@ -38,17 +38,17 @@ void expectRectNear(const QRectF& actual, const QRectF& expected) {
 TEST_P(FitPictureTest, GivesTheRectangleOnBothCanvases) {
     const FitRow& row = GetParam();
     const QImage picture(row.pictureWidth, row.pictureHeight, QImage::Format_RGB32);
-    const MeasuredSize measured = MeasurePicture(picture);
+    const MeasuredSize measured = measurePicture(picture);
     SCOPED_TRACE("working canvas");
-    expectRectNear(FitPicture(measured, kWorkWidth, 489, Cos30(), row.mode), row.working);
+    expectRectNear(FitPicture(measured, kWorkWidth, 489, cosine30(), row.mode), row.working);
     SCOPED_TRACE("thumbnail");
-    expectRectNear(FitPicture(measured, kThumbWidth, 145, Cos30(), row.mode), row.thumbnail);
+    expectRectNear(FitPicture(measured, kThumbWidth, 145, cosine30(), row.mode), row.thumbnail);
 }
 
 TEST_P(FitPictureTest, HandsOutSinglePrecisionValues) {
     const FitRow& row = GetParam();
     const QImage picture(row.pictureWidth, row.pictureHeight, QImage::Format_RGB32);
-    const QRectF fit = FitPicture(MeasurePicture(picture), kWorkWidth, 489, Cos30(), row.mode);
+    const QRectF fit = FitPicture(measurePicture(picture), kWorkWidth, 489, cosine30(), row.mode);
     for (const double value : {fit.left(), fit.top(), fit.width(), fit.height()})
         EXPECT_EQ(value, toSingle(value));
 }
@@ -107,13 +107,13 @@ const FitRow kFitRows[] = {
 INSTANTIATE_TEST_SUITE_P(Fits, FitPictureTest, testing::ValuesIn(kFitRows), ByCaseName());
 
 TEST(MeasurePictureTest, AddsTheMeasuringBoxBorder) {
-    const MeasuredSize measured = MeasurePicture(QImage(640, 480, QImage::Format_RGB32));
+    const MeasuredSize measured = measurePicture(QImage(640, 480, QImage::Format_RGB32));
     EXPECT_EQ(measured.width, 642);
     EXPECT_EQ(measured.height, 482);
 }
 
 TEST(Cos30Test, UsesTheDecimalPi) {
-    EXPECT_EQ(Cos30(), 0.8660254037844389);
+    EXPECT_EQ(cosine30(), 0.8660254037844389);
 }
 
 // A measured shape exactly at the cos30 limit takes fit-width in both modes.

@@ -2,12 +2,15 @@
 // clipboard with its failures.
 
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "casename.h"
 #include "hexagonguide.h"
 #include "numbers.h"
 #include "pictureslots.h"
+#include "pixels.h"
 
 namespace picturecraft::whirlfold {
 namespace {
@@ -15,36 +18,26 @@ namespace {
 constexpr QRgb kWhite = rgb(255, 255, 255);
 constexpr QRgb kRed = rgb(255, 0, 0);
 
-QImage solidPicture(int width, int height, QRgb colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
-
-int countPixels(const Canvas& canvas, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < canvas.rasterHeight(); ++y)
-        for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
-    return count;
-}
+using picturecraft::testing::countPixels;
+using picturecraft::testing::solidPicture;
 
 bool isBlank(const Canvas& canvas) {
     return countPixels(canvas, kWhite) == canvas.rasterWidth() * canvas.rasterHeight();
 }
 
 TEST(SlotOrderTest, PlacesAndNumbersMapToSlots) {
-    EXPECT_EQ(SlotAtPlace(0), 0);
-    EXPECT_EQ(SlotAtPlace(1), 2);
-    EXPECT_EQ(SlotAtPlace(2), 1);
-    EXPECT_EQ(SlotAtPlace(3), 3);
+    EXPECT_EQ(slotAtPlace(0), 0);
+    EXPECT_EQ(slotAtPlace(1), 2);
+    EXPECT_EQ(slotAtPlace(2), 1);
+    EXPECT_EQ(slotAtPlace(3), 3);
     for (int place = 0; place < kSlotCount; ++place)
-        EXPECT_EQ(NumberOfSlot(SlotAtPlace(place)), place + 1);
+        EXPECT_EQ(numberOfSlot(slotAtPlace(place)), place + 1);
 }
 
-class StartedSlotsTest : public testing::Test {
+class StartedSlotsTest : public ::testing::Test {
   protected:
     StartedSlotsTest() {
-        for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.SizeForStartup(slot);
+        for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
     }
     bool fill(int slot, std::optional<QImage> picture, PictureSource source = PictureSource::File,
               FitMode mode = FitMode::Wide) {
@@ -149,6 +142,89 @@ TEST_F(StartedSlotsTest, UnscaledPictureIsCopiedPixelForPixel) {
     EXPECT_EQ(pictureSlots.working(1).pixel(99, 49), small.pixel(99, 49) & 0xFFFFFFu);
     EXPECT_EQ(pictureSlots.working(1).pixel(100, 49), kWhite);
     EXPECT_EQ(pictureSlots.working(1).pixel(99, 50), kWhite);
+}
+
+// The slot's original: the picture as given, and the rectangle its whole was drawn into on the
+// working canvas, which covers exactly the raster pixels whose centres lie inside it.
+struct PlacementRow {
+    std::string name;
+    QSize pictureSize;
+    FitMode mode;
+    QRectF placement;  // expected, working-canvas pixels from the raster's top-left corner
+};
+
+class PlacedPictureTest : public StartedSlotsTest,
+                          public ::testing::WithParamInterface<PlacementRow> {};
+
+bool centreInside(const QRectF& placement, int x, int y) {
+    const double cx = x + 0.5;
+    const double cy = y + 0.5;
+    return cx >= placement.left() && cx < placement.right() && cy >= placement.top() &&
+           cy < placement.bottom();
+}
+
+TEST_P(PlacedPictureTest, KeepsThePictureAndTheRectangleItCovers) {
+    const QImage picture =
+        solidPicture(GetParam().pictureSize.width(), GetParam().pictureSize.height(), kRed);
+    ASSERT_TRUE(fill(2, picture, PictureSource::File, GetParam().mode));
+    const PlacedPicture& placed = pictureSlots.placedPicture(2);
+    EXPECT_EQ(placed.original, picture);
+    EXPECT_NEAR(placed.placement.left(), GetParam().placement.left(), 5e-4);
+    EXPECT_NEAR(placed.placement.top(), GetParam().placement.top(), 5e-4);
+    EXPECT_NEAR(placed.placement.width(), GetParam().placement.width(), 5e-4);
+    EXPECT_NEAR(placed.placement.height(), GetParam().placement.height(), 5e-4);
+    const Canvas& work = pictureSlots.working(2);
+    for (int y = 0; y < work.rasterHeight(); ++y)
+        for (int x = 0; x < work.rasterWidth(); ++x)
+            ASSERT_EQ(work.pixel(x, y) == kRed, centreInside(placed.placement, x, y))
+                << x << ", " << y;
+}
+
+// Wide bands the picture above and below or left and right, Zoom lets it overflow the raster,
+// Unscaled lays it pixel for pixel at the origin; a large picture stays at its own resolution.
+const PlacementRow kPlacementRows[] = {
+    {"wide_landscape_between_bands_above_and_below",
+     {640, 480},
+     FitMode::Wide,
+     {0, 60.9346, 423.4864, 367.1308}},
+    {"wide_portrait_between_bands_left_and_right",
+     {300, 600},
+     FitMode::Wide,
+     {105.5199, 0, 212.4467, 489}},
+    {"zoom_landscape_overflowing_left_and_right",
+     {640, 480},
+     FitMode::Zoom,
+     {-70.2882, 0, 564.0628, 489}},
+    {"unscaled_at_the_origin", {100, 50}, FitMode::Unscaled, {0, 0, 100, 50}},
+    {"large_photograph_kept_whole", {4000, 3000}, FitMode::Wide, {0, 61.0945, 423.4864, 366.8111}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fits, PlacedPictureTest, ::testing::ValuesIn(kPlacementRows),
+                         ByCaseName());
+
+TEST_F(StartedSlotsTest, FreshSlotsHoldNoPicture) {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        EXPECT_TRUE(pictureSlots.placedPicture(slot).isEmpty());
+}
+
+TEST_F(StartedSlotsTest, AFillWithoutPictureForgetsTheOriginal) {
+    for (const PictureSource source : {PictureSource::File, PictureSource::Clipboard}) {
+        ASSERT_TRUE(fill(1, solidPicture(64, 64, kRed)));
+        ASSERT_FALSE(pictureSlots.placedPicture(1).isEmpty());
+        EXPECT_FALSE(fill(1, std::nullopt, source));
+        EXPECT_TRUE(pictureSlots.placedPicture(1).isEmpty());
+        EXPECT_TRUE(pictureSlots.placedPicture(1).placement.isNull());
+    }
+}
+
+TEST_F(StartedSlotsTest, ANewFillReplacesTheOriginalOfItsSlotOnly) {
+    const QImage first = solidPicture(64, 64, kRed);
+    const QImage second = solidPicture(80, 40, kWhite);
+    ASSERT_TRUE(fill(0, first));
+    ASSERT_TRUE(fill(3, first));
+    ASSERT_TRUE(fill(0, second, PictureSource::Clipboard, FitMode::Zoom));
+    EXPECT_EQ(pictureSlots.placedPicture(0).original, second);
+    EXPECT_EQ(pictureSlots.placedPicture(3).original, first);
 }
 
 }  // namespace

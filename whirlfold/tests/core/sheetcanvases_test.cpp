@@ -10,7 +10,7 @@ namespace {
 
 TEST(SheetCanvasesTest, StartupGivesTheSheetAndBackdropSizes) {
     SheetCanvases canvases;
-    const SheetSizes sizes = canvases.SizeForStartup();
+    const SheetSizes sizes = canvases.sizeForStartup();
     EXPECT_EQ(sizes.sheetHeight, Int16(497));
     EXPECT_EQ(sizes.sheetWidth, Int16(1193));
     EXPECT_EQ(sizes.sheetFrameWidth, Int16(1223));
@@ -32,7 +32,7 @@ class SheetWidthTest : public testing::TestWithParam<HeightRow> {};
 TEST_P(SheetWidthTest, IsTwelveFifthsOfTheHeightRounded) {
     SheetCanvases canvases;
     canvases.sheet.setHeight(GetParam().sheetHeight);
-    EXPECT_EQ(canvases.SizeForStartup().sheetWidth, Int16(GetParam().sheetWidth));
+    EXPECT_EQ(canvases.sizeForStartup().sheetWidth, Int16(GetParam().sheetWidth));
 }
 
 const HeightRow kHeightRows[] = {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, SheetWidthTest, testing::ValuesIn(kHeightRows)
 TEST(SheetCanvasesTest, HeightAbove2730OverflowsSixteenBits) {
     SheetCanvases canvases;
     canvases.sheet.setHeight(2731);
-    EXPECT_THROW(canvases.SizeForStartup(), OverflowError);
+    EXPECT_THROW(canvases.sizeForStartup(), OverflowError);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ namespace picturecraft::whirlfold {
 namespace {
 
 using testing::CodedSlots;
-using testing::Decode;
+using testing::decodeColour;
 using testing::SheetPair;
 
 // The first differing pixel, or "" when the two rasters are the same.
-std::string FirstDifference(const Canvas& expected, const Canvas& actual) {
+std::string firstDifference(const Canvas& expected, const Canvas& actual) {
     if (expected.rasterWidth() != actual.rasterWidth() ||
         expected.rasterHeight() != actual.rasterHeight())
         return "different sizes";
@@ -44,11 +44,11 @@ TEST_P(FastPathTest, GivesTheLiteralSheetAndBackdrop) {
     SheetPair literal(c.sheetHeight);
     SheetPair fast(c.sheetHeight);
 
-    ConvertSheetLiteral(pictures.view(), literal.sheet, literal.backdrop);
-    ConvertSheet(pictures.view(), fast.sheet, fast.backdrop);
+    convertSheetLiteral(pictures.view(), literal.sheet, literal.backdrop);
+    convertSheet(pictures.view(), fast.sheet, fast.backdrop);
 
-    EXPECT_EQ(FirstDifference(literal.sheet, fast.sheet), "") << "sheet";
-    EXPECT_EQ(FirstDifference(literal.backdrop, fast.backdrop), "") << "backdrop";
+    EXPECT_EQ(firstDifference(literal.sheet, fast.sheet), "") << "sheet";
+    EXPECT_EQ(firstDifference(literal.backdrop, fast.backdrop), "") << "backdrop";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SheetConversion, TheLaterRegionKeepsASharedEdgePixel) {
     const CodedSlots pictures;
     SheetPair pair(400);
-    ConvertSheet(pictures.view(), pair.sheet, pair.backdrop);
-    const auto source = Decode(pair.sheet.pixel(240, 120));
+    convertSheet(pictures.view(), pair.sheet, pair.backdrop);
+    const auto source = decodeColour(pair.sheet.pixel(240, 120));
     ASSERT_TRUE(source.has_value());
     EXPECT_EQ(source->slot, 2);  // MapRegion09 after MapRegion03
 }
@@ -74,9 +74,9 @@ TEST(SheetConversion, TheLaterRegionKeepsASharedEdgePixel) {
 TEST(SheetConversion, PixelsLostToTheOrderOfSumsKeepTheirColour) {
     const CodedSlots pictures;
     SheetPair pair(498);
-    ConvertSheetLiteral(pictures.view(), pair.sheet, pair.backdrop);
-    EXPECT_EQ(pair.sheet.pixel(1194, 399), SheetPair::Pattern(1194, 399));
-    EXPECT_TRUE(Decode(pair.sheet.pixel(1193, 399)).has_value());
+    convertSheetLiteral(pictures.view(), pair.sheet, pair.backdrop);
+    EXPECT_EQ(pair.sheet.pixel(1194, 399), SheetPair::pattern(1194, 399));
+    EXPECT_TRUE(decodeColour(pair.sheet.pixel(1193, 399)).has_value());
 }
 
 // Slots without a picture still paint their rhombi, in their canvas's background colour.
@@ -85,17 +85,17 @@ TEST(SheetConversion, EmptySlotsGiveFacesInTheirBackground) {
                                           rgb(200, 250, 200), rgb(200, 200, 250)};
     std::array<std::unique_ptr<Canvas>, 4> canvases;
     for (int k = 0; k < 4; ++k)
-        canvases[size_t(k)] = testing::WorkingCanvas(
+        canvases[size_t(k)] = testing::workingCanvas(
             testing::kWorkingWidth, testing::kWorkingHeight, backgrounds[size_t(k)]);
-    testing::PaintCoded(*canvases[0], 0);
+    testing::paintCoded(*canvases[0], 0);
     SheetPair pair(497);
-    ConvertSheet({canvases[0].get(), canvases[1].get(), canvases[2].get(), canvases[3].get()},
+    convertSheet({canvases[0].get(), canvases[1].get(), canvases[2].get(), canvases[3].get()},
                  pair.sheet, pair.backdrop);
 
-    EXPECT_EQ(Decode(pair.sheet.pixel(397, 99))->slot, 0);  // MapRegion03's centre
-    EXPECT_EQ(pair.sheet.pixel(397, 298), backgrounds[1]);  // MapRegion07's
-    EXPECT_EQ(pair.sheet.pixel(596, 199), backgrounds[2]);  // MapRegion10's
-    EXPECT_EQ(pair.sheet.pixel(596, 398), backgrounds[3]);  // MapRegion13's
+    EXPECT_EQ(decodeColour(pair.sheet.pixel(397, 99))->slot, 0);  // MapRegion03's centre
+    EXPECT_EQ(pair.sheet.pixel(397, 298), backgrounds[1]);        // MapRegion07's
+    EXPECT_EQ(pair.sheet.pixel(596, 199), backgrounds[2]);        // MapRegion10's
+    EXPECT_EQ(pair.sheet.pixel(596, 398), backgrounds[3]);        // MapRegion13's
 }
 
 struct LimitCase {
@@ -114,9 +114,9 @@ TEST_P(SixteenBitLimitTest, OverflowsExactlyBeyondTheLimit) {
     Canvas sheet(c.sheetWidth, c.sheetHeight);
     Canvas backdrop(c.sheetWidth + 30, c.sheetHeight + 3);
     if (c.overflows)
-        EXPECT_THROW(ConvertSheet(pictures.view(), sheet, backdrop), OverflowError);
+        EXPECT_THROW(convertSheet(pictures.view(), sheet, backdrop), OverflowError);
     else
-        EXPECT_NO_THROW(ConvertSheet(pictures.view(), sheet, backdrop));
+        EXPECT_NO_THROW(convertSheet(pictures.view(), sheet, backdrop));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +133,7 @@ TEST(SheetConversion, ASheetNoPixelWideIsADivisionByZero) {
     const CodedSlots pictures;
     Canvas sheet(0, 497);
     Canvas backdrop(30, 500);
-    EXPECT_THROW(ConvertSheet(pictures.view(), sheet, backdrop), std::domain_error);
+    EXPECT_THROW(convertSheet(pictures.view(), sheet, backdrop), std::domain_error);
 }
 
 }  // namespace

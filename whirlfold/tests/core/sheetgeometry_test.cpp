@@ -14,16 +14,16 @@
 namespace picturecraft::whirlfold {
 namespace {
 
-using testing::Decode;
+using testing::decodeColour;
 
-SheetMetrics SheetOfHeight(int height) {
-    return SheetMetrics::fromSizes(height, testing::SheetPair::WidthFor(height));
+SheetMetrics sheetOfHeight(int height) {
+    return SheetMetrics::fromSizes(height, testing::SheetPair::widthFor(height));
 }
 
-std::vector<std::string> RegionNamesAt(int height, int x, int y) {
+std::vector<std::string> regionNamesAt(int height, int x, int y) {
     std::vector<std::string> names;
-    for (const int i : RegionsAt(SheetOfHeight(height), x, y))
-        names.push_back(RegionTable()[size_t(i)].name);
+    for (const int i : regionsAt(sheetOfHeight(height), x, y))
+        names.push_back(regionTable()[size_t(i)].name);
     return names;
 }
 
@@ -39,7 +39,7 @@ class RegionsAtTest : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(RegionsAtTest, ListsTheRegionsThatPaintThePixel) {
     const PixelCase& c = GetParam();
-    EXPECT_EQ(RegionNamesAt(c.sheetHeight, c.x, c.y), c.regions);
+    EXPECT_EQ(regionNamesAt(c.sheetHeight, c.x, c.y), c.regions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,16 +59,16 @@ INSTANTIATE_TEST_SUITE_P(
     ByCaseName());
 
 TEST(SheetGeometry, TheOrderOfSumsDecidesTheTestOnTheEdge) {
-    const SheetMetrics sheet = SheetOfHeight(498);
-    const Region& region14 = RegionTable()[13];
-    const double value = TestValue(region14.tests[3], sheet, 1194);  // (b + h8) + h2
+    const SheetMetrics sheet = sheetOfHeight(498);
+    const Region& region14 = regionTable()[13];
+    const double value = testValue(region14.tests[3], sheet, 1194);  // (b + h8) + h2
     EXPECT_EQ(value, 398.99999999999994);
-    EXPECT_FALSE(TestHolds(region14.tests[3], value, 399));
+    EXPECT_FALSE(testHolds(region14.tests[3], value, 399));
 }
 
 // Region membership in exact arithmetic: every quantity of the tests times 10 is whole
 // (a = x/2, hk = k·H/5), so the table's tests can be read without any rounding.
-bool InRegionExactly(const Region& region, int height, int x, int y) {
+bool inRegionExactly(const Region& region, int height, int x, int y) {
     for (int t = 0; t < region.testCount; ++t) {
         const RegionTest& test = region.tests[size_t(t)];
         long long value = 0;
@@ -105,21 +105,21 @@ class OrderOfSumsTest : public ::testing::TestWithParam<RoundingCase> {};
 
 TEST_P(OrderOfSumsTest, DecidesOnlyThePixelsItShould) {
     const RoundingCase& c = GetParam();
-    const SheetMetrics sheet = SheetOfHeight(c.sheetHeight);
+    const SheetMetrics sheet = sheetOfHeight(c.sheetHeight);
     int lost = 0;
     int otherwiseDifferent = 0;
     for (int y = 0; y < sheet.sheetHeight.value(); ++y) {
         for (int x = 0; x < sheet.sheetWidth.value(); ++x) {
             std::vector<int> exact;
             for (int i = 0; i < kRegionCount; ++i) {
-                const Region& region = RegionTable()[size_t(i)];
-                const ScanBox box = ScanBoxOf(region, sheet);
+                const Region& region = regionTable()[size_t(i)];
+                const ScanBox box = scanBoxOf(region, sheet);
                 if (box.firstRow.value() <= y && y <= box.lastRow.value() &&
                     box.firstColumn.value() <= x && x <= box.lastColumn.value() &&
-                    InRegionExactly(region, c.sheetHeight, x, y))
+                    inRegionExactly(region, c.sheetHeight, x, y))
                     exact.push_back(i);
             }
-            const std::vector<int> evaluated = RegionsAt(sheet, x, y);
+            const std::vector<int> evaluated = regionsAt(sheet, x, y);
             if (exact == evaluated) continue;
             if (evaluated.empty() && exact == std::vector<int>{13})
                 ++lost;
@@ -139,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Whirlfold, OrderOfSumsTest,
                          ByCaseName());
 
 TEST(SheetGeometry, AnglesComeFromTheDecimalPi) {
-    EXPECT_EQ(Angles().c60, 0.5000000000000011);
-    EXPECT_EQ(Angles().s60, 0.866025403784438);
-    EXPECT_EQ(Angles().c30, 0.8660254037844389);
-    EXPECT_EQ(Angles().s30, 0.49999999999999944);
+    EXPECT_EQ(turnAngles().c60, 0.5000000000000011);
+    EXPECT_EQ(turnAngles().s60, 0.866025403784438);
+    EXPECT_EQ(turnAngles().c30, 0.8660254037844389);
+    EXPECT_EQ(turnAngles().s30, 0.49999999999999944);
 }
 
 // The picture's hexagon rhombi, as centres and the direction of their outer corners (y down).
@@ -158,7 +158,7 @@ struct RhombusFrame {
     PicturePoint outward;  // unit vector to the outer corner
 };
 
-RhombusFrame FrameOf(Rhombus rhombus, double cw, double ch) {
+RhombusFrame frameOf(Rhombus rhombus, double cw, double ch) {
     const double side = std::sqrt(3.0) * ch / 8.0;
     const double half = std::sqrt(3.0) / 2.0;
     switch (rhombus) {
@@ -180,7 +180,7 @@ RhombusFrame FrameOf(Rhombus rhombus, double cw, double ch) {
 
 struct PlacementCase {
     const char* name;
-    int region;  // index into RegionTable()
+    int region;  // index into regionTable()
     int slot;
     int centreX;  // sheet rhombus centre for H = 400, W = 960
     int centreY;
@@ -198,16 +198,16 @@ class PlacementTest : public ::testing::TestWithParam<PlacementCase> {
 // from it, both scaled by s.
 TEST_P(PlacementTest, CornersShowThePictureRhombusTurnedOuterCornerUp) {
     const PlacementCase& c = GetParam();
-    const Region& region = RegionTable()[size_t(c.region)];
+    const Region& region = regionTable()[size_t(c.region)];
     ASSERT_EQ(region.slot, c.slot);
     const MapperFrame frame = MapperFrame::read(*pictures_.canvases[size_t(c.slot)], sheet_);
-    const RhombusFrame rhombus = FrameOf(c.rhombus, 423, 489);
+    const RhombusFrame rhombus = frameOf(c.rhombus, 423, 489);
     const PicturePoint up = rhombus.outward;
     const PicturePoint right{-up.y, up.x};
     const int corners[4][2] = {{0, -80}, {0, 80}, {-160, 0}, {160, 0}};
     for (const auto& corner : corners) {
         const SourcePoint source =
-            SourceOfPixel(region, frame, c.centreX + corner[0], c.centreY + corner[1]);
+            sourceOfPixel(region, frame, c.centreX + corner[0], c.centreY + corner[1]);
         const double along = frame.mapScale * corner[0];
         const double upwards = frame.mapScale * -corner[1];
         const double expectedX = rhombus.centre.x + along * right.x + upwards * up.x;
@@ -245,10 +245,10 @@ TEST(SheetGeometry, TheSeamColumnReadsTheMiddleColumnRoundedToEven) {
     Canvas backdrop(1223, 500);
     const MapperFrame frame = MapperFrame::read(*pictures.canvases[0], sheet);
     ASSERT_EQ(frame.canvasWidth.value(), 423);
-    EXPECT_EQ(SourceOfPixel(RegionTable()[0], frame, 0, 60).x.value(), 212);
+    EXPECT_EQ(sourceOfPixel(regionTable()[0], frame, 0, 60).x.value(), 212);
 
-    ConvertSheetLiteral(pictures.view(), sheet, backdrop);
-    const auto source = Decode(sheet.pixel(0, 60));
+    convertSheetLiteral(pictures.view(), sheet, backdrop);
+    const auto source = decodeColour(sheet.pixel(0, 60));
     ASSERT_TRUE(source.has_value());
     EXPECT_EQ(source->slot, 0);
     EXPECT_EQ(source->x, 212);

@@ -22,7 +22,7 @@ namespace {
 constexpr double kHalfPixel = 0.5 + 1e-9;  // what rounding to the nearest pixel may move
 constexpr QRgb kBlack = rgb(0, 0, 0);
 
-double DistanceToSegment(QPointF point, const QLineF& segment) {
+double distanceToSegment(QPointF point, const QLineF& segment) {
     const QPointF along = segment.p2() - segment.p1();
     const double length2 = QPointF::dotProduct(along, along);
     double t = length2 > 0.0 ? QPointF::dotProduct(point - segment.p1(), along) / length2 : 0.0;
@@ -31,29 +31,29 @@ double DistanceToSegment(QPointF point, const QLineF& segment) {
     return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
 }
 
-double DistanceToBoundary(QPointF point, const QPolygonF& polygon) {
+double distanceToBoundary(QPointF point, const QPolygonF& polygon) {
     double nearest = INFINITY;
     for (int i = 0; i < polygon.size(); ++i)
         nearest = std::min(
             nearest,
-            DistanceToSegment(point, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
+            distanceToSegment(point, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
     return nearest;
 }
 
 // 0 inside the polygon, else how far outside.
-double DistanceOutside(QPointF point, const QPolygonF& polygon) {
-    return polygon.containsPoint(point, Qt::OddEvenFill) ? 0.0 : DistanceToBoundary(point, polygon);
+double distanceOutside(QPointF point, const QPolygonF& polygon) {
+    return polygon.containsPoint(point, Qt::OddEvenFill) ? 0.0 : distanceToBoundary(point, polygon);
 }
 
 // Inside the polygon and farther than `margin` from its edges.
-bool DeepInside(QPointF point, const QPolygonF& polygon, double margin) {
+bool deepInside(QPointF point, const QPolygonF& polygon, double margin) {
     return polygon.containsPoint(point, Qt::OddEvenFill) &&
-           DistanceToBoundary(point, polygon) > margin;
+           distanceToBoundary(point, polygon) > margin;
 }
 
 // The sheet pixels whose centres the polygon's bounding box holds.
 template <typename Visit>
-void ForPixelsAround(const QPolygonF& polygon, const SheetMetrics& sheet, Visit visit) {
+void forPixelsAround(const QPolygonF& polygon, const SheetMetrics& sheet, Visit visit) {
     const QRectF box = polygon.boundingRect();
     const int left = std::max(0, int(std::floor(box.left())));
     const int right = std::min(sheet.sheetWidth.value() - 1, int(std::ceil(box.right())));
@@ -72,11 +72,11 @@ struct SizedSheet {
 
     explicit SizedSheet(int sheetHeight)
         : canvases(sheetHeight),
-          metrics(SheetMetrics::fromSizes(sheetHeight, testing::SheetPair::WidthFor(sheetHeight))) {
+          metrics(SheetMetrics::fromSizes(sheetHeight, testing::SheetPair::widthFor(sheetHeight))) {
         for (size_t k = 0; k < frames.size(); ++k)
             frames[k] = MapperFrame::read(*pictures.canvases[k], canvases.sheet);
     }
-    bool OnSheet(int x, int y) const {
+    bool onSheet(int x, int y) const {
         return x >= 0 && y >= 0 && x < metrics.sheetWidth.value() &&
                y < metrics.sheetHeight.value();
     }
@@ -97,16 +97,16 @@ class SheetTransformsTest : public ::testing::TestWithParam<SizeCase> {};
 // the working-canvas pixel the mapper computes; the largest miss per region is recorded.
 TEST_P(SheetTransformsTest, EachRegionTransformAgreesWithItsMapper) {
     const SizedSheet sized(GetParam().sheetHeight);
-    for (const Region& region : RegionTable()) {
+    for (const Region& region : regionTable()) {
         const MapperFrame& frame = sized.frames[size_t(region.slot)];
-        const QTransform transform = SheetToCanvas(region, frame);
-        const ScanBox box = ScanBoxOf(region, frame.sheet);
+        const QTransform transform = sheetToCanvasMap(region, frame);
+        const ScanBox box = scanBoxOf(region, frame.sheet);
         double worst = 0.0;
         int pixels = 0;
         for (int y = box.firstRow.value(); y <= box.lastRow.value(); ++y) {
             for (int x = box.firstColumn.value(); x <= box.lastColumn.value(); ++x) {
-                if (!sized.OnSheet(x, y) || !InRegion(region, frame.sheet, x, y)) continue;
-                const SourcePoint literal = SourceOfPixel(region, frame, x, y);
+                if (!sized.onSheet(x, y) || !inRegion(region, frame.sheet, x, y)) continue;
+                const SourcePoint literal = sourceOfPixel(region, frame, x, y);
                 const QPointF mapped = transform.map(QPointF(x, y));
                 worst = std::max({worst, std::abs(mapped.x() - literal.x.value()),
                                   std::abs(mapped.y() - literal.y.value())});
@@ -126,28 +126,28 @@ TEST_P(SheetTransformsTest, EachRegionTransformAgreesWithItsMapper) {
 // of one of them, and every pixel deeper than half a pixel inside one is claimed.
 TEST_P(SheetTransformsTest, TrianglesOutlineThePixelsTheirRegionsPaint) {
     const SizedSheet sized(GetParam().sheetHeight);
-    const std::vector<SheetTriangle> triangles = SheetTriangles(sized.frames);
+    const std::vector<SheetTriangle> triangles = sheetTriangles(sized.frames);
     ASSERT_EQ(triangles.size(), size_t(kSheetTriangleCount));
     for (int r = 0; r < kRegionCount; ++r) {
-        const Region& region = RegionTable()[size_t(r)];
-        const ScanBox box = ScanBoxOf(region, sized.metrics);
+        const Region& region = regionTable()[size_t(r)];
+        const ScanBox box = scanBoxOf(region, sized.metrics);
         for (int y = box.firstRow.value(); y <= box.lastRow.value(); ++y) {
             for (int x = box.firstColumn.value(); x <= box.lastColumn.value(); ++x) {
-                if (!sized.OnSheet(x, y) || !InRegion(region, sized.metrics, x, y)) continue;
+                if (!sized.onSheet(x, y) || !inRegion(region, sized.metrics, x, y)) continue;
                 double nearest = INFINITY;
                 for (const SheetTriangle& t : triangles)
                     if (t.region == r)
-                        nearest = std::min(nearest, DistanceOutside(QPointF(x, y), t.outline));
+                        nearest = std::min(nearest, distanceOutside(QPointF(x, y), t.outline));
                 ASSERT_LE(nearest, 0.5) << region.name << " paints (" << x << ", " << y << ")";
             }
         }
     }
     for (const SheetTriangle& t : triangles) {
-        const Region& region = RegionTable()[size_t(t.region)];
+        const Region& region = regionTable()[size_t(t.region)];
         EXPECT_EQ(t.slot, region.slot) << region.name;
-        ForPixelsAround(t.outline, sized.metrics, [&](int x, int y) {
-            if (!DeepInside(QPointF(x, y), t.outline, 0.5)) return;
-            const std::vector<int> painters = RegionsAt(sized.metrics, x, y);
+        forPixelsAround(t.outline, sized.metrics, [&](int x, int y) {
+            if (!deepInside(QPointF(x, y), t.outline, 0.5)) return;
+            const std::vector<int> painters = regionsAt(sized.metrics, x, y);
             ASSERT_TRUE(std::find(painters.begin(), painters.end(), t.region) != painters.end())
                 << region.name << " leaves (" << x << ", " << y << ")";
         });
@@ -160,8 +160,8 @@ TEST_P(SheetTransformsTest, TrianglesOutlineThePixelsTheirRegionsPaint) {
 // a gap of single pixels along their lower edge in odd columns for some heights.
 TEST_P(SheetTransformsTest, MarginsAreWhatNoRegionPaints) {
     const SizedSheet sized(GetParam().sheetHeight);
-    const std::vector<QPolygonF> margins = UnpaintedMargins(sized.metrics);
-    const std::vector<SheetTriangle> triangles = SheetTriangles(sized.frames);
+    const std::vector<QPolygonF> margins = unpaintedMargins(sized.metrics);
+    const std::vector<SheetTriangle> triangles = sheetTriangles(sized.frames);
     for (int y = 0; y < sized.metrics.sheetHeight.value(); ++y) {
         for (int x = 0; x < sized.metrics.sheetWidth.value(); ++x) {
             const QPointF centre(x, y);
@@ -170,16 +170,16 @@ TEST_P(SheetTransformsTest, MarginsAreWhatNoRegionPaints) {
             double nearMargin = INFINITY;
             double nearEdge = INFINITY;
             for (const QPolygonF& margin : margins) {
-                inMargin = inMargin || DeepInside(centre, margin, 0.5);
-                deepIn += DeepInside(centre, margin, 0.5) ? 1 : 0;
-                nearMargin = std::min(nearMargin, DistanceOutside(centre, margin));
+                inMargin = inMargin || deepInside(centre, margin, 0.5);
+                deepIn += deepInside(centre, margin, 0.5) ? 1 : 0;
+                nearMargin = std::min(nearMargin, distanceOutside(centre, margin));
             }
             for (const SheetTriangle& t : triangles) {
-                deepIn += DeepInside(centre, t.outline, 0.5) ? 1 : 0;
-                nearEdge = std::min(nearEdge, DistanceToBoundary(centre, t.outline));
+                deepIn += deepInside(centre, t.outline, 0.5) ? 1 : 0;
+                nearEdge = std::min(nearEdge, distanceToBoundary(centre, t.outline));
             }
             ASSERT_LE(deepIn, 1) << "(" << x << ", " << y << ")";
-            const bool painted = !RegionsAt(sized.metrics, x, y).empty();
+            const bool painted = !regionsAt(sized.metrics, x, y).empty();
             ASSERT_FALSE(inMargin && painted) << "margin pixel (" << x << ", " << y << ")";
             ASSERT_TRUE(painted || nearMargin <= 0.5 || nearEdge <= 0.5)
                 << "(" << x << ", " << y << ")";
@@ -191,18 +191,18 @@ TEST_P(SheetTransformsTest, MarginsAreWhatNoRegionPaints) {
 // pixel of a mark, and each point of a mark within a pixel of a black pixel.
 TEST_P(SheetTransformsTest, MarksCoincideWithTheDrawnLines) {
     const int height = GetParam().sheetHeight;
-    const int width = testing::SheetPair::WidthFor(height);
+    const int width = testing::SheetPair::widthFor(height);
     const Canvas sheet(width, height);
     Canvas backdrop(width + 30, height + 3);
     DrawNetLines(sheet, backdrop);
-    const std::vector<NetMark> marks = NetMarks(NetMetrics::read(sheet, backdrop));
+    const std::vector<NetMark> marks = netMarks(NetMetrics::read(sheet, backdrop));
 
     for (int y = 0; y < backdrop.rasterHeight(); ++y) {
         for (int x = 0; x < backdrop.rasterWidth(); ++x) {
             if (backdrop.pixel(x, y) != kBlack) continue;
             double nearest = INFINITY;
             for (const NetMark& mark : marks)
-                nearest = std::min(nearest, DistanceToSegment(QPointF(x, y), mark.line));
+                nearest = std::min(nearest, distanceToSegment(QPointF(x, y), mark.line));
             ASSERT_LE(nearest, 1.0) << "black pixel (" << x << ", " << y << ")";
         }
     }
@@ -234,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Whirlfold, SheetTransformsTest, kSizes, ByCaseName());
 TEST(SheetTransforms, CodedConversionIsExplainedByTheTriangles) {
     const testing::CodedSlots pictures;
     testing::SheetPair canvases(497);
-    ConvertSheetLiteral(pictures.view(), canvases.sheet, canvases.backdrop);
-    const std::vector<SheetTriangle> triangles = SheetTriangles(pictures.view(), canvases.sheet);
+    convertSheetLiteral(pictures.view(), canvases.sheet, canvases.backdrop);
+    const std::vector<SheetTriangle> triangles = sheetTriangles(pictures.view(), canvases.sheet);
     const Canvas& working = *pictures.canvases[0];
     const double lastX = working.rasterWidth() - 1;
     const double lastY = working.rasterHeight() - 1;
@@ -243,11 +243,11 @@ TEST(SheetTransforms, CodedConversionIsExplainedByTheTriangles) {
     for (int y = 0; y < canvases.sheet.rasterHeight(); ++y) {
         for (int x = 0; x < canvases.sheet.rasterWidth(); ++x) {
             const QPointF centre(x, y);
-            const auto source = testing::Decode(canvases.sheet.pixel(x, y));
+            const auto source = testing::decodeColour(canvases.sheet.pixel(x, y));
             if (source) {
                 const bool explained =
                     std::any_of(triangles.begin(), triangles.end(), [&](const SheetTriangle& t) {
-                        if (t.slot != source->slot || DistanceOutside(centre, t.outline) > 0.5)
+                        if (t.slot != source->slot || distanceOutside(centre, t.outline) > 0.5)
                             return false;
                         const QPointF mapped = t.sheetToCanvas.map(centre);
                         return std::abs(mapped.x() - source->x) <= kHalfPixel &&
@@ -257,7 +257,7 @@ TEST(SheetTransforms, CodedConversionIsExplainedByTheTriangles) {
                 continue;
             }
             for (const SheetTriangle& t : triangles) {
-                if (!DeepInside(centre, t.outline, 0.5)) continue;
+                if (!deepInside(centre, t.outline, 0.5)) continue;
                 const QPointF mapped = t.sheetToCanvas.map(centre);
                 const bool offRaster = mapped.x() > lastX - 0.5 || mapped.y() > lastY - 0.5 ||
                                        mapped.x() < 0.5 || mapped.y() < 0.5;
@@ -271,7 +271,7 @@ TEST(SheetTransforms, CodedConversionIsExplainedByTheTriangles) {
 // rhombus seen through the 2 : 1 window, and canvasToSheet takes it back to the outline.
 TEST(SheetTransforms, TrianglesShowPointsOfTheirWorkingCanvas) {
     const SizedSheet sized(497);
-    for (const SheetTriangle& t : SheetTriangles(sized.frames)) {
+    for (const SheetTriangle& t : sheetTriangles(sized.frames)) {
         const MapperFrame& frame = sized.frames[size_t(t.slot)];
         for (const QPointF& corner : t.outline) {
             const QPointF picture = t.sheetToCanvas.map(corner);

@@ -24,11 +24,11 @@ TEST_F(ScreenshotTest, GrabsTheWindows) {
     const QSize sizes[] = {{640, 480}, {480, 640}, {600, 600}, {800, 450}};
     for (int number = 1; number <= 4; ++number)
         openThrough(QStringLiteral("Command2(%1)").arg(number - 1),
-                    writePicture(TestPhoto(number, sizes[number - 1]),
+                    writePicture(testPhoto(number, sizes[number - 1]),
                                  QStringLiteral("photo%1.bmp").arg(number)));
     ASSERT_TRUE(window.grab().save(out.filePath(QStringLiteral("form1-loaded.png"))));
     for (int number = 1; number <= 4; ++number)
-        ASSERT_TRUE(TestPhoto(number, sizes[number - 1])
+        ASSERT_TRUE(testPhoto(number, sizes[number - 1])
                         .save(out.filePath(QStringLiteral("photo%1.png").arg(number))));
 
     convertButton()->click();

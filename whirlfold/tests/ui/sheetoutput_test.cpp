@@ -43,7 +43,7 @@ class SheetOutputTest : public WhirlfoldTest {
 
 TEST_F(SheetOutputTest, SaveWritesTheWholeBackdropAsABitmap) {
     openThrough(QStringLiteral("Command2(0)"),
-                writePicture(TestPhoto(1), QStringLiteral("one.bmp")));
+                writePicture(testPhoto(1), QStringLiteral("one.bmp")));
     convert();
     const QString saved = folder.filePath(QStringLiteral("sheet"));
     platform.saveAnswers.push_back(saved);
@@ -79,7 +79,7 @@ TEST_F(SheetOutputTest, PrintItemShowsThePaperDialogWithB4Landscape) {
 
 TEST_F(SheetOutputTest, OkInThePaperDialogPrintsTheBackdropAndShowsTheSheetAgain) {
     openThrough(QStringLiteral("Command2(0)"),
-                writePicture(TestPhoto(1), QStringLiteral("one.bmp")));
+                writePicture(testPhoto(1), QStringLiteral("one.bmp")));
     convert();
     auto log = std::make_shared<RecordingPrinter::Log>();
     platform.answerPrinterWith(log);
@@ -132,7 +132,7 @@ TEST_P(SaveAndCommandLineTest, WriteByteIdenticalSheets) {
     for (const int number : row.numbers) {
         const QSize size = number % 2 ? QSize(640, 480) : QSize(360, 500);
         const QString path =
-            writePicture(TestPhoto(number, size), QStringLiteral("photo%1.bmp").arg(number));
+            writePicture(testPhoto(number, size), QStringLiteral("photo%1.bmp").arg(number));
         pictures[number - 1] = path;
         openThrough(QStringLiteral("Command2(%1)").arg(number - 1), path);
     }
@@ -160,7 +160,7 @@ class CommandLineTest : public ::testing::Test {
   protected:
     QString picture(const QString& name) {
         const QString path = folder.filePath(name);
-        EXPECT_TRUE(TestPhoto(1).save(path, "BMP"));
+        EXPECT_TRUE(testPhoto(1).save(path, "BMP"));
         return path;
     }
     QString output() const { return folder.filePath(QStringLiteral("sheet.bmp")); }

@@ -19,22 +19,20 @@
 
 #include "hexagonguide.h"
 #include "mainwindow.h"
+#include "pixels.h"
 #include "scriptedplatform.h"
 
 namespace picturecraft::whirlfold::testing {
 
 inline constexpr QRgb kWhite = rgb(255, 255, 255);
 
-inline QImage SolidPicture(int width, int height, QRgb colour) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
-    return picture;
-}
+using picturecraft::testing::countPixels;
+using picturecraft::testing::solidPicture;
 
 // A photo-like picture that shows its number and which way is up: a vertical gradient from a
 // light sky to a darker ground, a sun in the top-left corner, a house with a roof standing on
 // the ground, and the digit large in the middle.
-inline QImage TestPhoto(int number, QSize size = QSize(640, 480)) {
+inline QImage testPhoto(int number, QSize size = QSize(640, 480)) {
     static const QColor kSkies[] = {
         {0x7F, 0xC8, 0xFF}, {0xFF, 0xC8, 0x7F}, {0xB0, 0xFF, 0x9F}, {0xE0, 0xA8, 0xFF}};
     static const QColor kGrounds[] = {
@@ -127,12 +125,6 @@ class WhirlfoldTest : public ::testing::Test {
     const Canvas& thumbnail(int slot) { return window.pictureSlots().thumbnail(slot); }
     const Canvas& backdrop() { return window.sheetWindow().canvases().backdrop; }
 
-    static int countPixels(const Canvas& canvas, QRgb colour) {
-        int count = 0;
-        for (int y = 0; y < canvas.rasterHeight(); ++y)
-            for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
-        return count;
-    }
     static bool isBlank(const Canvas& canvas) {
         return countPixels(canvas, kWhite) == canvas.rasterWidth() * canvas.rasterHeight();
     }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "casename.h"
+#include "picturefile.h"
 #include "samplepictures.h"
 #include "sheetout.h"
 #include "whirlfoldtesting.h"
@@ -76,7 +77,7 @@ struct OpenRow {
 class OpenIntoSlotTest : public WhirlfoldTest, public ::testing::WithParamInterface<OpenRow> {};
 
 TEST_P(OpenIntoSlotTest, FillsItsSlotOnly) {
-    const QString path = writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
+    const QString path = writePicture(solidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
     openThrough(QString::fromLatin1(GetParam().control), path);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         SCOPED_TRACE(slot);
@@ -119,7 +120,7 @@ TEST_F(WorkflowTest, OpenDialogIsSetUpEveryTime) {
 }
 
 TEST_F(WorkflowTest, CancelledOpenKeepsTheSlotAndTheFileName) {
-    const QString path = writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
+    const QString path = writePicture(solidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
     openThrough(QStringLiteral("Command2(0)"), path);
     button(QStringLiteral("Command2(0)"))->click();
     EXPECT_EQ(working(0).pixel(210, 240), kRed);
@@ -156,7 +157,7 @@ class FailedOpenTest : public WhirlfoldTest, public ::testing::WithParamInterfac
 
 TEST_P(FailedOpenTest, SaysSoAndKeepsAFilledSlotAsItWas) {
     openThrough(QStringLiteral("Command2(1)"),
-                writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
+                writePicture(solidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
     const QImage workingBefore = working(2).picture();
     const QImage thumbnailBefore = thumbnail(2).picture();
     openThrough(QStringLiteral("Command2(1)"), failingFile());
@@ -165,6 +166,16 @@ TEST_P(FailedOpenTest, SaysSoAndKeepsAFilledSlotAsItWas) {
     EXPECT_EQ(thumbnail(2).picture(), thumbnailBefore);
     EXPECT_FALSE(convertButton()->isHidden());
     EXPECT_TRUE(statusLabel()->isHidden());
+}
+
+TEST_P(FailedOpenTest, KeepsTheOriginalOfAFilledSlot) {
+    openThrough(QStringLiteral("Command2(1)"),
+                writePicture(testPhoto(2), QStringLiteral("two.bmp")));
+    const PlacedPicture before = window.pictureSlots().placedPicture(2);
+    ASSERT_FALSE(before.isEmpty());
+    openThrough(QStringLiteral("Command2(1)"), failingFile());
+    EXPECT_EQ(window.pictureSlots().placedPicture(2).original, before.original);
+    EXPECT_EQ(window.pictureSlots().placedPicture(2).placement, before.placement);
 }
 
 TEST_P(FailedOpenTest, SaysSoAndKeepsAFreshStartWaitingForPictures) {
@@ -190,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedOpenTest, ::testing::ValuesIn(kFailedOpenR
 // A picture cut short used to fill the slot with leftover memory in its missing rows.
 TEST_F(WorkflowTest, ADamagedPictureIsRefusedAndTheSlotKeepsItsPicture) {
     openThrough(QStringLiteral("Command2(1)"),
-                writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
+                writePicture(solidPicture(500, 500, kRed), QStringLiteral("red.bmp")));
     const QImage workingBefore = working(2).picture();
     const QImage thumbnailBefore = thumbnail(2).picture();
     for (const picturecraft::testing::DamagedPicture& damaged :
@@ -212,7 +223,7 @@ TEST_F(WorkflowTest, ADamagedPictureIsRefusedAndTheSlotKeepsItsPicture) {
 }
 
 TEST_F(WorkflowTest, PasteMenuItemsPasteWithoutAsking) {
-    platform.clipboard = SolidPicture(500, 500, kGreen);
+    platform.clipboard = solidPicture(500, 500, kGreen);
     action(QStringLiteral("mnupaste2"))->trigger();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(working(2).pixel(210, 240), kGreen);
@@ -220,8 +231,28 @@ TEST_F(WorkflowTest, PasteMenuItemsPasteWithoutAsking) {
     EXPECT_FALSE(convertButton()->isHidden());
 }
 
+// Each slot keeps the picture it was filled from, whole, for drawing it again at any size.
+TEST_F(WorkflowTest, AnOpenedSlotKeepsTheDecodedPictureAndWhereItLies) {
+    const QString path = writePicture(testPhoto(1, QSize(1600, 1200)), QStringLiteral("big.bmp"));
+    openThrough(QStringLiteral("Command2(0)"), path);
+    const PlacedPicture& placed = window.pictureSlots().placedPicture(0);
+    EXPECT_EQ(placed.original, readPictureFile(path).picture);
+    EXPECT_EQ(placed.original.size(), QSize(1600, 1200));
+    EXPECT_EQ(placed.placement.left(), 0);
+    EXPECT_NEAR(placed.placement.width(), working(0).width(), 1e-9);
+}
+
+TEST_F(WorkflowTest, APastedSlotKeepsTheClipboardsPicture) {
+    platform.clipboard = testPhoto(3);
+    action(QStringLiteral("mnupaste3"))->trigger();
+    EXPECT_EQ(window.pictureSlots().placedPicture(1).original, *platform.clipboard);
+    platform.clipboard.reset();
+    action(QStringLiteral("mnupaste3"))->trigger();
+    EXPECT_TRUE(window.pictureSlots().placedPicture(1).isEmpty());
+}
+
 TEST_F(WorkflowTest, ClipboardWithoutPictureLeavesTheSlotBlankWithItsGuide) {
-    platform.clipboard = SolidPicture(500, 500, kGreen);
+    platform.clipboard = solidPicture(500, 500, kGreen);
     action(QStringLiteral("mnupaste4"))->trigger();
     platform.clipboard.reset();
     action(QStringLiteral("mnupaste4"))->trigger();
@@ -245,7 +276,7 @@ struct PressRow {
 class RightPressTest : public WhirlfoldTest, public ::testing::WithParamInterface<PressRow> {};
 
 TEST_P(RightPressTest, AsksWithTheNumberShownThenPastesOnOk) {
-    platform.clipboard = SolidPicture(500, 500, kBlue);
+    platform.clipboard = solidPicture(500, 500, kBlue);
     platform.messageAnswers.push_back(MessageAnswer::Ok);
     pressOnThumbnail(GetParam().slot, Qt::RightButton);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -268,9 +299,9 @@ const PressRow kPressRows[] = {
 INSTANTIATE_TEST_SUITE_P(Thumbnails, RightPressTest, ::testing::ValuesIn(kPressRows), ByCaseName());
 
 TEST_F(WorkflowTest, CancelInTheQuestionPastesNothingButMovesTheCurrentSlot) {
-    const QString path = writePicture(SolidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
+    const QString path = writePicture(solidPicture(500, 500, kRed), QStringLiteral("red.bmp"));
     openThrough(QStringLiteral("Command2(2)"), path);
-    platform.clipboard = SolidPicture(500, 500, kBlue);
+    platform.clipboard = solidPicture(500, 500, kBlue);
     platform.messageAnswers.push_back(MessageAnswer::Cancel);
     pressOnThumbnail(1, Qt::RightButton);
     EXPECT_EQ(platform.messages.size(), 1u);
@@ -282,7 +313,7 @@ TEST_F(WorkflowTest, CancelInTheQuestionPastesNothingButMovesTheCurrentSlot) {
 }
 
 TEST_F(WorkflowTest, LeftOrMiddlePressOnAThumbnailDoesNothing) {
-    platform.clipboard = SolidPicture(500, 500, kBlue);
+    platform.clipboard = solidPicture(500, 500, kBlue);
     platform.messageAnswers.push_back(MessageAnswer::Ok);
     pressOnThumbnail(0, Qt::LeftButton);
     pressOnThumbnail(0, Qt::MiddleButton);
@@ -300,7 +331,7 @@ TEST_F(WorkflowTest, PictureSizeMenuShowsTheDialogModeless) {
 
 TEST_F(WorkflowTest, ZoomChoiceFitsTheNextPictureOnlyAndStaysSelected) {
     const QString landscape =
-        writePicture(SolidPicture(640, 480, kYellow), QStringLiteral("landscape.bmp"));
+        writePicture(solidPicture(640, 480, kYellow), QStringLiteral("landscape.bmp"));
     openThrough(QStringLiteral("Command2(0)"), landscape);
     ASSERT_EQ(working(0).pixel(210, 0), kWhite);  // wide: bands above and below
 
@@ -336,7 +367,7 @@ class ConvertTest : public WhirlfoldTest {
         const QRgb colours[] = {kRed, kGreen, kBlue, kYellow};
         for (int place = 0; place < kSlotCount; ++place)
             openThrough(QStringLiteral("Command2(%1)").arg(place),
-                        writePicture(SolidPicture(500, 500, colours[place]),
+                        writePicture(solidPicture(500, 500, colours[place]),
                                      QStringLiteral("picture%1.bmp").arg(place + 1)));
     }
 };
@@ -376,7 +407,7 @@ TEST_F(ConvertTest, EachPictureFillsItsBandFromTopToBottom) {
 
 TEST_F(ConvertTest, ASinglePictureLeavesTheOtherFacesInBackground) {
     openThrough(QStringLiteral("Command2(1)"),
-                writePicture(SolidPicture(500, 500, kGreen), QStringLiteral("two.bmp")));
+                writePicture(solidPicture(500, 500, kGreen), QStringLiteral("two.bmp")));
     convertButton()->click();
     timer().fire();
     EXPECT_EQ(backdrop().pixel(bandPixel(2).x(), bandPixel(2).y()), kGreen);
@@ -405,7 +436,7 @@ TEST_F(ConvertTest, SecondConvertWorksOnTheCurrentContents) {
     convertButton()->click();
     timer().fire();
     backButton()->click();
-    platform.clipboard = SolidPicture(500, 500, kBlue);
+    platform.clipboard = solidPicture(500, 500, kBlue);
     action(QStringLiteral("mnupaste1"))->trigger();
     convertButton()->click();
     EXPECT_EQ(backdrop().pixel(bandPixel(1).x(), bandPixel(1).y()), kRed);
@@ -418,7 +449,7 @@ TEST_F(ConvertTest, SecondConvertWorksOnTheCurrentContents) {
 TEST_F(ConvertTest, PictureLoadedDuringTheDelayIsConverted) {
     loadFourPictures();
     convertButton()->click();
-    platform.clipboard = SolidPicture(500, 500, kRed);
+    platform.clipboard = solidPicture(500, 500, kRed);
     action(QStringLiteral("mnupaste4"))->trigger();
     timer().fire();
     EXPECT_EQ(backdrop().pixel(bandPixel(4).x(), bandPixel(4).y()), kRed);
@@ -429,7 +460,7 @@ TEST_F(ConvertTest, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewPictur
     convertButton()->click();
     platform.duringDialog = [this] { EXPECT_FALSE(timer().fire()); };
     openThrough(QStringLiteral("Command2(0)"),
-                writePicture(SolidPicture(500, 500, kBlue), QStringLiteral("blue.bmp")));
+                writePicture(solidPicture(500, 500, kBlue), QStringLiteral("blue.bmp")));
     EXPECT_FALSE(window.sheetWindow().isVisible()) << "no sheet over the dialog";
     EXPECT_EQ(working(0).pixel(210, 240), kBlue);
     QCoreApplication::processEvents();
