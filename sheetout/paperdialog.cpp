@@ -82,9 +82,6 @@ PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, A
     selectFromSettings();
 }
 
-PaperDialog::PaperDialog(Variant variant, PaperSettings& settings, Actions actions)
-    : PaperDialog(profileFor(variant), settings, std::move(actions)) {}
-
 PaperDialog::~PaperDialog() = default;
 
 void PaperDialog::build(int offeredSizes) {

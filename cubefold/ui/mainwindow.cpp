@@ -9,6 +9,7 @@
 #include "canvasview.h"
 #include "colouredbutton.h"
 #include "controls.h"
+#include "cubefoldsheetprofile.h"
 #include "picturefile.h"
 #include "sheetout.h"
 #include "sheetwindow.h"
@@ -132,9 +133,8 @@ void MainWindow::openClicked() {
 void MainWindow::LoadMainPicture() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(
-            sheetout::openFailedText(sheetout::Variant::Cubefold, read.problem, pictureFile_),
-            sheetout::programName(sheetout::Variant::Cubefold), MessageButtons::Ok, this);
+        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
+                              sheetProfile().programName, MessageButtons::Ok, this);
         return;
     }
     mainPicture_.draw(read.picture);

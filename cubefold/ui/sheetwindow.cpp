@@ -6,6 +6,7 @@
 
 #include "canvasview.h"
 #include "colouredbutton.h"
+#include "cubefoldsheetprofile.h"
 #include "twips.h"
 #include "windowplacement.h"
 
@@ -23,7 +24,7 @@ constexpr QRgb kBackColour = 0xFFC0FF;
 SheetWindow::SheetWindow(Platform& platform, std::function<void()> back, std::function<void()> quit)
     : back_(std::move(back)),
       quit_(std::move(quit)),
-      output_(sheetout::Variant::Cubefold, platform,
+      output_(sheetProfile(), platform,
               {[this]() -> const Canvas& { return canvases_.sheet; },
                {},
                [this] { showAgain(); },
@@ -88,7 +89,7 @@ void SheetWindow::backClicked() {
 }
 
 void SheetWindow::saveClicked() {
-    output_.SaveSheet(canvases_.sheet);
+    output_.SaveSheet();
 }
 
 void SheetWindow::printClicked() {

@@ -11,6 +11,7 @@
 #include "sheetconversion.h"
 #include "sheetout.h"
 #include "twips.h"
+#include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
@@ -196,9 +197,8 @@ void MainWindow::OpenPictureFile() {
 void MainWindow::LoadPictureFile() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(
-            sheetout::openFailedText(sheetout::Variant::Whirlfold, read.problem, pictureFile_),
-            sheetout::programName(sheetout::Variant::Whirlfold), MessageButtons::Ok, this);
+        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
+                              sheetProfile().programName, MessageButtons::Ok, this);
         return;
     }
     const bool filled = slots_.FillSlot(
