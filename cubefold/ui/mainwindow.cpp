@@ -38,6 +38,7 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
       conversionTimer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cubefold"));
+    centreWhenFirstShown(*this);
     buildControls();
     buildMenu();
     resizeClientArea(*this, kClientSize);
@@ -157,13 +158,6 @@ void MainWindow::returnFromSheet() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::cubefold

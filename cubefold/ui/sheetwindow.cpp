@@ -31,6 +31,7 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> back, std::fu
                this}) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Cubefold"));
+    centreWhenFirstShown(*this);
     buildControls();
     buildMenu();
     resizeClientArea(*this, kClientSize);
@@ -105,13 +106,6 @@ void SheetWindow::showAgain() {
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void SheetWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::cubefold

@@ -87,6 +87,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
       quit_([] { QApplication::quit(); }) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
+    centreWhenFirstShown(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -375,13 +376,6 @@ void MainWindow::showState() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (centred_ || !screen()) return;
-    centred_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::twinlens

@@ -72,6 +72,7 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
     : platform_(platform), quit_(std::move(quit)), timer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Whirlfold"));
+    centreWhenFirstShown(*this);
     timer_->onTick([this] { convertOnTick(); });
     buildControls();
     buildMenus();
@@ -264,13 +265,6 @@ void MainWindow::refreshThumbnail(int slot) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold

@@ -21,6 +21,7 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
       quit_(std::move(quit)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Whirlfold"));
+    centreWhenFirstShown(*this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2.client"));
@@ -71,13 +72,6 @@ void SheetWindow::showSheet() {
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void SheetWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold
