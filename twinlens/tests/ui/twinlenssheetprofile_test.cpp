@@ -1,13 +1,9 @@
-// Twinlens's sheet profile: the paper codes it sends, the paper it starts on, where the
-// picture goes, the save dialog and the voice of its messages.
+// Twinlens's sheet profile: A4 and JIS B5 from A4, the composite fitted and centred under the busy
+// pointer, a file replaced without asking, messages in kanji.
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
-#include <utility>
-
-#include "sheetout.h"
+#include "sheetout/tests/profilecheck.h"
 #include "twinlenssheetprofile.h"
 
 namespace picturecraft::twinlens {
@@ -15,46 +11,20 @@ namespace {
 
 using sheetout::PagePlacement;
 
-TEST(TwinlensSheetProfile, SendsItsPaperCodeForEverySizeIndex) {
-    const std::array<std::pair<std::int16_t, std::optional<int>>, 6> codes = {
-        {{-1, 13}, {0, 9}, {1, 13}, {2, 13}, {3, 13}, {4, 13}}};
-    for (const auto& [sizeIndex, code] : codes) {
-        SCOPED_TRACE(sizeIndex);
-        EXPECT_EQ(sheetout::paperCodeFor(sheetProfile(), sizeIndex), code);
-    }
-}
-
-TEST(TwinlensSheetProfile, OffersTwoSizesStartingAtA4AndCentresThePictureUnderTheBusyPointer) {
-    const sheetout::SheetProfile profile = sheetProfile();
-    EXPECT_EQ(profile.programName, "Twinlens");
-    EXPECT_EQ(profile.offeredSizes, 2);
-    EXPECT_EQ(profile.startingPaper.paperSize, 0);
-    EXPECT_EQ(profile.startingPaper.paperOrientation, 0);
-    EXPECT_EQ(profile.placement, PagePlacement::FittedAndCentred);
-    EXPECT_EQ(profile.busyWhilePrinting, true);
-}
-
-TEST(TwinlensSheetProfile, ReplacesAFileWithoutAsking) {
-    const FileDialogSetup save = sheetProfile().saveDialog;
-    EXPECT_EQ(save.filter, "(*.bmp)|*.bmp");
-    EXPECT_EQ(save.filterIndex, 0);
-    EXPECT_EQ(save.fileName, "");
-    EXPECT_EQ(save.askOverwrite, false);
-    EXPECT_EQ(save.cancelIsFailure, false);
-}
-
-TEST(TwinlensSheetProfile, SpeaksInKanji) {
-    const sheetout::SheetProfile profile = sheetProfile();
-    const std::pair<PictureProblem, QString> leads[] = {
-        {PictureProblem::CannotOpen, QStringLiteral("ファイルを開けませんでした：")},
-        {PictureProblem::NotAPicture, QStringLiteral("絵のファイルではありません：")},
-        {PictureProblem::Damaged, QStringLiteral("ファイルが壊れています：")},
-        {PictureProblem::TooLarge, QStringLiteral("絵が大きすぎて開けません：")},
-    };
-    for (const auto& [problem, lead] : leads)
-        EXPECT_EQ(sheetout::openFailedText(profile, problem, "/tmp/絵/cat.jpg"), lead + "cat.jpg");
-    EXPECT_EQ(sheetout::saveFailedText(profile, "/tmp/a.bmp"),
-              QStringLiteral("保存できませんでした：/tmp/a.bmp"));
+TEST(TwinlensSheetProfile, TwoSizesFromA4CentredUnderTheBusyPointerReplacingWithoutAsking) {
+    sheetout::testing::expectProfile(sheetProfile(),
+                                     {.programName = QStringLiteral("Twinlens"),
+                                      .offeredSizes = 2,
+                                      .codes = {13, 9, 13, 13, 13, 13},
+                                      .startingPaper = {0, 0},
+                                      .placement = PagePlacement::FittedAndCentred,
+                                      .busyWhilePrinting = true,
+                                      .asksBeforeReplacing = false,
+                                      .voice = {QStringLiteral("ファイルを開けませんでした："),
+                                                QStringLiteral("絵のファイルではありません："),
+                                                QStringLiteral("ファイルが壊れています："),
+                                                QStringLiteral("絵が大きすぎて開けません："),
+                                                QStringLiteral("保存できませんでした：")}});
 }
 
 }  // namespace
