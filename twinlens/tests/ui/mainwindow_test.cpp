@@ -29,9 +29,6 @@ using namespace picturecraft::twinlens::testing;
 
 namespace {
 
-constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
-constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
-
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
