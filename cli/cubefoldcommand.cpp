@@ -107,12 +107,3 @@ ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {
 }
 
 }  // namespace picturecraft::cli
-
-namespace picturecraft::cubefold {
-
-// The window tests' adapter declared in cubefold/core/sheetjob.h.
-std::optional<QByteArray> RunSheetJob(const SheetJob& job) {
-    return cli::makeSheetFile({job.picturePath, job.sheetPath, job.fit});
-}
-
-}  // namespace picturecraft::cubefold

@@ -6,16 +6,12 @@
 #include <optional>
 #include <variant>
 
-#include <QBuffer>
-#include <QFile>
-
 #include "anaglyph.h"
 #include "arguments.h"
 #include "filebytes.h"
 #include "picturefile.h"
 #include "subcommand.h"
 #include "twinlens/core/anaglyphjob.h"
-#include "twinlens/core/commandline.h"
 
 namespace picturecraft::cli {
 
@@ -204,18 +200,3 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
 }
 
 }  // namespace picturecraft::cli
-
-namespace picturecraft::twinlens {
-
-// The window tests' adapter declared in twinlens/core/commandline.h.
-int RunCommandLine(const QStringList& args, QTextStream& err) {
-    QByteArrayList names;
-    for (const QString& arg : args) names << QFile::encodeName(arg);
-    QBuffer report;
-    report.open(QIODevice::WriteOnly);
-    const cli::ExitCode code = cli::RunTwinlens(names, report);
-    err << QFile::decodeName(report.data());
-    return static_cast<int>(code);
-}
-
-}  // namespace picturecraft::twinlens

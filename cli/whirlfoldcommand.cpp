@@ -4,9 +4,6 @@
 #include <optional>
 #include <variant>
 
-#include <QBuffer>
-#include <QFile>
-
 #include "arguments.h"
 #include "filebytes.h"
 #include "fitwords.h"
@@ -145,22 +142,3 @@ ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
 }
 
 }  // namespace picturecraft::cli
-
-namespace picturecraft::whirlfold {
-
-// The window tests' adapters declared in whirlfold/core/sheetjob.h.
-int RunSheetJobCommand(const QStringList& args, QTextStream&, QTextStream& err) {
-    QByteArrayList names;
-    for (const QString& arg : args) names << QFile::encodeName(arg);
-    QBuffer report;
-    report.open(QIODevice::WriteOnly);
-    const cli::ExitCode code = cli::RunWhirlfold(names, report);
-    err << QFile::decodeName(report.data());
-    return static_cast<int>(code);
-}
-
-QString SheetJobUsage() {
-    return cli::WhirlfoldUsage();
-}
-
-}  // namespace picturecraft::whirlfold

@@ -26,6 +26,8 @@ function(picturecraft_add_program name)
 
   add_executable(${name} ${dir}/main.cpp)
   target_link_libraries(${name} PRIVATE picturecraft::${name}_ui)
+  # main.cpp tells the application its version, the project's.
+  target_compile_definitions(${name} PRIVATE PICTURECRAFT_VERSION="${PROJECT_VERSION}")
 
   picturecraft_add_test(${name}_core_tests SOURCES ${core_test_sources}
     LIBS picturecraft::${name}_core)

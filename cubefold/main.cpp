@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     QApplication::setWindowIcon(picturecraft::cubefold::programIcon());
     picturecraft::QtPlatform platform;
     picturecraft::cubefold::MainWindow mainWindow(platform);

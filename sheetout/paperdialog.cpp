@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QColor>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "colouredbutton.h"
+#include "twips.h"
 
 namespace picturecraft::sheetout {
 
@@ -43,30 +45,18 @@ constexpr int kSizeOptionHeight = 255;
 constexpr int kOrientationOptionWidth = 1215;
 constexpr int kOrientationOptionHeight = 375;
 
-constexpr int kTwipsPerPixel = 15;
-
 const char* const kSizeCaptions[] = {"Ａ４", "Ｂ５", "Ｂ４", "Ａ３"};
 const char* const kOrientationCaptions[] = {"横長", "たて長"};
 
-const QColor kOkColour(0xC0, 0xFF, 0xFF);
-const QColor kStopColour(0xFF, 0xC0, 0xFF);
+constexpr QRgb kOkColour = 0xC0FFFF;
+constexpr QRgb kStopColour = 0xFFC0FF;
 
 QRect pixels(const Place& place) {
-    return QRect(place.left / kTwipsPerPixel, place.top / kTwipsPerPixel,
-                 place.width / kTwipsPerPixel, place.height / kTwipsPerPixel);
+    return twipsRect(place.left, place.top, place.width, place.height);
 }
 
 const Layout& layoutFor(int offeredSizes) {
     return offeredSizes <= kCompactLayout.sizeRoom ? kCompactLayout : kTallLayout;
-}
-
-// A push button in the graphical style: its face filled with its own colour, a raised edge.
-QString filledButtonStyle(const QColor& colour) {
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black; border: 2px outset %2; }"
-               "QPushButton:pressed { border-style: inset; }"
-               "QPushButton:focus { outline: 1px dotted black; }")
-        .arg(colour.name(), colour.darker(150).name());
 }
 
 }  // namespace
@@ -81,9 +71,6 @@ PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, A
     build(profile.offeredSizes);
     selectFromSettings();
 }
-
-PaperDialog::PaperDialog(Variant variant, PaperSettings& settings, Actions actions)
-    : PaperDialog(profileFor(variant), settings, std::move(actions)) {}
 
 PaperDialog::~PaperDialog() = default;
 
@@ -119,16 +106,12 @@ void PaperDialog::build(int offeredSizes) {
         orientationOptions_.append(option);
     }
 
-    ok_ = new QPushButton(QStringLiteral("ＯＫ"), this);
-    ok_->setObjectName(QStringLiteral("Command1(0)"));
-    ok_->setGeometry(pixels(layout.okButton));
-    ok_->setStyleSheet(filledButtonStyle(kOkColour));
+    ok_ = makeColouredButton(this, QStringLiteral("Command1(0)"), QStringLiteral("ＯＫ"), kOkColour,
+                             pixels(layout.okButton));
     connect(ok_, &QPushButton::clicked, this, &PaperDialog::okClicked);
 
-    stop_ = new QPushButton(QStringLiteral("やめる"), this);
-    stop_->setObjectName(QStringLiteral("Command1(1)"));
-    stop_->setGeometry(pixels(layout.stopButton));
-    stop_->setStyleSheet(filledButtonStyle(kStopColour));
+    stop_ = makeColouredButton(this, QStringLiteral("Command1(1)"), QStringLiteral("やめる"),
+                               kStopColour, pixels(layout.stopButton));
     connect(stop_, &QPushButton::clicked, this, &PaperDialog::stopClicked);
 }
 

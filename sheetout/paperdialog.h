@@ -49,8 +49,6 @@ class PaperDialog : public QWidget {
     // `settings` must outlive the dialog. The dialog is top-level, without a parent; it takes
     // its caption, sizes and layout from `profile`.
     PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions);
-    // Adapter until the programs pass their profile: the variant's profile.
-    PaperDialog(Variant variant, PaperSettings& settings, Actions actions);
     ~PaperDialog() override;
 
     // Selects Option1(paperSize) and Option2(paperOrientation); an index without a button

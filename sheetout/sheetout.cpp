@@ -71,6 +71,17 @@ std::optional<HandOut> pictureToHandOut(const SheetSource& source) {
     return HandOut{canvas.picture(), QSizeF(canvas.width(), canvas.height())};
 }
 
+FileDialogSetup bitmapSaveDialog(Replacing replacing) {
+    const bool asking = replacing == Replacing::AskFirst;
+    FileDialogSetup setup;
+    setup.filter = QStringLiteral("(*.bmp)|*.bmp");
+    setup.filterIndex = 0;
+    setup.fileName = QString();
+    setup.askOverwrite = asking;
+    setup.cancelIsFailure = asking;
+    return setup;
+}
+
 QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path) {
     return openFailedLead(profile.voice, problem) + QFileInfo(path).fileName();
 }
@@ -147,9 +158,6 @@ SheetOutput::SheetOutput(SheetProfile profile, Platform& platform, SheetSource s
       settings_(profile_.startingPaper),
       dialog_(std::make_unique<DialogHolder>()) {}
 
-SheetOutput::SheetOutput(Variant variant, Platform& platform, SheetSource source)
-    : SheetOutput(profileFor(variant), platform, std::move(source)) {}
-
 SheetOutput::~SheetOutput() {
     // The dialog calls back into this object; it must not outlive it.
     if (dialog_->dialog && QCoreApplication::instance()) delete dialog_->dialog.data();
@@ -202,10 +210,6 @@ bool SheetOutput::SaveSheet() {
         // A preparation that fails ends the save before the dialog, without a message.
         return false;
     }
-}
-
-bool SheetOutput::SaveSheet(const Canvas& canvas) {
-    return savePicture(canvas.picture());
 }
 
 bool SheetOutput::savePicture(const QImage& picture) {

@@ -34,7 +34,6 @@
 #include "canvas.h"
 #include "picturefile.h"
 #include "platform.h"
-#include "programprofiles.h"
 #include "sheetprofile.h"
 
 class QWidget;
@@ -115,8 +114,6 @@ class SheetOutput {
   public:
     // The platform must outlive the SheetOutput.
     SheetOutput(SheetProfile profile, Platform& platform, SheetSource source);
-    // Adapter until the programs pass their profile: the variant's profile.
-    SheetOutput(Variant variant, Platform& platform, SheetSource source);
     ~SheetOutput();
 
     const SheetProfile& profile() const { return profile_; }
@@ -138,9 +135,6 @@ class SheetOutput {
     // write shows a short message and leaves any earlier file as it was. Returns true when a
     // file was written.
     bool SaveSheet();
-    // Adapter until the programs save from their source: the same save with `canvas` as it
-    // is, the caller having prepared it.
-    bool SaveSheet(const Canvas& canvas);
 
   private:
     bool savePicture(const QImage& picture);

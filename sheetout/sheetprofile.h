@@ -60,4 +60,13 @@ struct SheetProfile {
     MessageVoice voice;
 };
 
+// What the save dialog does when the chosen name is taken.
+enum class Replacing {
+    AskFirst,  // ask before replacing the file; Cancel is reported as such (cancelIsFailure)
+    Silently,  // replace without asking; Cancel comes back as an empty name
+};
+
+// The save dialog for a bitmap: the filter "(*.bmp)|*.bmp", its first entry, no name offered.
+FileDialogSetup bitmapSaveDialog(Replacing replacing);
+
 }  // namespace picturecraft::sheetout

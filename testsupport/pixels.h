@@ -1,6 +1,8 @@
 #pragma once
 
-// Pictures made in code and pixel counts, for every program's tests.
+// Pictures made in code, pixel counts and pixel comparison, for every program's tests.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 
@@ -40,6 +42,22 @@ inline int countPixels(const Canvas& canvas, QRgb colour) {
     for (int y = 0; y < canvas.rasterHeight(); ++y)
         for (int x = 0; x < canvas.rasterWidth(); ++x) count += canvas.pixel(x, y) == colour;
     return count;
+}
+
+// Every pixel of the two pictures compared (alpha aside); the first difference is reported.
+inline ::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure()
+               << actual.width() << " x " << actual.height() << " against " << expected.width()
+               << " x " << expected.height();
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if ((actual.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu))
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << "): " << std::hex
+                       << (actual.pixel(x, y) & 0xFFFFFFu) << " against "
+                       << (expected.pixel(x, y) & 0xFFFFFFu);
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace picturecraft::testing

@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     // Every window, the paper dialog among them, carries the program's icon.
     QApplication::setWindowIcon(picturecraft::twinlens::programIcon());
     picturecraft::QtPlatform platform;

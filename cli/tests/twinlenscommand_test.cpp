@@ -18,9 +18,6 @@ using namespace picturecraft::twinlens::testing;
 
 namespace {
 
-constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
-constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
-
 // A folder with left.bmp, right.bmp and right.png (all 4:3, solid), thin.bmp (a photograph
 // fitted to less than half a pixel high), notes.bmp (not a picture) and the folder sub.
 class CommandLineTest : public ::testing::Test {

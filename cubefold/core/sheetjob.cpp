@@ -1,13 +1,8 @@
 #include "sheetjob.h"
 
-#include <QFile>
-
 #include "conversion.h"
 
 namespace picturecraft::cubefold {
-
-SheetJob::SheetJob(const QString& picture, const QString& sheet, FitMode fitMode)
-    : picturePath(QFile::encodeName(picture)), sheetPath(QFile::encodeName(sheet)), fit(fitMode) {}
 
 QImage MakeSheet(const QImage& picture, FitMode fit) {
     Canvas mainCanvas = makeMainCanvas();

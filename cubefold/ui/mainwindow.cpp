@@ -9,6 +9,7 @@
 #include "canvasview.h"
 #include "colouredbutton.h"
 #include "controls.h"
+#include "cubefoldsheetprofile.h"
 #include "picturefile.h"
 #include "sheetout.h"
 #include "sheetwindow.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
       conversionTimer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cubefold"));
+    centreWhenFirstShown(*this);
     buildControls();
     buildMenu();
     resizeClientArea(*this, kClientSize);
@@ -132,9 +134,8 @@ void MainWindow::openClicked() {
 void MainWindow::LoadMainPicture() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(
-            sheetout::openFailedText(sheetout::Variant::Cubefold, read.problem, pictureFile_),
-            sheetout::programName(sheetout::Variant::Cubefold), MessageButtons::Ok, this);
+        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
+                              sheetProfile().programName, MessageButtons::Ok, this);
         return;
     }
     mainPicture_.draw(read.picture);
@@ -157,13 +158,6 @@ void MainWindow::returnFromSheet() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::cubefold

@@ -63,7 +63,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -80,7 +79,6 @@ class MainWindow : public QMainWindow {
     CanvasView* mainView_ = nullptr;            // Picture1, shows mainCanvas
     QLabel* messageLabel_ = nullptr;            // Label1
     QPushButton* convertButton_ = nullptr;      // Command1
-    bool placed_ = false;
 };
 
 }  // namespace picturecraft::cubefold

@@ -6,6 +6,7 @@
 
 #include "canvasview.h"
 #include "colouredbutton.h"
+#include "cubefoldsheetprofile.h"
 #include "twips.h"
 #include "windowplacement.h"
 
@@ -23,13 +24,14 @@ constexpr QRgb kBackColour = 0xFFC0FF;
 SheetWindow::SheetWindow(Platform& platform, std::function<void()> back, std::function<void()> quit)
     : back_(std::move(back)),
       quit_(std::move(quit)),
-      output_(sheetout::Variant::Cubefold, platform,
+      output_(sheetProfile(), platform,
               {[this]() -> const Canvas& { return canvases_.sheet; },
                {},
                [this] { showAgain(); },
                this}) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Cubefold"));
+    centreWhenFirstShown(*this);
     buildControls();
     buildMenu();
     resizeClientArea(*this, kClientSize);
@@ -88,7 +90,7 @@ void SheetWindow::backClicked() {
 }
 
 void SheetWindow::saveClicked() {
-    output_.SaveSheet(canvases_.sheet);
+    output_.SaveSheet();
 }
 
 void SheetWindow::printClicked() {
@@ -104,13 +106,6 @@ void SheetWindow::showAgain() {
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void SheetWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::cubefold

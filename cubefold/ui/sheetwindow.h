@@ -45,7 +45,6 @@ class SheetWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -58,7 +57,6 @@ class SheetWindow : public QMainWindow {
     sheetout::SheetOutput output_;
     CanvasView* sheetView_ = nullptr;         // Picture3
     std::array<CanvasView*, 3> faceViews_{};  // Picture1(0..2): left, right, bottom face
-    bool placed_ = false;
 };
 
 }  // namespace picturecraft::cubefold

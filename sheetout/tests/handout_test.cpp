@@ -11,12 +11,13 @@
 
 #include "canvas.h"
 #include "casename.h"
-#include "programprofiles.h"
+#include "sampleprofiles.h"
 #include "scriptedplatform.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
 
@@ -119,9 +120,9 @@ TEST_P(HandOutTest, EachHandOutTakesTheSourceAsItIsThen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, HandOutTest,
-                         testing::Values(HandOutRow{"whirlfold", whirlfoldProfile, false},
-                                         HandOutRow{"cubefold", cubefoldProfile, false},
-                                         HandOutRow{"twinlens_cropped", twinlensProfile, true}),
+                         testing::Values(HandOutRow{"whirlfold", whirlfoldSample, false},
+                                         HandOutRow{"cubefold", cubefoldSample, false},
+                                         HandOutRow{"twinlens_cropped", twinlensSample, true}),
                          ByCaseName());
 
 class CroppingHandOutTest : public HandOutTest {};
@@ -146,13 +147,13 @@ TEST_P(CroppingHandOutTest, NothingToHandOutEndsSaveAndPrintSilently) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, CroppingHandOutTest,
-                         testing::Values(HandOutRow{"twinlens_cropped", twinlensProfile, true}),
+                         testing::Values(HandOutRow{"twinlens_cropped", twinlensSample, true}),
                          ByCaseName());
 
 TEST(HandOut, APreparationThatThrowsEndsTheSaveBeforeTheDialog) {
     ScriptedPlatform platform;
     Canvas canvas(7, 5);
-    SheetOutput output(twinlensProfile(), platform,
+    SheetOutput output(twinlensSample(), platform,
                        SheetSource{[&]() -> const Canvas& { return canvas; },
                                    [] { throw std::runtime_error("no memory"); },
                                    {}});

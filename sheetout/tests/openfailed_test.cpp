@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "casename.h"
+#include "sampleprofiles.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
 
 struct OpenFailedRow {
     std::string name;
-    Variant variant;
+    Sample sample;
     PictureProblem problem;
     QString path;
     QString text;
@@ -22,24 +24,24 @@ struct OpenFailedRow {
 class OpenFailedTextTest : public testing::TestWithParam<OpenFailedRow> {};
 
 TEST_P(OpenFailedTextTest, SaysWhyAndNamesTheFile) {
-    EXPECT_EQ(openFailedText(GetParam().variant, GetParam().problem, GetParam().path),
+    EXPECT_EQ(openFailedText(sampleProfile(GetParam().sample), GetParam().problem, GetParam().path),
               GetParam().text);
 }
 
 const OpenFailedRow kRows[] = {
-    {"whirlfold_cannot_open_in_hiragana", Variant::Whirlfold, PictureProblem::CannotOpen,
+    {"whirlfold_cannot_open_in_hiragana", Sample::Whirlfold, PictureProblem::CannotOpen,
      QStringLiteral("/home/a/絵/cat.jpg"), QStringLiteral("ファイルをひらけませんでした：cat.jpg")},
-    {"whirlfold_damaged_in_hiragana", Variant::Whirlfold, PictureProblem::Damaged,
+    {"whirlfold_damaged_in_hiragana", Sample::Whirlfold, PictureProblem::Damaged,
      QStringLiteral("/tmp/cat.bmp"), QStringLiteral("ファイルがこわれています：cat.bmp")},
-    {"whirlfold_too_large", Variant::Whirlfold, PictureProblem::TooLarge,
+    {"whirlfold_too_large", Sample::Whirlfold, PictureProblem::TooLarge,
      QStringLiteral("/tmp/big.jpg"), QStringLiteral("絵が大きすぎてひらけません：big.jpg")},
-    {"cubefold_cannot_open_in_kanji", Variant::Cubefold, PictureProblem::CannotOpen,
+    {"cubefold_cannot_open_in_kanji", Sample::Cubefold, PictureProblem::CannotOpen,
      QStringLiteral("/tmp/cat.jpg"), QStringLiteral("ファイルを開けませんでした：cat.jpg")},
-    {"cubefold_not_a_picture", Variant::Cubefold, PictureProblem::NotAPicture,
+    {"cubefold_not_a_picture", Sample::Cubefold, PictureProblem::NotAPicture,
      QStringLiteral("/tmp/notes.txt"), QStringLiteral("絵のファイルではありません：notes.txt")},
-    {"twinlens_damaged_in_kanji", Variant::Twinlens, PictureProblem::Damaged,
+    {"twinlens_damaged_in_kanji", Sample::Twinlens, PictureProblem::Damaged,
      QStringLiteral("/tmp/left.jpg"), QStringLiteral("ファイルが壊れています：left.jpg")},
-    {"twinlens_too_large_in_kanji", Variant::Twinlens, PictureProblem::TooLarge,
+    {"twinlens_too_large_in_kanji", Sample::Twinlens, PictureProblem::TooLarge,
      QStringLiteral("/tmp/huge.gif"), QStringLiteral("絵が大きすぎて開けません：huge.gif")},
 };
 

@@ -9,27 +9,23 @@
 #include "canvas.h"
 #include "casename.h"
 #include "paperdialog.h"
+#include "sampleprofiles.h"
 #include "scriptedplatform.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
 
-struct ByProgramName {
-    std::string operator()(const testing::TestParamInfo<Variant>& row) const {
-        return programName(row.param).toStdString();
-    }
-};
-
-const auto kAllPrograms = testing::Values(Variant::Whirlfold, Variant::Cubefold, Variant::Twinlens);
+const auto kAllPrograms = testing::Values(Sample::Whirlfold, Sample::Cubefold, Sample::Twinlens);
 
 // One program with its sheet output, a printed canvas and a count of sheet-window showings.
-class PaperDialogTest : public testing::TestWithParam<Variant> {
+class PaperDialogTest : public testing::TestWithParam<Sample> {
   protected:
     PaperDialogTest()
-        : output_(GetParam(), platform_,
+        : output_(sampleProfile(GetParam()), platform_,
                   SheetSource{[this]() -> const Canvas& { return canvas_; }, [] {},
                               sheetWindow() ? std::function<void()>([this] { sheetWindowShown(); })
                                             : std::function<void()>()}) {}
@@ -39,7 +35,7 @@ class PaperDialogTest : public testing::TestWithParam<Variant> {
         if (onSheetWindow_) onSheetWindow_();
     }
 
-    bool sheetWindow() const { return GetParam() != Variant::Twinlens; }
+    bool sheetWindow() const { return GetParam() != Sample::Twinlens; }
 
     PaperDialog* open() {
         output_.ShowPaperDialog();
@@ -75,19 +71,19 @@ class PaperDialogTest : public testing::TestWithParam<Variant> {
 
 TEST_P(PaperDialogTest, FirstOpeningSelectsTheStartingSizeAndLandscape) {
     PaperDialog* dialog = open();
-    const QString size = GetParam() == Variant::Whirlfold ? "Ｂ４" : "Ａ４";
+    const QString size = GetParam() == Sample::Whirlfold ? "Ｂ４" : "Ａ４";
     EXPECT_EQ(checked(dialog), (QStringList{size, "横長"}));
 }
 
 TEST_P(PaperDialogTest, IsAModelessSizableTopLevelWindowCaptionedWithTheProgramsName) {
     PaperDialog* dialog = open();
     EXPECT_EQ(dialog->objectName(), "Form3");
-    EXPECT_EQ(dialog->windowTitle(), programName(GetParam()));
+    EXPECT_EQ(dialog->windowTitle(), sampleProfile(GetParam()).programName);
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_EQ(dialog->parentWidget(), nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
-    const QSize client = GetParam() == Variant::Whirlfold ? QSize(370, 303) : QSize(347, 267);
+    const QSize client = GetParam() == Sample::Whirlfold ? QSize(370, 303) : QSize(347, 267);
     EXPECT_EQ(dialog->size(), client);
 }
 
@@ -140,7 +136,7 @@ TEST_P(PaperDialogTest, OkPrintsToItsEndWithTheSettingsInForceThenHides) {
     EXPECT_TRUE(visibleWhilePrinting);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(log_->ended);
-    const int paperCode = GetParam() == Variant::Whirlfold ? 12 : 9;
+    const int paperCode = GetParam() == Sample::Whirlfold ? 12 : 9;
     EXPECT_EQ(log_->paperCodes, std::vector<int>{paperCode});
     EXPECT_EQ(log_->orientationCodes, std::vector<int>{2});
     EXPECT_EQ(shown_, sheetWindow() ? 1 : 0);
@@ -187,7 +183,7 @@ TEST_P(PaperDialogTest, ShowingAnOpenDialogKeepsTheSameWindow) {
     PaperDialog* dialog = open();
     EXPECT_EQ(open(), dialog);
     EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(),
-              GetParam() == Variant::Whirlfold ? 6 : 4);
+              GetParam() == Sample::Whirlfold ? 6 : 4);
 }
 
 TEST_P(PaperDialogTest, PushButtonsAreFilledWithTheirColours) {
@@ -199,7 +195,7 @@ TEST_P(PaperDialogTest, PushButtonsAreFilledWithTheirColours) {
     EXPECT_EQ(stop.pixel(6, stop.height() / 2) & 0xFFFFFF, 0xFFC0FFu);
     if (const QByteArray folder = qgetenv("PICTURECRAFT_GRAB_DIR"); !folder.isEmpty()) {
         dialog->grab().save(QString::fromLocal8Bit(folder) + "/form3-" +
-                            programName(GetParam()).toLower() + ".png");
+                            sampleProfile(GetParam()).programName.toLower() + ".png");
     }
 }
 
@@ -210,7 +206,8 @@ TEST_P(PaperDialogTest, OutOfRangeSettingsSelectNoButtonInThatFrame) {
 }
 
 TEST_P(PaperDialogTest, DestroyingTheSheetOutputTakesTheDialogWithIt) {
-    auto output = std::make_unique<SheetOutput>(GetParam(), platform_, SheetSource{});
+    auto output =
+        std::make_unique<SheetOutput>(sampleProfile(GetParam()), platform_, SheetSource{});
     output->ShowPaperDialog();
     const QPointer<PaperDialog> dialog(output->paperDialog());
     ASSERT_FALSE(dialog.isNull());
@@ -218,7 +215,7 @@ TEST_P(PaperDialogTest, DestroyingTheSheetOutputTakesTheDialogWithIt) {
     EXPECT_TRUE(dialog.isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheetout, PaperDialogTest, kAllPrograms, ByProgramName());
+INSTANTIATE_TEST_SUITE_P(Sheetout, PaperDialogTest, kAllPrograms, BySampleName());
 
 // The controls' placements in twips, as laid out; the window shows them at 15 twips a pixel.
 struct ControlRow {
@@ -231,7 +228,7 @@ struct ControlRow {
 
 struct LayoutCase {
     const char* name;
-    Variant variant;
+    Sample sample;
     std::vector<ControlRow> controls;
 };
 
@@ -251,7 +248,7 @@ class PaperDialogLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PaperDialogLayoutTest, ControlsSitWhereTheTwipTableSays) {
     PaperSettings settings;
-    PaperDialog dialog(GetParam().variant, settings, {});
+    PaperDialog dialog(sampleProfile(GetParam().sample), settings, {});
     int controls = 0;
     for (const ControlRow& row : GetParam().controls) {
         SCOPED_TRACE(row.name);
@@ -277,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sheetout, PaperDialogLayoutTest,
     testing::Values(
         LayoutCase{"whirlfold",
-                   Variant::Whirlfold,
+                   Sample::Whirlfold,
                    {{"Frame1", "QGroupBox", "紙の大きさ", "Form3", 600, 480, 2295, 1935},
                     {"Option1(0)", "QRadioButton", "Ａ４", "Frame1", 480, 360, 1455, 255},
                     {"Option1(1)", "QRadioButton", "Ｂ５", "Frame1", 480, 720, 1455, 255},
@@ -288,6 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Option2(1)", "QRadioButton", "たて長", "Frame2", 480, 720, 1215, 375},
                     {"Command1(0)", "QPushButton", "ＯＫ", "Form3", 4200, 3120, 1095, 495},
                     {"Command1(1)", "QPushButton", "やめる", "Form3", 4200, 3840, 1095, 495}}},
-        LayoutCase{"cubefold", Variant::Cubefold, plainControls()},
-        LayoutCase{"twinlens", Variant::Twinlens, plainControls()}),
+        LayoutCase{"cubefold", Sample::Cubefold, plainControls()},
+        LayoutCase{"twinlens", Sample::Twinlens, plainControls()}),
     ByCaseName());

@@ -23,11 +23,13 @@
 #include "canvas.h"
 #include "casename.h"
 #include "qtprinter.h"
+#include "sampleprofiles.h"
 #include "scriptedplatform.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
 
@@ -39,7 +41,7 @@ constexpr QRgb kRed = rgb(255, 0, 0);
 
 struct PdfCase {
     const char* name;
-    Variant variant;
+    Sample sample;
     PaperSettings settings;
     double canvasWidth, canvasHeight;  // outer size in the program's own canvas unit
     double marginPoints;               // the PDF's margins on every side
@@ -62,10 +64,10 @@ QString run(const QString& program, const QStringList& arguments) {
 
 // The program's printed canvas: blue top-left quarter, red elsewhere, so a turned or mirrored
 // picture shows.
-Canvas quarteredCanvas(Variant variant, double width, double height) {
-    const bool twips = variant == Variant::Twinlens;
+Canvas quarteredCanvas(Sample sample, double width, double height) {
+    const bool twips = sample == Sample::Twinlens;
     Canvas canvas(width, height, twips ? CanvasUnit::Twips : CanvasUnit::Pixels,
-                  variant == Variant::Cubefold ? CanvasEdge::SunkenFrame : CanvasEdge::None);
+                  sample == Sample::Cubefold ? CanvasEdge::SunkenFrame : CanvasEdge::None);
     canvas.fillBox(QRectF(0, 0, canvas.innerWidth(), canvas.innerHeight()), kRed);
     canvas.fillBox(QRectF(0, 0, canvas.innerWidth() / 2, canvas.innerHeight() / 2), kBlue);
     return canvas;
@@ -112,8 +114,8 @@ TEST_P(PdfPrintTest, PagePaperOrientationAndPlaceComeOutAsSet) {
         printer->setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Point);
         return std::make_unique<QtPrinter>(std::move(printer));
     });
-    Canvas canvas = quarteredCanvas(row.variant, row.canvasWidth, row.canvasHeight);
-    SheetOutput output(row.variant, platform,
+    Canvas canvas = quarteredCanvas(row.sample, row.canvasWidth, row.canvasHeight);
+    SheetOutput output(sampleProfile(row.sample), platform,
                        SheetSource{[&]() -> const Canvas& { return canvas; }, [] {}, {}});
     output.paperSettings() = row.settings;
     output.PrintSheet();
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 18572.4 wide, 100 * 18572.4 / 200 high, at (0.05, 0.05).
         PdfCase{"whirlfold_b4_landscape_at_the_corner",
-                Variant::Whirlfold,
+                Sample::Whirlfold,
                 {2, 0},
                 200,
                 100,
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QRectF(0.05, 0.05, 18572.4, 9286.2)},
         // 9286.2 wide, 400 * 9286.2 / 300 high, 10 points (200 twips) in from the corner.
         PdfCase{"cubefold_b5_portrait_inside_the_margins",
-                Variant::Cubefold,
+                Sample::Cubefold,
                 {1, 1},
                 300,
                 400,
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                 257,
                 QRectF(200.05, 200.05, 9286.2, 12381.6)},
         PdfCase{"twinlens_a4_landscape_centred",
-                Variant::Twinlens,
+                Sample::Twinlens,
                 {0, 0},
                 9600,
                 7200,
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QRectF(1275.4, 595.3, 14287.2, 10715.4)},
         // Centred by the whole page's size, then measured from the printable area's corner.
         PdfCase{"twinlens_a4_portrait_wide_output_inside_the_margins",
-                Variant::Twinlens,
+                Sample::Twinlens,
                 {0, 1},
                 9600,
                 4800,

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 
 #include "casename.h"
+#include "sampleprofiles.h"
 #include "sheetout.h"
 
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 // Values handed to the printer are single precision; 0.01 twip leaves room for that alone.
 constexpr double kTwipTolerance = 0.01;
@@ -68,7 +70,7 @@ TEST(FittedPlacement, EqualRatiosOnTheA4LandscapePageTakeTheWidthBranch) {
 
 struct PaperCodeCase {
     const char* name;
-    Variant variant;
+    Sample sample;
     std::int16_t paperSize;
     std::optional<int> code;
 };
@@ -76,24 +78,25 @@ struct PaperCodeCase {
 class PaperCodeTest : public testing::TestWithParam<PaperCodeCase> {};
 
 TEST_P(PaperCodeTest, SizeIndexBecomesTheWindowsPaperCode) {
-    EXPECT_EQ(paperCodeFor(GetParam().variant, GetParam().paperSize), GetParam().code);
+    EXPECT_EQ(paperCodeFor(sampleProfile(GetParam().sample), GetParam().paperSize),
+              GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, PaperCodeTest,
     testing::Values(
-        PaperCodeCase{"whirlfold_a4_sends_9", Variant::Whirlfold, 0, 9},
-        PaperCodeCase{"whirlfold_b5_sends_13", Variant::Whirlfold, 1, 13},
-        PaperCodeCase{"whirlfold_b4_sends_12", Variant::Whirlfold, 2, 12},
-        PaperCodeCase{"whirlfold_a3_sends_8", Variant::Whirlfold, 3, 8},
-        PaperCodeCase{"whirlfold_unknown_sends_nothing", Variant::Whirlfold, 4, std::nullopt},
-        PaperCodeCase{"whirlfold_negative_sends_nothing", Variant::Whirlfold, -1, std::nullopt},
-        PaperCodeCase{"cubefold_a4_sends_9", Variant::Cubefold, 0, 9},
-        PaperCodeCase{"cubefold_b5_sends_13", Variant::Cubefold, 1, 13},
-        PaperCodeCase{"cubefold_b4_index_sends_13", Variant::Cubefold, 2, 13},
-        PaperCodeCase{"cubefold_negative_sends_13", Variant::Cubefold, -1, 13},
-        PaperCodeCase{"twinlens_a4_sends_9", Variant::Twinlens, 0, 9},
-        PaperCodeCase{"twinlens_a3_index_sends_13", Variant::Twinlens, 3, 13}),
+        PaperCodeCase{"whirlfold_a4_sends_9", Sample::Whirlfold, 0, 9},
+        PaperCodeCase{"whirlfold_b5_sends_13", Sample::Whirlfold, 1, 13},
+        PaperCodeCase{"whirlfold_b4_sends_12", Sample::Whirlfold, 2, 12},
+        PaperCodeCase{"whirlfold_a3_sends_8", Sample::Whirlfold, 3, 8},
+        PaperCodeCase{"whirlfold_unknown_sends_nothing", Sample::Whirlfold, 4, std::nullopt},
+        PaperCodeCase{"whirlfold_negative_sends_nothing", Sample::Whirlfold, -1, std::nullopt},
+        PaperCodeCase{"cubefold_a4_sends_9", Sample::Cubefold, 0, 9},
+        PaperCodeCase{"cubefold_b5_sends_13", Sample::Cubefold, 1, 13},
+        PaperCodeCase{"cubefold_b4_index_sends_13", Sample::Cubefold, 2, 13},
+        PaperCodeCase{"cubefold_negative_sends_13", Sample::Cubefold, -1, 13},
+        PaperCodeCase{"twinlens_a4_sends_9", Sample::Twinlens, 0, 9},
+        PaperCodeCase{"twinlens_a3_index_sends_13", Sample::Twinlens, 3, 13}),
     picturecraft::ByCaseName());
 
 TEST(OrientationCode, OnlyZeroIsLandscape) {
@@ -101,15 +104,6 @@ TEST(OrientationCode, OnlyZeroIsLandscape) {
     EXPECT_EQ(orientationCodeFor(1), 1);
     EXPECT_EQ(orientationCodeFor(2), 1);
     EXPECT_EQ(orientationCodeFor(-1), 1);
-}
-
-TEST(StartingPaperSettings, WhirlfoldStartsAtB4LandscapeTheOthersAtA4Landscape) {
-    EXPECT_EQ(startingPaperSettings(Variant::Whirlfold).paperSize, 2);
-    EXPECT_EQ(startingPaperSettings(Variant::Whirlfold).paperOrientation, 0);
-    for (const Variant variant : {Variant::Cubefold, Variant::Twinlens}) {
-        EXPECT_EQ(startingPaperSettings(variant).paperSize, 0);
-        EXPECT_EQ(startingPaperSettings(variant).paperOrientation, 0);
-    }
 }
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithASeparator) {

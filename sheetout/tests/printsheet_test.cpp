@@ -3,21 +3,17 @@
 #include "canvas.h"
 #include "casename.h"
 #include "numbers.h"
+#include "sampleprofiles.h"
 #include "scriptedplatform.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
 
 constexpr double kTwipTolerance = 0.01;
-
-struct ByProgramName {
-    std::string operator()(const testing::TestParamInfo<Variant>& row) const {
-        return programName(row.param).toStdString();
-    }
-};
 
 // A printer whose drawing or page fails, for the silent-failure paths.
 class FailingPrinter : public Printer {
@@ -41,9 +37,9 @@ class FailingPrinter : public Printer {
 
 // One program's sheet output over a scripted platform and a canvas of its own.
 struct Program {
-    explicit Program(Variant variant, Canvas initial = Canvas(200, 100))
+    explicit Program(Sample sample, Canvas initial = Canvas(200, 100))
         : canvas(std::move(initial)),
-          output(variant, platform,
+          output(sampleProfile(sample), platform,
                  SheetSource{[this]() -> const Canvas& { return canvas; },
                              {},
                              [this] { ++sheetWindowShown; }}) {}
@@ -58,7 +54,7 @@ struct Program {
 // Twinlens: the printed canvas is the output canvas, which CropOutput fills on demand.
 struct Twinlens {
     Twinlens()
-        : output(Variant::Twinlens, platform,
+        : output(sampleProfile(Sample::Twinlens), platform,
                  SheetSource{[this]() -> const Canvas& { return outputCanvas; },
                              [this] { CropOutput(); },
                              {}}) {}
@@ -85,7 +81,7 @@ struct Twinlens {
 }  // namespace
 
 TEST(PrintSheet, WhirlfoldDrawsATwoToOneSheetAcrossNinetyPercentOfA4Landscape) {
-    Program whirlfold(Variant::Whirlfold);
+    Program whirlfold(Sample::Whirlfold);
     whirlfold.output.paperSettings() = {0, 0};
     whirlfold.platform.answerPrinterWith(whirlfold.log);
     whirlfold.output.PrintSheet();
@@ -102,7 +98,7 @@ TEST(PrintSheet, WhirlfoldDrawsATwoToOneSheetAcrossNinetyPercentOfA4Landscape) {
 }
 
 TEST(PrintSheet, SheetMakersPrintWhatIsOnTheCanvasNow) {
-    Program cubefold(Variant::Cubefold,
+    Program cubefold(Sample::Cubefold,
                      Canvas(120, 80, CanvasUnit::Pixels, CanvasEdge::SunkenFrame));
     cubefold.canvas.fillBox(QRectF(0, 0, 10, 10), rgb(0, 0, 255));
     cubefold.platform.answerPrinterWith(cubefold.log);
@@ -139,7 +135,7 @@ TEST(PrintSheet, TwinlensCropsWhileBusyThenFitsTheOutputToTheHeightAndCentresIt)
 
 struct CodeCase {
     const char* name;
-    Variant variant;
+    Sample sample;
     PaperSettings settings;
     std::vector<int> paperCodes;
     std::vector<int> orientationCodes;
@@ -149,7 +145,7 @@ struct CodeCase {
 class PrintSheetCodeTest : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(PrintSheetCodeTest, SendsThePaperAndOrientationCodesAndReadsThePageAfterThem) {
-    Program program(GetParam().variant);
+    Program program(GetParam().sample);
     program.output.paperSettings() = GetParam().settings;
     program.platform.answerPrinterWith(program.log);
     program.output.PrintSheet();
@@ -164,29 +160,29 @@ TEST_P(PrintSheetCodeTest, SendsThePaperAndOrientationCodesAndReadsThePageAfterT
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, PrintSheetCodeTest,
     testing::Values(
-        CodeCase{"whirlfold_a3_sends_8", Variant::Whirlfold, {3, 0}, {8}, {2}, 23811},
+        CodeCase{"whirlfold_a3_sends_8", Sample::Whirlfold, {3, 0}, {8}, {2}, 23811},
         CodeCase{
-            "whirlfold_b4_portrait_sends_12_and_1", Variant::Whirlfold, {2, 1}, {12}, {1}, 14571},
+            "whirlfold_b4_portrait_sends_12_and_1", Sample::Whirlfold, {2, 1}, {12}, {1}, 14571},
         CodeCase{"whirlfold_unknown_size_keeps_the_printers_paper",
-                 Variant::Whirlfold,
+                 Sample::Whirlfold,
                  {7, 1},
                  {},
                  {1},
                  11906},
-        CodeCase{"cubefold_b5_sends_13", Variant::Cubefold, {1, 0}, {13}, {2}, 14571},
-        CodeCase{"cubefold_a3_index_sends_13", Variant::Cubefold, {3, 1}, {13}, {1}, 10319},
-        CodeCase{"cubefold_orientation_2_is_portrait", Variant::Cubefold, {0, 2}, {9}, {1}, 11906},
-        CodeCase{"twinlens_b5_portrait", Variant::Twinlens, {1, 1}, {13}, {1}, 10319}),
+        CodeCase{"cubefold_b5_sends_13", Sample::Cubefold, {1, 0}, {13}, {2}, 14571},
+        CodeCase{"cubefold_a3_index_sends_13", Sample::Cubefold, {3, 1}, {13}, {1}, 10319},
+        CodeCase{"cubefold_orientation_2_is_portrait", Sample::Cubefold, {0, 2}, {9}, {1}, 11906},
+        CodeCase{"twinlens_b5_portrait", Sample::Twinlens, {1, 1}, {13}, {1}, 10319}),
     ByCaseName());
 
-class PrintSheetCancelTest : public testing::TestWithParam<Variant> {};
+class PrintSheetCancelTest : public testing::TestWithParam<Sample> {};
 
 TEST_P(PrintSheetCancelTest, CancelledPrinterDialogPrintsNothingAndKeepsTheSettings) {
     ScriptedPlatform platform;
     Canvas canvas(200, 100);
     int crops = 0;
     SheetOutput output(
-        GetParam(), platform,
+        sampleProfile(GetParam()), platform,
         SheetSource{[&]() -> const Canvas& { return canvas; }, [&] { ++crops; }, {}});
     output.paperSettings() = {1, 1};
     output.PrintSheet();  // no printer answer: Cancel
@@ -200,12 +196,12 @@ TEST_P(PrintSheetCancelTest, CancelledPrinterDialogPrintsNothingAndKeepsTheSetti
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, PrintSheetCancelTest,
-                         testing::Values(Variant::Whirlfold, Variant::Cubefold, Variant::Twinlens),
-                         ByProgramName());
+                         testing::Values(Sample::Whirlfold, Sample::Cubefold, Sample::Twinlens),
+                         BySampleName());
 
 struct FailureCase {
     const char* name;
-    Variant variant;
+    Sample sample;
     FailingPrinter::Fails fails;
 };
 
@@ -219,7 +215,7 @@ TEST_P(PrintSheetFailureTest, PrinterErrorEndsSilentlyWithTheNormalPointer) {
     platform.printerAnswers.push_back([&]() -> std::unique_ptr<Printer> {
         return std::make_unique<FailingPrinter>(fails, &drawings);
     });
-    SheetOutput output(GetParam().variant, platform,
+    SheetOutput output(sampleProfile(GetParam().sample), platform,
                        SheetSource{[&]() -> const Canvas& { return canvas; }, {}, {}});
     output.PrintSheet();
 
@@ -231,10 +227,10 @@ TEST_P(PrintSheetFailureTest, PrinterErrorEndsSilentlyWithTheNormalPointer) {
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, PrintSheetFailureTest,
     testing::Values(
-        FailureCase{"whirlfold_drawing_fails", Variant::Whirlfold, FailingPrinter::Fails::Drawing},
-        FailureCase{"cubefold_page_fails", Variant::Cubefold, FailingPrinter::Fails::Page},
-        FailureCase{"twinlens_drawing_fails", Variant::Twinlens, FailingPrinter::Fails::Drawing},
-        FailureCase{"twinlens_page_fails", Variant::Twinlens, FailingPrinter::Fails::Page}),
+        FailureCase{"whirlfold_drawing_fails", Sample::Whirlfold, FailingPrinter::Fails::Drawing},
+        FailureCase{"cubefold_page_fails", Sample::Cubefold, FailingPrinter::Fails::Page},
+        FailureCase{"twinlens_drawing_fails", Sample::Twinlens, FailingPrinter::Fails::Drawing},
+        FailureCase{"twinlens_page_fails", Sample::Twinlens, FailingPrinter::Fails::Page}),
     ByCaseName());
 
 TEST(PrintSheet, TwinlensCropThatFailsEndsWithoutAPageAndRestoresThePointer) {

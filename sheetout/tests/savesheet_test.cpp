@@ -11,19 +11,15 @@
 
 #include "canvas.h"
 #include "picturefile.h"
+#include "sampleprofiles.h"
 #include "scriptedplatform.h"
 #include "sheetout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
 
 namespace {
-
-struct ByProgramName {
-    std::string operator()(const testing::TestParamInfo<Variant>& row) const {
-        return programName(row.param).toStdString();
-    }
-};
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -66,18 +62,20 @@ class FileSizeLimit {
     void (*previousHandler_)(int) = nullptr;
 };
 
-class SaveSheetTest : public testing::TestWithParam<Variant> {
+class SaveSheetTest : public testing::TestWithParam<Sample> {
   protected:
-    SaveSheetTest() : output_(GetParam(), platform_, SheetSource{}) {}
+    SaveSheetTest()
+        : output_(sampleProfile(GetParam()), platform_,
+                  SheetSource{[this]() -> const Canvas& { return canvas_; }, {}, {}}) {}
 
     bool save(const QString& name) {
         platform_.saveAnswers.push_back(name);
-        return output_.SaveSheet(canvas_);
+        return output_.SaveSheet();
     }
 
     QString failureText(const QString& path) const {
-        return (GetParam() == Variant::Whirlfold ? QStringLiteral("ほぞんできませんでした：")
-                                                 : QStringLiteral("保存できませんでした：")) +
+        return (GetParam() == Sample::Whirlfold ? QStringLiteral("ほぞんできませんでした：")
+                                                : QStringLiteral("保存できませんでした：")) +
                path;
     }
 
@@ -121,7 +119,7 @@ TEST_P(SaveSheetTest, DialogIsSetUpTheSameWayEveryTime) {
     save(folder_.filePath("first.bmp"));
     save(folder_.filePath("second.bmp"));
     ASSERT_EQ(platform_.saveRequests.size(), 2u);
-    const bool sheetMaker = GetParam() != Variant::Twinlens;
+    const bool sheetMaker = GetParam() != Sample::Twinlens;
     for (const FileDialogSetup& setup : platform_.saveRequests) {
         EXPECT_EQ(setup.initialFolder, ProgramFolder());
         EXPECT_EQ(setup.filter, "(*.bmp)|*.bmp");
@@ -144,7 +142,7 @@ TEST_P(SaveSheetTest, ReplacesAnEarlierFile) {
 
 TEST_P(SaveSheetTest, CancelWritesNothingAndShowsNothing) {
     // No answer scripted: Whirlfold and Cubefold get Cancel as such, Twinlens an empty name.
-    EXPECT_FALSE(output_.SaveSheet(canvas_));
+    EXPECT_FALSE(output_.SaveSheet());
     ASSERT_EQ(platform_.saveRequests.size(), 1u);
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files).isEmpty());
@@ -166,7 +164,7 @@ TEST_P(SaveSheetTest, FailedWriteLeavesTheEarlierFileByteIdenticalAndSaysSo) {
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"sheet.bmp"});
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, failureText(path));
-    EXPECT_EQ(platform_.messages[0].title, programName(GetParam()));
+    EXPECT_EQ(platform_.messages[0].title, sampleProfile(GetParam()).programName);
     EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::Ok);
 }
 
@@ -183,18 +181,19 @@ TEST_P(SaveSheetTest, NameThatCannotBeWrittenSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, SaveSheetTest,
-                         testing::Values(Variant::Whirlfold, Variant::Cubefold, Variant::Twinlens),
-                         ByProgramName());
+                         testing::Values(Sample::Whirlfold, Sample::Cubefold, Sample::Twinlens),
+                         BySampleName());
 
 TEST(SaveSheet, CubefoldSavesTheRasterInsideTheFrame) {
     ScriptedPlatform platform;
-    SheetOutput output(Variant::Cubefold, platform, SheetSource{});
     Canvas canvas(24, 14, CanvasUnit::Pixels, CanvasEdge::SunkenFrame, rgb(10, 20, 30));
     canvas.clear();
     canvas.setPixel(0, 0, rgb(255, 0, 0));
+    SheetOutput output(sampleProfile(Sample::Cubefold), platform,
+                       SheetSource{[&]() -> const Canvas& { return canvas; }, {}, {}});
     QTemporaryDir folder;
     platform.saveAnswers.push_back(folder.filePath("net.bmp"));
-    ASSERT_TRUE(output.SaveSheet(canvas));
+    ASSERT_TRUE(output.SaveSheet());
     const QImage read(folder.filePath("net.bmp"), "BMP");
     ASSERT_EQ(read.size(), QSize(20, 10));
     EXPECT_EQ(read.pixel(0, 0) & 0xFFFFFF, rgb(255, 0, 0));

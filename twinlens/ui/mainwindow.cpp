@@ -17,6 +17,7 @@
 #include "picturefile.h"
 #include "standarddialog.h"
 #include "thumbnailview.h"
+#include "twinlenssheetprofile.h"
 #include "twips.h"
 #include "windowplacement.h"
 
@@ -78,14 +79,15 @@ constexpr QRgb kBlack = 0x000000;
 MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
-      sheetOutput_(sheetout::Variant::Twinlens, platform,
+      sheetOutput_(sheetProfile(), platform,
                    sheetout::SheetSource{[this]() -> const Canvas& { return anaglyph_.output(); },
-                                         [this] { anaglyph_.CropOutput(); },
+                                         [this] { return anaglyph_.CropOutput(); },
                                          {},
                                          this}),
       quit_([] { QApplication::quit(); }) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
+    centreWhenFirstShown(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -306,9 +308,8 @@ void MainWindow::openPicture(int slot) {
 void MainWindow::reportFailedOpen(const QString& path) {
     // The slot refused the file; reading it again tells why.
     const PictureProblem problem = readPictureFile(path).problem;
-    platform_.showMessage(sheetout::openFailedText(sheetout::Variant::Twinlens, problem, path),
-                          sheetout::programName(sheetout::Variant::Twinlens), MessageButtons::Ok,
-                          this);
+    platform_.showMessage(sheetout::openFailedText(sheetOutput_.profile(), problem, path),
+                          sheetOutput_.profile().programName, MessageButtons::Ok, this);
 }
 
 void MainWindow::PastePicture1() {
@@ -345,8 +346,7 @@ void MainWindow::CopyComposite() {
 }
 
 void MainWindow::SaveComposite() {
-    if (!anaglyph_.CropOutput()) return;
-    sheetOutput_.SaveSheet(anaglyph_.output());
+    sheetOutput_.SaveSheet();
 }
 
 void MainWindow::printComposite() {
@@ -376,13 +376,6 @@ void MainWindow::showState() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (centred_ || !screen()) return;
-    centred_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::twinlens

@@ -63,7 +63,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls(QWidget* client);
@@ -85,7 +84,6 @@ class MainWindow : public QMainWindow {
     Anaglyph anaglyph_;
     sheetout::SheetOutput sheetOutput_;
     std::function<void()> quit_;
-    bool centred_ = false;
 
     CanvasView* composite_ = nullptr;          // Picture3
     ThumbnailView* thumbnail1_ = nullptr;      // Image1

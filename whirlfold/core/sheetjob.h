@@ -8,9 +8,6 @@
 #include <array>
 
 #include <QImage>
-#include <QString>
-#include <QStringList>
-#include <QTextStream>
 
 #include "picturefit.h"
 
@@ -30,15 +27,5 @@ QImage RunSheetJob(const SheetJob& job);
 // The drawing area of a working canvas at its start-up size, in pixels (the size a picture for
 // FitMode::Unscaled is prepared at).
 QSize WorkingDrawingArea();
-
-// Adapters for the window tests, which run `picturecraft whirlfold` in-process with
-// arguments held as text. The command line lives in picturecraft's cli library, which defines
-// these and is linked into those tests.
-//
-// `picturecraft whirlfold ARGS`, names in the locale's file name encoding; the reports go to
-// `err`, nothing to `out`. Returns the exit code.
-int RunSheetJobCommand(const QStringList& args, QTextStream& out, QTextStream& err);
-// The subcommand's --help text.
-QString SheetJobUsage();
 
 }  // namespace picturecraft::whirlfold

@@ -11,6 +11,7 @@
 #include "sheetconversion.h"
 #include "sheetout.h"
 #include "twips.h"
+#include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
@@ -71,6 +72,7 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
     : platform_(platform), quit_(std::move(quit)), timer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Whirlfold"));
+    centreWhenFirstShown(*this);
     timer_->onTick([this] { convertOnTick(); });
     buildControls();
     buildMenus();
@@ -196,9 +198,8 @@ void MainWindow::OpenPictureFile() {
 void MainWindow::LoadPictureFile() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(
-            sheetout::openFailedText(sheetout::Variant::Whirlfold, read.problem, pictureFile_),
-            sheetout::programName(sheetout::Variant::Whirlfold), MessageButtons::Ok, this);
+        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
+                              sheetProfile().programName, MessageButtons::Ok, this);
         return;
     }
     const bool filled = slots_.FillSlot(
@@ -264,13 +265,6 @@ void MainWindow::refreshThumbnail(int slot) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold

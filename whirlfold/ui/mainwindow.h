@@ -57,7 +57,6 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildControls();
@@ -85,7 +84,6 @@ class MainWindow : public QMainWindow {
     std::array<CanvasView*, kSlotCount> thumbnailViews_{};  // Picture4(k), by slot
     QPushButton* convertButton_ = nullptr;                  // Command1
     QLabel* statusLabel_ = nullptr;                         // Label1
-    bool placed_ = false;
 };
 
 }  // namespace picturecraft::whirlfold

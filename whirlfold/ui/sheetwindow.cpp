@@ -5,12 +5,13 @@
 
 #include "colouredbutton.h"
 #include "twips.h"
+#include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
 
 SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
-    : output_(sheetout::Variant::Whirlfold, platform,
+    : output_(sheetProfile(), platform,
               sheetout::SheetSource{
                   [this]() -> const Canvas& { return canvases_.backdrop; },
                   {},
@@ -20,6 +21,7 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
       quit_(std::move(quit)) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Whirlfold"));
+    centreWhenFirstShown(*this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form2.client"));
@@ -46,7 +48,7 @@ void SheetWindow::buildMenus() {
     file->setObjectName(QStringLiteral("mnufile2"));
     QAction* save = file->addAction(QStringLiteral("名前をつけて　ほぞん"));
     save->setObjectName(QStringLiteral("mnusave"));
-    connect(save, &QAction::triggered, this, [this] { output_.SaveSheet(canvases_.backdrop); });
+    connect(save, &QAction::triggered, this, [this] { output_.SaveSheet(); });
     QAction* separator = file->addSeparator();
     separator->setObjectName(QStringLiteral("mnuh2"));
     QAction* print = file->addAction(QStringLiteral("いんさつ"));
@@ -70,13 +72,6 @@ void SheetWindow::showSheet() {
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (quit_) quit_();
-}
-
-void SheetWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    centreOnScreen(*this);
 }
 
 }  // namespace picturecraft::whirlfold

@@ -37,7 +37,6 @@ class SheetWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     void buildMenus();
@@ -47,7 +46,6 @@ class SheetWindow : public QMainWindow {
     std::function<void()> quit_;
     CanvasView* sheetView_ = nullptr;     // Picture1
     CanvasView* backdropView_ = nullptr;  // Picture3
-    bool placed_ = false;
 };
 
 }  // namespace picturecraft::whirlfold

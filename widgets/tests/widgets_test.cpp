@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "colouredbutton.h"
 #include "twips.h"
@@ -34,4 +35,19 @@ TEST(WindowPlacement, ClientAreaLiesBelowTheMenuBar) {
     resizeClientArea(window, QSize(300, 200));
     window.show();
     EXPECT_EQ(window.centralWidget()->size(), QSize(300, 200));
+}
+
+TEST(WindowPlacement, CentredWhenFirstShownAndLeftWhereMovedAfterwards) {
+    QWidget window;
+    window.resize(200, 100);
+    window.move(0, 0);
+    centreWhenFirstShown(window);
+    window.show();
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - screenCentre).manhattanLength(), 1);
+
+    window.hide();
+    window.move(5, 7);
+    window.show();
+    EXPECT_EQ(window.pos(), QPoint(5, 7));
 }

@@ -5,12 +5,14 @@
 #include "casename.h"
 #include "codedpicture.h"
 #include "facemapper.h"
+#include "pixels.h"
 #include "sheetlayout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
 using picturecraft::cubefold::testing::codeOf;
 using picturecraft::cubefold::testing::fillCoded;
+using picturecraft::testing::samePixels;
 
 namespace {
 
@@ -35,19 +37,6 @@ Canvas codedMainCanvas() {
 
 FaceSizes programSizes(FaceSide side) {
     return readFaceSizes(side, makeMainCanvas(), makeFaceCanvas());
-}
-
-// Every pixel of the two canvases, compared; the first difference is reported.
-::testing::AssertionResult sameRaster(const Canvas& a, const Canvas& b) {
-    if (a.rasterWidth() != b.rasterWidth() || a.rasterHeight() != b.rasterHeight())
-        return ::testing::AssertionFailure() << "raster sizes differ";
-    for (int y = 0; y < a.rasterHeight(); ++y)
-        for (int x = 0; x < a.rasterWidth(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return ::testing::AssertionFailure()
-                       << "pixel (" << x << ", " << y << "): " << std::hex << a.pixel(x, y)
-                       << " vs " << b.pixel(x, y);
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -186,7 +175,8 @@ TEST(FaceMapperTable, WritesTheSamePixelsAsTheLiteralProcedure) {
     const Canvas mainCanvas = codedMainCanvas();
     const MappedFaces literal = mapAll(mainCanvas, MappingPath::Literal);
     const MappedFaces table = mapAll(mainCanvas, MappingPath::Table);
-    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(sameRaster(literal.faces[i], table.faces[i])) << i;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(samePixels(literal.faces[i].picture(), table.faces[i].picture())) << i;
 }
 
 TEST(FaceMapperTable, LeavesUnwrittenPixelsAsTheyWere) {
@@ -201,7 +191,7 @@ TEST(FaceMapperTable, LeavesUnwrittenPixelsAsTheyWere) {
         const auto side = static_cast<FaceSide>(i);
         literalMapper.mapFace(side, mainCanvas, literal[i]);
         tableMapper.mapFace(side, mainCanvas, table[i]);
-        EXPECT_TRUE(sameRaster(literal[i], table[i])) << i;
+        EXPECT_TRUE(samePixels(literal[i].picture(), table[i].picture())) << i;
         EXPECT_EQ(table[i].pixel(unwritten[i].x(), unwritten[i].y()), rgb(0xFE, 0xFE, 0xFE));
     }
 }
@@ -217,5 +207,5 @@ TEST(FaceMapperTable, FollowsAChangeOfCanvasSize) {
     Canvas fromLiteral = makeFaceCanvas();
     tableMapper.MapLeftFace(smallMain, fromTable);
     mapFaceLiteral(FaceSide::Left, smallMain, fromLiteral);
-    EXPECT_TRUE(sameRaster(fromLiteral, fromTable));
+    EXPECT_TRUE(samePixels(fromLiteral.picture(), fromTable.picture()));
 }

@@ -12,6 +12,7 @@
 
 #include "../core/codedpicture.h"
 #include "casename.h"
+#include "cli/tests/inprocess.h"
 #include "mainwindow.h"
 #include "paperdialog.h"
 #include "picturefile.h"
@@ -321,7 +322,9 @@ TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {
     EXPECT_TRUE(setup.fileName.isEmpty());
 
     const QString fromCommandLine = dir_.filePath(QStringLiteral("cli.bmp"));
-    ASSERT_FALSE(RunSheetJob({picture, fromCommandLine, FitMode::Contain}).has_value());
+    const cli::testing::InProcessRun run = cli::testing::RunInProcess(
+        cli::RunCubefold, {"--fit", "contain", "-o", fromCommandLine, picture});
+    ASSERT_EQ(run.code, cli::ExitCode::Success) << run.errors.toStdString();
     QFile a(saved), b(fromCommandLine);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));

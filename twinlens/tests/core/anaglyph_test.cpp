@@ -8,19 +8,18 @@
 #include <QTemporaryDir>
 
 #include "anaglyph.h"
-#include "casename.h"
 #include "anaglyphjob.h"
+#include "casename.h"
 #include "picturefile.h"
 #include "pictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;
 using namespace picturecraft::twinlens::testing;
+using picturecraft::testing::samePixels;
 
 namespace {
 
-constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
-constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
 constexpr QRgb kWhite = rgb(255, 255, 255);
 
 // Every pixel of the canvas has the colour.
@@ -32,19 +31,6 @@ constexpr QRgb kWhite = rgb(255, 255, 255);
                        << "pixel (" << x << ", " << y << ") is "
                        << colourText(canvas.pixel(x, y)).toStdString() << ", not "
                        << colourText(colour).toStdString();
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure()
-               << actual.width() << " x " << actual.height() << " against " << expected.width()
-               << " x " << expected.height();
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x)
-            if ((actual.pixel(x, y) & 0xFFFFFFu) != (expected.pixel(x, y) & 0xFFFFFFu))
-                return ::testing::AssertionFailure()
-                       << "first difference at (" << x << ", " << y << ")";
     return ::testing::AssertionSuccess();
 }
 

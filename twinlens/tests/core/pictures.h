@@ -14,6 +14,10 @@ namespace picturecraft::twinlens::testing {
 using picturecraft::testing::noisePicture;
 using picturecraft::testing::solidPicture;
 
+// The two photographs' colours: each channel apart, so a channel taken from the wrong eye shows.
+inline constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
+inline constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
+
 // Writes the picture as a bitmap file; true when written.
 inline bool writePicture(const QImage& picture, const QString& path) {
     return picture.save(path, "BMP");

@@ -16,7 +16,7 @@
 #include "artwork.h"
 #include "canvasview.h"
 #include "casename.h"
-#include "commandline.h"
+#include "cli/tests/inprocess.h"
 #include "mainwindow.h"
 #include "paperdialog.h"
 #include "samplepictures.h"
@@ -28,9 +28,6 @@ using namespace picturecraft::twinlens;
 using namespace picturecraft::twinlens::testing;
 
 namespace {
-
-constexpr QRgb kPhoto1 = rgb(0x9A, 0x5C, 0x33);
-constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
 
 class MainWindowTest : public ::testing::Test {
   protected:
@@ -393,13 +390,10 @@ TEST_F(MainWindowTest, SaveWritesWhatTheCommandLineWrites) {
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.bmp)|*.bmp"));
 
-    QString errors;
-    QTextStream err(&errors);
-    ASSERT_EQ(
-        RunCommandLine({"--colors", "blue", "--shift", "60,60", "-o", file("cli.bmp"), left, right},
-                       err),
-        kExitSuccess)
-        << errors.toStdString();
+    const cli::testing::InProcessRun run = cli::testing::RunInProcess(
+        cli::RunTwinlens,
+        {"--colors", "blue", "--shift", "60,60", "-o", file("cli.bmp"), left, right});
+    ASSERT_EQ(run.code, cli::ExitCode::Success) << run.errors.toStdString();
     QFile saved(file("window.bmp"));
     QFile written(file("cli.bmp"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

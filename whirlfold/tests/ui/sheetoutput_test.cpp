@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "casename.h"
+#include "cli/tests/inprocess.h"
 #include "paperdialog.h"
 #include "sheetjob.h"
 #include "whirlfoldtesting.h"
@@ -20,14 +21,11 @@ QByteArray readAll(const QString& path) {
     return file.readAll();
 }
 
-// Runs the subcommand in-process; `errors` receives what it printed on stderr.
+// Runs `picturecraft whirlfold` in-process; `errors` receives what it printed on stderr.
 int runCommand(const QStringList& args, QString* errors = nullptr) {
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int code = RunSheetJobCommand(args, outStream, errStream);
-    errStream.flush();
-    if (errors) *errors = err;
-    return code;
+    const cli::testing::InProcessRun run = cli::testing::RunInProcess(cli::RunWhirlfold, args);
+    if (errors) *errors = run.errors;
+    return static_cast<int>(run.code);
 }
 
 class SheetOutputTest : public WhirlfoldTest {
@@ -223,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsageTest, ::testing::ValuesIn(kU
 
 TEST(CommandLineHelpTest, TellsTheDrawingAreaForUnscaledPictures) {
     EXPECT_EQ(WorkingDrawingArea(), QSize(421, 487));
-    EXPECT_TRUE(SheetJobUsage().contains(QStringLiteral("421 x 487 pixels")));
+    EXPECT_TRUE(cli::WhirlfoldUsage().contains(QStringLiteral("421 x 487 pixels")));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "cubefoldsheetprofile.h"
+
+namespace picturecraft::cubefold {
+
+namespace {
+
+// JIS B5 for any size index beyond A4 and B5.
+constexpr int kJisB5Code = 13;
+
+}  // namespace
+
+// A4 and JIS B5 starting at A4, the sheet across the page, its messages in kanji.
+sheetout::SheetProfile sheetProfile() {
+    sheetout::SheetProfile profile;
+    profile.programName = QStringLiteral("Cubefold");
+    profile.offeredSizes = 2;
+    profile.codeBeyondOffered = kJisB5Code;
+    profile.startingPaper = {0, 0};
+    profile.placement = sheetout::PagePlacement::AcrossTheWidth;
+    profile.busyWhilePrinting = false;
+    profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.voice = {
+        QStringLiteral("ファイルを開けませんでした："),
+        QStringLiteral("絵のファイルではありません："), QStringLiteral("ファイルが壊れています："),
+        QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+    return profile;
+}
+
+}  // namespace picturecraft::cubefold

@@ -1,0 +1,79 @@
+#pragma once
+
+// Sample profiles for sheetout's tests. Each copies the data of the program it is named after,
+// so that a row here reads as the behaviour that program gets from the library; the programs'
+// own tests check that their profiles hold these values. The library reads only the profile.
+
+#include <string>
+
+#include "sheetout.h"
+
+namespace picturecraft::sheetout::samples {
+
+enum class Sample { Whirlfold, Cubefold, Twinlens };
+
+inline MessageVoice kanjiVoice() {
+    return {QStringLiteral("ファイルを開けませんでした："),
+            QStringLiteral("絵のファイルではありません："),
+            QStringLiteral("ファイルが壊れています："),
+            QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+}
+
+// Four sizes starting at JIS B4, no code beyond them, the sheet across the page, hiragana.
+inline SheetProfile whirlfoldSample() {
+    SheetProfile profile;
+    profile.programName = QStringLiteral("Whirlfold");
+    profile.offeredSizes = 4;
+    profile.startingPaper = {2, 0};
+    profile.placement = PagePlacement::AcrossTheWidth;
+    profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
+    profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
+                     QStringLiteral("絵のファイルではありません："),
+                     QStringLiteral("ファイルがこわれています："),
+                     QStringLiteral("絵が大きすぎてひらけません："),
+                     QStringLiteral("ほぞんできませんでした：")};
+    return profile;
+}
+
+// Two sizes starting at A4, JIS B5 beyond them, the sheet across the page, kanji.
+inline SheetProfile cubefoldSample() {
+    SheetProfile profile;
+    profile.programName = QStringLiteral("Cubefold");
+    profile.offeredSizes = 2;
+    profile.codeBeyondOffered = 13;
+    profile.placement = PagePlacement::AcrossTheWidth;
+    profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
+    profile.voice = kanjiVoice();
+    return profile;
+}
+
+// As cubefoldSample, but fitted and centred under the busy pointer, replacing without asking.
+inline SheetProfile twinlensSample() {
+    SheetProfile profile = cubefoldSample();
+    profile.programName = QStringLiteral("Twinlens");
+    profile.placement = PagePlacement::FittedAndCentred;
+    profile.busyWhilePrinting = true;
+    profile.saveDialog = bitmapSaveDialog(Replacing::Silently);
+    return profile;
+}
+
+inline SheetProfile sampleProfile(Sample sample) {
+    switch (sample) {
+        case Sample::Whirlfold:
+            return whirlfoldSample();
+        case Sample::Cubefold:
+            return cubefoldSample();
+        case Sample::Twinlens:
+            return twinlensSample();
+    }
+    return {};
+}
+
+// Names a row of samples by the program the sample copies.
+struct BySampleName {
+    std::string operator()(const ::testing::TestParamInfo<Sample>& row) const {
+        return sampleProfile(row.param).programName.toStdString();
+    }
+};
+
+}  // namespace picturecraft::sheetout::samples

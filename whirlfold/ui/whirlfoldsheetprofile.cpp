@@ -1,0 +1,24 @@
+#include "whirlfoldsheetprofile.h"
+
+namespace picturecraft::whirlfold {
+
+// Four sizes starting at JIS B4, the sheet across the page, its messages in plain hiragana
+// for children.
+sheetout::SheetProfile sheetProfile() {
+    sheetout::SheetProfile profile;
+    profile.programName = QStringLiteral("Whirlfold");
+    profile.offeredSizes = 4;
+    profile.codeBeyondOffered = std::nullopt;
+    profile.startingPaper = {2, 0};
+    profile.placement = sheetout::PagePlacement::AcrossTheWidth;
+    profile.busyWhilePrinting = false;
+    profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
+                     QStringLiteral("絵のファイルではありません："),
+                     QStringLiteral("ファイルがこわれています："),
+                     QStringLiteral("絵が大きすぎてひらけません："),
+                     QStringLiteral("ほぞんできませんでした：")};
+    return profile;
+}
+
+}  // namespace picturecraft::whirlfold

@@ -1,0 +1,12 @@
+#pragma once
+
+// Whirlfold's way of handing out its result: the paper it offers and starts on, where the
+// picture goes on the page, the save dialog and the voice of its file messages.
+
+#include "sheetprofile.h"
+
+namespace picturecraft::whirlfold {
+
+sheetout::SheetProfile sheetProfile();
+
+}  // namespace picturecraft::whirlfold
