@@ -1,6 +1,7 @@
 // Twinlens: makes an anaglyph from a left-eye and a right-eye photograph.
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "artwork.h"
 #include "mainwindow.h"
@@ -11,8 +12,17 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     // Every window, the paper dialog among them, carries the program's icon.
     QApplication::setWindowIcon(picturecraft::twinlens::programIcon());
+    // QApplication has already taken its own options (-platform, -style) out of the arguments.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(QStringLiteral("files"),
+                                    QStringLiteral("開く写真のファイル（左目用、右目用の順）"),
+                                    QStringLiteral("[左の写真 [右の写真]]"));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.process(app);
     picturecraft::QtPlatform platform;
     picturecraft::twinlens::MainWindow mainWindow(platform);
     mainWindow.show();
+    mainWindow.openFilesAtStart(arguments.positionalArguments());
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // Whirlfold: four pictures become the cut-out sheet of a turning ring of six tetrahedra.
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "emblem.h"
 #include "mainwindow.h"
@@ -10,8 +11,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     QApplication::setWindowIcon(picturecraft::whirlfold::whirlfoldEmblem());
+    // QApplication has already taken its own options (-platform, -style) out of the arguments.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(QStringLiteral("files"),
+                                    QStringLiteral("開く絵のファイル（絵１から絵４の順）"),
+                                    QStringLiteral("[絵1 [絵2 [絵3 [絵4]]]]"));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.process(app);
     picturecraft::QtPlatform platform;
     picturecraft::whirlfold::MainWindow window(platform, [] { QApplication::quit(); });
     window.show();
+    window.openFilesAtStart(arguments.positionalArguments());
     return app.exec();
 }

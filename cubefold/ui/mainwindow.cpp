@@ -160,4 +160,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     quit_();
 }
 
+void MainWindow::openFilesAtStart(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    pictureFile_ = paths.first();
+    LoadMainPicture();
+}
+
 }  // namespace picturecraft::cubefold

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "canvas.h"
 #include "conversion.h"
@@ -79,6 +80,11 @@ class MainWindow : public QMainWindow {
     CanvasView* mainView_ = nullptr;            // Picture1, shows mainCanvas
     QLabel* messageLabel_ = nullptr;            // Label1
     QPushButton* convertButton_ = nullptr;      // Command1
+
+  public:
+    // The file named at start-up, as if opened through File > Open; only the first of `paths`
+    // is taken. A file that cannot be read is reported and the program goes on without it.
+    void openFilesAtStart(const QStringList& paths);
 };
 
 }  // namespace picturecraft::cubefold

@@ -378,4 +378,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (quit_) quit_();
 }
 
+void MainWindow::openFilesAtStart(const QStringList& paths) {
+    for (int slot = 1; slot <= 2 && slot <= paths.size(); ++slot) {
+        const QString& path = paths.at(slot - 1);
+        bool loaded = false;
+        runAndShow([&] {
+            loaded = slot == 1 ? anaglyph_.loadPicture1(path) : anaglyph_.loadPicture2(path);
+        });
+        if (!loaded) reportFailedOpen(path);
+    }
+}
+
 }  // namespace picturecraft::twinlens

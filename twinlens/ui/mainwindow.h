@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include "anaglyph.h"
 #include "platform.h"
@@ -93,6 +94,12 @@ class MainWindow : public QMainWindow {
     StandardDialog* openDialog2_ = nullptr;    // CommonDialog2
     StandardDialog* saveDialog_ = nullptr;     // CommonDialog3
     StandardDialog* printerDialog_ = nullptr;  // CommonDialog4
+
+  public:
+    // The files named at start-up, as if opened through the read buttons: the first into the
+    // left slot (1), the second into the right (2); beyond two are left out. Each file that
+    // cannot be read is reported, and the other loads all the same.
+    void openFilesAtStart(const QStringList& paths);
 };
 
 }  // namespace picturecraft::twinlens

@@ -267,4 +267,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (quit_) quit_();
 }
 
+void MainWindow::openFilesAtStart(const QStringList& paths) {
+    for (int place = 0; place < kSlotCount && place < paths.size(); ++place) {
+        currentSlot_ = slotAtPlace(place);
+        pictureFile_ = paths.at(place);
+        LoadPictureFile();
+    }
+}
+
 }  // namespace picturecraft::whirlfold

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QStringList>
 
 #include "canvasview.h"
 #include "picturefit.h"
@@ -84,6 +85,12 @@ class MainWindow : public QMainWindow {
     std::array<CanvasView*, kSlotCount> thumbnailViews_{};  // Picture4(k), by slot
     QPushButton* convertButton_ = nullptr;                  // Command1
     QLabel* statusLabel_ = nullptr;                         // Label1
+
+  public:
+    // The files named at start-up, as if opened one by one through the open buttons from the
+    // left: the first fills picture 1, the second picture 2, and so on; beyond four are left
+    // out. Each file that cannot be read is reported, and the others load all the same.
+    void openFilesAtStart(const QStringList& paths);
 };
 
 }  // namespace picturecraft::whirlfold
