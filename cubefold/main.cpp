@@ -4,11 +4,13 @@
 #include <QCommandLineParser>
 
 #include "controls.h"
+#include "japanese.h"
 #include "mainwindow.h"
 #include "qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    picturecraft::installJapaneseTranslations(app);
     QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     QApplication::setWindowIcon(picturecraft::cubefold::programIcon());
     // QApplication has already taken its own options (-platform, -style) out of the arguments.

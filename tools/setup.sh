@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                           # Widgets, Gui, PrintSupport, Test
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic                   # every user-facing text is Japanese
+  qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   poppler-utils                          # the print tests read back their PDF pages
 )
 

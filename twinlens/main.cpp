@@ -4,11 +4,13 @@
 #include <QCommandLineParser>
 
 #include "artwork.h"
+#include "japanese.h"
 #include "mainwindow.h"
 #include "qtplatform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    picturecraft::installJapaneseTranslations(app);
     QApplication::setApplicationVersion(QStringLiteral(PICTURECRAFT_VERSION));
     // Every window, the paper dialog among them, carries the program's icon.
     QApplication::setWindowIcon(picturecraft::twinlens::programIcon());
