@@ -77,6 +77,9 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    // A photograph taken with the camera turned comes out the right way up; a picture without
+    // an orientation tag decodes as it is stored.
+    reader.setAutoTransform(true);
     const PictureFormat format = formatOf(reader.format());
     if (format == PictureFormat::Unknown || !reader.canRead())
         return {QImage(), PictureProblem::NotAPicture};

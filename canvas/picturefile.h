@@ -37,7 +37,8 @@ struct PictureRead {
 };
 
 // Decodes picture bytes (BMP, JPEG, GIF, PNG, or any format the platform reads) at their
-// natural size.
+// natural size. A photograph whose orientation tag says the camera was turned comes back turned
+// the right way up (a quarter turn swaps its width and height).
 PictureRead readPictureBytes(const QByteArray& bytes);
 
 // Reads and decodes a picture file.

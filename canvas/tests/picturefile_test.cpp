@@ -1,5 +1,8 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,4 +178,85 @@ TEST(PictureFile, LargePhotographsDecode) {
     ASSERT_TRUE(read.ok()) << int(read.problem);
     EXPECT_EQ(read.picture.size(), QSize(8000, 6000));
     EXPECT_EQ(read.picture.pixel(7999, 5999), qRgb(10, 200, 30));
+}
+
+// --- Photographs taken with the camera turned ----------------------------------------------
+
+namespace {
+
+// A 32 x 16 JPEG, red in its top-left 16 x 8 block and blue elsewhere, as stored.
+QByteArray storedPhotograph() {
+    QImage picture(32, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 100);
+    return bytes;
+}
+
+// The JPEG with an APP1 segment right after its start-of-image marker: "Exif\0\0", then a
+// big-endian TIFF header and one directory holding the orientation tag (0x0112, one SHORT).
+QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8);  // byte order, magic, first directory
+    exif += QByteArray("\x00\x01", 2);                    // one entry
+    exif += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);  // tag, SHORT, count 1
+    exif += char(0), exif += char(orientation), exif += QByteArray(2, '\0');
+    exif += QByteArray(4, '\0');  // no next directory
+    const int length = exif.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8), segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
+bool isRed(QRgb pixel) {
+    return qRed(pixel) > 200 && qBlue(pixel) < 60;
+}
+
+struct OrientationRow {
+    std::string name;
+    int orientation;
+    QSize size;        // as decoded
+    QPoint redCorner;  // where the stored top-left corner lands
+};
+
+class TurnedPhotograph : public ::testing::TestWithParam<OrientationRow> {};
+
+}  // namespace
+
+TEST_P(TurnedPhotograph, ComesOutTheRightWayUp) {
+    const QByteArray bytes = withOrientation(storedPhotograph(), GetParam().orientation);
+    ASSERT_TRUE(jpegIsComplete(bytes));
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    EXPECT_EQ(read.picture.size(), GetParam().size);
+    const QRect corners = read.picture.rect();
+    for (const QPoint corner :
+         {corners.topLeft(), corners.topRight(), corners.bottomLeft(), corners.bottomRight()})
+        EXPECT_EQ(isRed(read.picture.pixel(corner)), corner == GetParam().redCorner)
+            << corner.x() << "," << corner.y();
+    // The size check before decoding reads the stored frame; a turn keeps its pixel count.
+    const QSize announced = announcedPictureSize(bytes);
+    EXPECT_EQ(announced, QSize(32, 16));
+    EXPECT_EQ(announced.width() * announced.height(), read.picture.width() * read.picture.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureFile, TurnedPhotograph,
+    ::testing::Values(OrientationRow{"upright", 1, {32, 16}, {0, 0}},
+                      OrientationRow{"upside_down", 3, {32, 16}, {31, 15}},
+                      OrientationRow{"turned_a_quarter_clockwise", 6, {16, 32}, {15, 0}},
+                      OrientationRow{"turned_a_quarter_anticlockwise", 8, {16, 32}, {0, 31}}),
+    ByCaseName());
+
+// Every picture without an orientation tag decodes exactly as the platform stores it.
+TEST(PictureFile, APhotographWithoutOrientationDecodesAsStored) {
+    const QByteArray bytes = storedPhotograph();
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.picture.convertToFormat(QImage::Format_RGB32),
+              QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32));
 }
