@@ -140,8 +140,10 @@ TEST_F(PictureDropTarget, AcceptsFilesAndPicturesAndRefusesText) {
     EXPECT_FALSE(dragEnters(target_, *text));
 }
 
+// Qt delivers a drop to the widget that accepted the drag's entry, so each drop enters first.
 TEST_F(PictureDropTarget, HandsTheDropOverFromTheEventLoop) {
     const std::unique_ptr<QMimeData> data(filesData({"/tmp/a.bmp", "/tmp/b.bmp"}));
+    ASSERT_TRUE(dragEnters(target_, *data));
     QDropEvent drop(QPointF(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&target_, &drop);
     EXPECT_TRUE(drop.isAccepted());
@@ -151,11 +153,7 @@ TEST_F(PictureDropTarget, HandsTheDropOverFromTheEventLoop) {
     EXPECT_EQ(received_->files, (QStringList{"/tmp/a.bmp", "/tmp/b.bmp"}));
 }
 
-TEST_F(PictureDropTarget, ARefusedDropHandsNothingOver) {
-    const std::unique_ptr<QMimeData> text(textData("hello"));
-    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, text.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&target_, &drop);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(drop.isAccepted());
+TEST_F(PictureDropTarget, ARefusedDragHandsNothingOver) {
+    EXPECT_FALSE(dropOnto(target_, textData("hello")));
     EXPECT_FALSE(received_);
 }
