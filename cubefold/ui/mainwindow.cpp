@@ -10,6 +10,7 @@
 #include "colouredbutton.h"
 #include "controls.h"
 #include "cubefoldsheetprofile.h"
+#include "droppedpictures.h"
 #include "picturefile.h"
 #include "sheetout.h"
 #include "sheetwindow.h"
@@ -59,6 +60,9 @@ void MainWindow::buildControls() {
     mainView_ = new CanvasView(mainPicture_.canvas(), client);
     mainView_->setObjectName(QStringLiteral("Picture1"));
     mainView_->move(0, 0);
+    // The program has no paste, so the picture takes files alone.
+    acceptPictureDrops(*mainView_, DropKinds::Files,
+                       [this](const DroppedPictures& dropped) { openDroppedFile(dropped.files); });
 
     auto* emblem = new QLabel(mainView_);
     emblem->setObjectName(QStringLiteral("Image2"));
@@ -128,6 +132,11 @@ void MainWindow::openClicked() {
     const std::optional<QString> chosen = platform_.askOpenFile(setup);
     if (!chosen) return;
     pictureFile_ = *chosen;
+    LoadMainPicture();
+}
+
+void MainWindow::openDroppedFile(const QStringList& files) {
+    pictureFile_ = files.constFirst();
     LoadMainPicture();
 }
 

@@ -2,7 +2,8 @@
 
 // MainWindow (Form1): Cubefold's start-up window. It holds the main picture (mainCanvas and
 // the picture it was filled from), the message line, the Convert button, the File menu and the
-// one-shot conversion timer, and creates the sheet window on the first conversion.
+// one-shot conversion timer, and creates the sheet window on the first conversion. A file
+// dropped on the picture loads as one chosen through File > Open does.
 //
 //   state              Convert (Command1)   message line (Label1)
 //   no picture         hidden               "ファイルから絵を開いてください"
@@ -68,6 +69,8 @@ class MainWindow : public QMainWindow {
   private:
     void buildControls();
     void buildMenu();
+    // A drop on the picture: its first file, loaded as a file chosen in the open dialog is.
+    void openDroppedFile(const QStringList& files);
     SheetWindow& sheetWindowCreated();
 
     Platform& platform_;

@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include "artwork.h"
 #include "canvasview.h"
 #include "colouredbutton.h"
+#include "droppedpictures.h"
 #include "picturefile.h"
 #include "standarddialog.h"
 #include "thumbnailview.h"
@@ -157,8 +160,13 @@ void MainWindow::buildSlotControls(QWidget* client) {
     };
     const std::function<void()> actions[] = {[this] { OpenPicture1(); }, [this] { clearSlot1(); },
                                              [this] { OpenPicture2(); }, [this] { clearSlot2(); }};
-    for (int i = 0; i < 4; ++i)
-        connect(makeButton(client, buttons[i]), &QPushButton::clicked, this, actions[i]);
+    QPushButton* made[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        made[i] = makeButton(client, buttons[i]);
+        connect(made[i], &QPushButton::clicked, this, actions[i]);
+    }
+    acceptSlotDrops(*made[0], 1);
+    acceptSlotDrops(*made[2], 2);
 
     makeLabel(client, "Label1(0)", "左目でみた写真", twipsRect(0, 600, 2565, 255), 0xC0FFFF, kBlack,
               9.75, true);
@@ -173,6 +181,20 @@ void MainWindow::buildSlotControls(QWidget* client) {
     thumbnail2_->setObjectName(QStringLiteral("Image2"));
     thumbnail2_->setGeometry(twipsRect(0, 6240, 2565, 1920));
     connectThumbnail(thumbnail2_, 2);
+    acceptSlotDrops(*thumbnail1_, 1);
+    acceptSlotDrops(*thumbnail2_, 2);
+    acceptPictureDrops(*this, DropKinds::FilesAndPictures,
+                       [this](const DroppedPictures& dropped) { dropOnWindow(dropped); });
+}
+
+void MainWindow::acceptSlotDrops(QWidget& target, int slot) {
+    acceptPictureDrops(target, DropKinds::FilesAndPictures,
+                       [this, slot](const DroppedPictures& dropped) {
+                           if (dropped.files.isEmpty())
+                               pastePicture(slot, dropped.picture);
+                           else
+                               loadPicture(slot, dropped.files.constFirst());
+                       });
 }
 
 void MainWindow::buildConversionControls(QWidget* client) {
@@ -297,12 +319,14 @@ void MainWindow::openPicture(int slot) {
     setup.cancelIsFailure = true;
     setup.owner = this;
     const std::optional<QString> path = dialog->showOpen(setup);
-    if (!path) return;
+    if (path) loadPicture(slot, *path);
+}
+
+void MainWindow::loadPicture(int slot, const QString& path) {
     bool loaded = false;
-    runAndShow([&] {
-        loaded = slot == 1 ? anaglyph_.loadPicture1(*path) : anaglyph_.loadPicture2(*path);
-    });
-    if (!loaded) reportFailedOpen(*path);
+    runAndShow(
+        [&] { loaded = slot == 1 ? anaglyph_.loadPicture1(path) : anaglyph_.loadPicture2(path); });
+    if (!loaded) reportFailedOpen(path);
 }
 
 void MainWindow::reportFailedOpen(const QString& path) {
@@ -314,12 +338,28 @@ void MainWindow::reportFailedOpen(const QString& path) {
 
 void MainWindow::PastePicture1() {
     if (const std::optional<QImage> picture = platform_.clipboardPicture())
-        runAndShow([&] { anaglyph_.PastePicture1(*picture); });
+        pastePicture(1, *picture);
 }
 
 void MainWindow::PastePicture2() {
     if (const std::optional<QImage> picture = platform_.clipboardPicture())
-        runAndShow([&] { anaglyph_.PastePicture2(*picture); });
+        pastePicture(2, *picture);
+}
+
+void MainWindow::pastePicture(int slot, const QImage& picture) {
+    runAndShow([&] {
+        if (slot == 1) anaglyph_.PastePicture1(picture);
+        if (slot == 2) anaglyph_.PastePicture2(picture);
+    });
+}
+
+void MainWindow::dropOnWindow(const DroppedPictures& dropped) {
+    if (dropped.files.isEmpty()) {
+        pastePicture(1, dropped.picture);
+        return;
+    }
+    for (int slot = 1; slot <= std::min<int>(dropped.files.size(), 2); ++slot)
+        loadPicture(slot, dropped.files.at(slot - 1));
 }
 
 void MainWindow::askToPaste(int slot) {

@@ -23,7 +23,8 @@ class QButtonGroup;
 
 namespace picturecraft {
 class CanvasView;
-}
+struct DroppedPictures;
+}  // namespace picturecraft
 
 namespace picturecraft::twinlens {
 
@@ -77,6 +78,14 @@ class MainWindow : public QMainWindow {
     // The open dialog, then the chosen file into the slot (1 or 2). A file that cannot be read
     // leaves the slot as it was and says so in a message box.
     void openPicture(int slot);
+    // The file into the slot (1 or 2), as the open dialog's choice goes.
+    void loadPicture(int slot, const QString& path);
+    // The picture into the slot (1 or 2), as the clipboard's goes.
+    void pastePicture(int slot, const QImage& picture);
+    // Drops: on a slot's thumbnail or read button, its first file or its picture fills that
+    // slot; on the rest of the window, the files fill slot 1 then slot 2, a picture slot 1.
+    void acceptSlotDrops(QWidget& target, int slot);
+    void dropOnWindow(const DroppedPictures& dropped);
     void reportFailedOpen(const QString& path);
     void runAndShow(const std::function<void()>& step);
     void showState();

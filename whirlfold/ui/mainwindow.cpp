@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -7,6 +9,7 @@
 
 #include "colouredbutton.h"
 #include "controls.h"
+#include "droppedpictures.h"
 #include "picturefile.h"
 #include "sheetconversion.h"
 #include "sheetout.h"
@@ -97,12 +100,14 @@ void MainWindow::buildControls() {
             currentSlot_ = slot;
             OpenPictureFile();
         });
+        acceptSlotDrops(*open, slot);
 
         auto* view = new CanvasView(slots_.thumbnail(slot), client);
         view->setObjectName(QStringLiteral("Picture4(%1)").arg(slot));
         view->move(twipsRect(240 + step, 600, 0, 0).topLeft());
         connect(view, &CanvasView::mousePressed, this,
                 [this, slot](Qt::MouseButton button) { thumbnailPressed(slot, button); });
+        acceptSlotDrops(*view, slot);
         thumbnailViews_.at(slot) = view;
 
         makeLabel(client, QStringLiteral("Label2(%1)").arg(slot), kSlotCaptions.at(place),
@@ -123,6 +128,19 @@ void MainWindow::buildControls() {
     QLabel* image = makeLabel(client, QStringLiteral("Image2"), QString(),
                               twipsRect(8640, 3720, 750, 750), Qt::AlignCenter);
     image->setPixmap(decoration());
+
+    acceptPictureDrops(*this, DropKinds::FilesAndPictures,
+                       [this](const DroppedPictures& dropped) { dropOnWindow(dropped); });
+}
+
+void MainWindow::acceptSlotDrops(QWidget& target, int slot) {
+    acceptPictureDrops(target, DropKinds::FilesAndPictures,
+                       [this, slot](const DroppedPictures& dropped) {
+                           if (dropped.files.isEmpty())
+                               dropPicture(slot, dropped.picture);
+                           else
+                               dropFile(slot, dropped.files.constFirst());
+                       });
 }
 
 void MainWindow::buildMenus() {
@@ -209,11 +227,35 @@ void MainWindow::LoadPictureFile() {
 }
 
 void MainWindow::PastePicture() {
-    const bool filled = slots_.FillSlot(
-        currentSlot_, PictureSource::Clipboard, [this] { return platform_.clipboardPicture(); },
-        fitMode_);
+    pasteFrom([this] { return platform_.clipboardPicture(); });
+}
+
+void MainWindow::pasteFrom(const std::function<std::optional<QImage>()>& readPicture) {
+    const bool filled =
+        slots_.FillSlot(currentSlot_, PictureSource::Clipboard, readPicture, fitMode_);
     refreshThumbnail(currentSlot_);
     if (filled) showConvertReady();
+}
+
+void MainWindow::dropFile(int slot, const QString& path) {
+    currentSlot_ = slot;
+    pictureFile_ = path;
+    LoadPictureFile();
+}
+
+void MainWindow::dropPicture(int slot, const QImage& picture) {
+    currentSlot_ = slot;
+    pasteFrom([&picture] { return picture; });
+}
+
+void MainWindow::dropOnWindow(const DroppedPictures& dropped) {
+    if (dropped.files.isEmpty()) {
+        dropPicture(slotAtPlace(0), dropped.picture);
+        return;
+    }
+    const int count = std::min<int>(dropped.files.size(), kSlotCount);
+    for (int place = 0; place < count; ++place)
+        dropFile(slotAtPlace(place), dropped.files.at(place));
 }
 
 void MainWindow::thumbnailPressed(int slot, Qt::MouseButton button) {

@@ -8,10 +8,16 @@
 // Convert shows "ちょっと待ってね" and arms the one-shot timer with 1000 ms; the tick stops the
 // timer and runs the whole conversion without yielding, so the wait text is on screen while the
 // sheet is built, then shows the sheet window.
+//
+// Drops: a file dropped on a slot's thumbnail or open button fills that slot as the open
+// button does, a picture dragged out of a page as pasting does. Files dropped elsewhere on the
+// window fill the slots in the order of their captions (絵１ first), one file each; a picture
+// dropped there goes to 絵１.
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QLabel>
 #include <QMainWindow>
@@ -19,6 +25,7 @@
 #include <QStringList>
 
 #include "canvasview.h"
+#include "droppedpictures.h"
 #include "picturefit.h"
 #include "picturesizedialog.h"
 #include "pictureslots.h"
@@ -69,6 +76,12 @@ class MainWindow : public QMainWindow {
     void showConvertReady();
     void showWaitingForPictures();
     void refreshThumbnail(int slot);
+    // Fills currentSlot as PastePicture does, from `readPicture` in place of the clipboard.
+    void pasteFrom(const std::function<std::optional<QImage>()>& readPicture);
+    void acceptSlotDrops(QWidget& target, int slot);
+    void dropFile(int slot, const QString& path);
+    void dropPicture(int slot, const QImage& picture);
+    void dropOnWindow(const DroppedPictures& dropped);
 
     Platform& platform_;
     std::function<void()> quit_;

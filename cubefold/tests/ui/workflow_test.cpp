@@ -5,14 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "../core/codedpicture.h"
+#include "canvasview.h"
 #include "casename.h"
 #include "cli/tests/inprocess.h"
+#include "dragdrop.h"
 #include "mainwindow.h"
 #include "paperdialog.h"
 #include "picturefile.h"
@@ -413,4 +416,70 @@ TEST_F(CubefoldWorkflow, BothMessagesFitTheMessageLine) {
 TEST_F(CubefoldWorkflow, ClosingTheMainWindowAtStartEndsTheProgram) {
     EXPECT_TRUE(mainWindow_->close());
     EXPECT_EQ(quits_, 1);
+}
+
+// --- Drag and drop onto the picture -------------------------------------------------------
+
+using picturecraft::testing::dragEnters;
+using picturecraft::testing::dropOnto;
+using picturecraft::testing::filesData;
+
+class CubefoldDrop : public CubefoldWorkflow {
+  protected:
+    CanvasView& pictureView() const {
+        return *mainWindow_->findChild<CanvasView*>(QStringLiteral("Picture1"));
+    }
+};
+
+TEST_F(CubefoldDrop, ADroppedFileFillsThePictureAsOpenDoes) {
+    const QImage picture = stripes(800, 400, rgb(255, 0, 0), rgb(0, 0, 255));
+    const QString path = savedPicture("wide.png", picture);
+    EXPECT_TRUE(dropOnto(pictureView(), filesData({path})));
+    EXPECT_TRUE(platform_.openRequests.empty()) << "no open dialog";
+    EXPECT_EQ(mainWindow_->pictureFile(), path);
+    expectPictureLoaded();
+    Canvas expected = makeMainCanvas();
+    drawMainPicture(picture, expected);
+    EXPECT_EQ(mainWindow_->mainCanvas().picture(), expected.picture());
+}
+
+TEST_F(CubefoldDrop, OfSeveralFilesTheFirstIsTaken) {
+    const QImage first = stripes(300, 200, rgb(0, 128, 0), rgb(0, 0, 0));
+    const QString firstPath = savedPicture("first.png", first);
+    const QString secondPath = savedPicture("second.png", codedPicture(200, 300));
+    EXPECT_TRUE(dropOnto(pictureView(), filesData({firstPath, secondPath})));
+    EXPECT_EQ(mainWindow_->pictureFile(), firstPath);
+    EXPECT_EQ(mainWindow_->mainPicture().placedPicture().original, first);
+}
+
+TEST_F(CubefoldDrop, AnUnreadableFileSaysWhatOpenSaysAndKeepsThePicture) {
+    open(savedPicture("good.png", stripes(200, 100, rgb(255, 0, 0), rgb(0, 0, 255))));
+    const QImage before = mainWindow_->mainCanvas().picture();
+    for (const QString& path : {brokenFile(), dir_.filePath(QStringLiteral("gone.bmp"))}) {
+        SCOPED_TRACE(path.toStdString());
+        platform_.messages.clear();
+        open(path);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        const ScriptedPlatform::Message opened = platform_.messages[0];
+
+        platform_.messages.clear();
+        EXPECT_TRUE(dropOnto(pictureView(), filesData({path})));
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text, opened.text);
+        EXPECT_EQ(platform_.messages[0].title, QStringLiteral("Cubefold"));
+        EXPECT_EQ(platform_.messages[0].owner, mainWindow_.get());
+        EXPECT_EQ(mainWindow_->mainCanvas().picture(), before);
+        expectPictureLoaded();
+    }
+}
+
+// The program has no paste, so a picture dragged out of a page is refused like text.
+TEST_F(CubefoldDrop, PicturesAndTextAreRefused) {
+    const std::unique_ptr<QMimeData> image(
+        picturecraft::testing::pictureData(stripes(40, 30, rgb(255, 0, 0), rgb(0, 0, 255))));
+    const std::unique_ptr<QMimeData> text(picturecraft::testing::textData("wide.png"));
+    EXPECT_FALSE(dragEnters(pictureView(), *image));
+    EXPECT_FALSE(dragEnters(pictureView(), *text));
+    EXPECT_FALSE(convert()->acceptDrops()) << "only the picture takes drops";
+    EXPECT_TRUE(allWhite(mainWindow_->mainCanvas()));
 }

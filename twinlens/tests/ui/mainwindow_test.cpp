@@ -17,6 +17,7 @@
 #include "canvasview.h"
 #include "casename.h"
 #include "cli/tests/inprocess.h"
+#include "dragdrop.h"
 #include "mainwindow.h"
 #include "paperdialog.h"
 #include "samplepictures.h"
@@ -473,6 +474,108 @@ TEST_F(MainWindowTest, AStereoPairCombinesIntoAnAnaglyph) {
     EXPECT_NE(leftFringe, rightFringe);
     EXPECT_EQ(qRed(composite.pixel(300, 420)), 60) << "the ball's middle is seen by both eyes";
     EXPECT_EQ(qBlue(composite.pixel(300, 420)), 200);
+}
+
+// --- Drag and drop ------------------------------------------------------------------------
+
+using picturecraft::testing::dragEnters;
+using picturecraft::testing::dropOnto;
+using picturecraft::testing::filesData;
+using picturecraft::testing::pictureData;
+using picturecraft::testing::textData;
+
+struct SlotDropCase {
+    std::string name;
+    const char* target;
+    int slot;
+};
+
+class SlotDropTest : public MainWindowTest, public ::testing::WithParamInterface<SlotDropCase> {
+  protected:
+    int slot() const { return GetParam().slot; }
+    int otherSlot() const { return 3 - GetParam().slot; }
+    const char* thumbnailOf(int slot) const { return slot == 1 ? "Image1" : "Image2"; }
+    QWidget& target() { return *control(GetParam().target); }
+};
+
+TEST_P(SlotDropTest, AFileFillsThatSlotAsOpeningItDoes) {
+    const QString path = writeFile("photo.bmp", solidPicture(40, 30, kPhoto1));
+    EXPECT_TRUE(dropOnto(target(), filesData({path})));
+    EXPECT_TRUE(platform.openRequests.empty()) << "no open dialog";
+    EXPECT_EQ(window.anaglyph().placedPicture(slot()).original, readPictureFile(path).picture);
+    EXPECT_TRUE(window.anaglyph().placedPicture(otherSlot()).isEmpty());
+    EXPECT_FALSE(control<ThumbnailView>(thumbnailOf(slot()))->picture().isNull());
+    EXPECT_TRUE(control<ThumbnailView>(thumbnailOf(otherSlot()))->picture().isNull());
+    if (slot() == 2) {
+        EXPECT_EQ(window.anaglyph().path2(), path);
+    }
+}
+
+TEST_P(SlotDropTest, APictureFillsThatSlotAsPastingItDoes) {
+    const QImage photo = solidPicture(40, 30, kPhoto2);
+    EXPECT_TRUE(dropOnto(target(), pictureData(photo)));
+    EXPECT_EQ(window.anaglyph().placedPicture(slot()).original, photo);
+    EXPECT_TRUE(window.anaglyph().placedPicture(otherSlot()).isEmpty());
+    if (slot() == 2) {
+        EXPECT_EQ(window.anaglyph().sourceKind2(), SourceKind::Clipboard);
+    }
+    click("Command1(2)");
+    const QImage dropped = shownComposite();
+
+    platform.clipboard = photo;
+    trigger(slot() == 1 ? "mnupaste1" : "mnupaste2");
+    click("Command1(2)");
+    EXPECT_EQ(shownComposite(), dropped);
+}
+
+TEST_P(SlotDropTest, AFileThatCannotBeReadSaysWhatOpenSaysAndKeepsTheSlot) {
+    EXPECT_TRUE(
+        dropOnto(target(), filesData({writeFile("photo.bmp", solidPicture(40, 30, kPhoto1))})));
+    const QImage thumbnailBefore = control<ThumbnailView>(thumbnailOf(slot()))->picture();
+    EXPECT_TRUE(dropOnto(target(), filesData({file("gone.bmp")})));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("ファイルを開けませんでした：gone.bmp"));
+    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Twinlens"));
+    EXPECT_EQ(platform.messages[0].owner, &window);
+    EXPECT_EQ(control<ThumbnailView>(thumbnailOf(slot()))->picture(), thumbnailBefore);
+}
+
+TEST_P(SlotDropTest, TextIsRefused) {
+    const std::unique_ptr<QMimeData> text(textData(QStringLiteral("photo.bmp")));
+    EXPECT_FALSE(dragEnters(target(), *text));
+}
+
+const SlotDropCase kSlotDropCases[] = {
+    {"thumbnail_1", "Image1", 1},
+    {"read_button_1", "Command1(0)", 1},
+    {"thumbnail_2", "Image2", 2},
+    {"read_button_2", "Command1(1)", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, SlotDropTest, ::testing::ValuesIn(kSlotDropCases), ByCaseName());
+
+TEST_F(MainWindowTest, FilesDroppedOnTheWindowFillSlot1ThenSlot2) {
+    const QString left = writeFile("left.bmp", solidPicture(40, 30, kPhoto1));
+    const QString right = writeFile("right.bmp", solidPicture(30, 40, kPhoto2));
+    const QString third = writeFile("third.bmp", solidPicture(20, 20, kPhoto1));
+    EXPECT_TRUE(dropOnto(window, filesData({left, right, third})));
+    EXPECT_EQ(window.anaglyph().placedPicture(1).original, readPictureFile(left).picture);
+    EXPECT_EQ(window.anaglyph().placedPicture(2).original, readPictureFile(right).picture);
+    EXPECT_EQ(window.anaglyph().path2(), right) << "the third file has no slot";
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(MainWindowTest, APictureDroppedOnTheWindowGoesToSlot1) {
+    const QImage photo = solidPicture(40, 30, kPhoto2);
+    EXPECT_TRUE(dropOnto(window, pictureData(photo)));
+    EXPECT_EQ(window.anaglyph().placedPicture(1).original, photo);
+    EXPECT_TRUE(window.anaglyph().placedPicture(2).isEmpty());
+}
+
+TEST_F(MainWindowTest, TextDroppedOnTheWindowIsRefused) {
+    EXPECT_FALSE(dropOnto(window, textData(QStringLiteral("left.bmp"))));
+    EXPECT_FALSE(window.anaglyph().hasPicture1());
+    EXPECT_TRUE(window.anaglyph().placedPicture(2).isEmpty());
 }
 
 }  // namespace
