@@ -419,14 +419,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::openFilesAtStart(const QStringList& paths) {
-    for (int slot = 1; slot <= 2 && slot <= paths.size(); ++slot) {
-        const QString& path = paths.at(slot - 1);
-        bool loaded = false;
-        runAndShow([&] {
-            loaded = slot == 1 ? anaglyph_.loadPicture1(path) : anaglyph_.loadPicture2(path);
-        });
-        if (!loaded) reportFailedOpen(path);
-    }
+    for (int slot = 1; slot <= 2 && slot <= paths.size(); ++slot)
+        loadPicture(slot, paths.at(slot - 1));
 }
 
 }  // namespace picturecraft::twinlens
