@@ -91,4 +91,16 @@ void acceptPictureDrops(QWidget& target, DropKinds kinds,
     new PictureDropTarget(target, kinds, std::move(onDrop));
 }
 
+void acceptSlotDrops(QWidget& target, std::function<void(const QString&)> openFile,
+                     std::function<void(const QImage&)> takePicture) {
+    acceptPictureDrops(target, DropKinds::FilesAndPictures,
+                       [openFile = std::move(openFile),
+                        takePicture = std::move(takePicture)](const DroppedPictures& dropped) {
+                           if (dropped.files.isEmpty())
+                               takePicture(dropped.picture);
+                           else
+                               openFile(dropped.files.constFirst());
+                       });
+}
+
 }  // namespace picturecraft

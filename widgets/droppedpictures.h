@@ -38,4 +38,9 @@ DroppedPictures readDroppedPictures(const QMimeData& data, DropKinds kinds);
 void acceptPictureDrops(QWidget& target, DropKinds kinds,
                         std::function<void(const DroppedPictures&)> onDrop);
 
+// A slot's drop target: the first dropped file goes to `openFile`, as the slot's open button
+// would take it; a dropped picture goes to `takePicture`, as a paste would.
+void acceptSlotDrops(QWidget& target, std::function<void(const QString&)> openFile,
+                     std::function<void(const QImage&)> takePicture);
+
 }  // namespace picturecraft

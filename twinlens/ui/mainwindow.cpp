@@ -188,13 +188,9 @@ void MainWindow::buildSlotControls(QWidget* client) {
 }
 
 void MainWindow::acceptSlotDrops(QWidget& target, int slot) {
-    acceptPictureDrops(target, DropKinds::FilesAndPictures,
-                       [this, slot](const DroppedPictures& dropped) {
-                           if (dropped.files.isEmpty())
-                               pastePicture(slot, dropped.picture);
-                           else
-                               loadPicture(slot, dropped.files.constFirst());
-                       });
+    picturecraft::acceptSlotDrops(
+        target, [this, slot](const QString& file) { loadPicture(slot, file); },
+        [this, slot](const QImage& picture) { pastePicture(slot, picture); });
 }
 
 void MainWindow::buildConversionControls(QWidget* client) {

@@ -134,13 +134,9 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::acceptSlotDrops(QWidget& target, int slot) {
-    acceptPictureDrops(target, DropKinds::FilesAndPictures,
-                       [this, slot](const DroppedPictures& dropped) {
-                           if (dropped.files.isEmpty())
-                               dropPicture(slot, dropped.picture);
-                           else
-                               dropFile(slot, dropped.files.constFirst());
-                       });
+    picturecraft::acceptSlotDrops(
+        target, [this, slot](const QString& file) { dropFile(slot, file); },
+        [this, slot](const QImage& picture) { dropPicture(slot, picture); });
 }
 
 void MainWindow::buildMenus() {
