@@ -126,7 +126,12 @@ QByteArray encodeBitmap(const QImage& picture) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // RGB888 has no alpha channel, so the bitmap writer stores 24 bits per pixel.
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
+    // The header's resolution is the screen's the canvases are drawn for, 96 dpi, whatever
+    // the display (or none) the writing process has.
+    bitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
+    bitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
+    bitmap.save(&buffer, "BMP");
     return bytes;
 }
 

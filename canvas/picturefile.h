@@ -55,7 +55,11 @@ QImage layOnPaper(const QImage& picture);
 // readPictureFile's picture, or nullopt on any problem.
 std::optional<QImage> decodePictureFile(const QString& path);
 
-// The picture as 24-bit Windows bitmap bytes.
+// The resolution every written bitmap states: 96 dpi (3780 dots per metre, rounded as Qt
+// rounds 96 / 0.0254).
+inline constexpr int kBitmapDotsPerMeter = 3780;
+
+// The picture as 24-bit Windows bitmap bytes, stating kBitmapDotsPerMeter.
 QByteArray encodeBitmap(const QImage& picture);
 
 // Writes the picture as a 24-bit Windows bitmap under exactly `path` (no extension added).

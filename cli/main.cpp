@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 #include "subcommand.h"
 
@@ -108,10 +108,12 @@ int main(int argc, char** argv) {
     // name, so none of its own options is taken out of the command line.
     QByteArrayList args;
     for (int i = 1; i < argc; ++i) args << QByteArray(argv[i]);
-    // Pictures are decoded and drawn with QtGui; no window is ever shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures are decoded into QImages and drawn with the raster painter, which need QtGui's
+    // code but no GUI application: no platform plugin is loaded, so no display is needed and
+    // QT_QPA_PLATFORM is never looked at. The image-format plugins come with the core
+    // application's library paths.
     int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    QCoreApplication app(qtArgc, argv);
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);

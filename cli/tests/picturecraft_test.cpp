@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "casename.h"
 #include "samplepictures.h"
@@ -143,6 +144,24 @@ TEST_P(PicturecraftTest, AGoodRunPrintsNothing) {
     EXPECT_EQ(good.code, 0);
     EXPECT_TRUE(good.errors.isEmpty()) << good.errors.toStdString();
     EXPECT_EQ(contents(path("out.bmp")), reference);
+}
+
+// A desktop platform asked for with no display used to abort every command, --help included.
+// The command needs no display: the same file, stating 96 dpi, comes out without one.
+TEST_P(PicturecraftTest, NeedsNoDisplayWhateverThePlatformSays) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("DISPLAY");
+    const Outcome good = run("out.bmp", "in.bmp");
+    qputenv("QT_QPA_PLATFORM", platform);
+    if (!display.isEmpty()) qputenv("DISPLAY", display);
+    EXPECT_EQ(good.code, 0);
+    EXPECT_TRUE(good.errors.isEmpty()) << good.errors.toStdString();
+    const QByteArray written = contents(path("out.bmp"));
+    EXPECT_EQ(written, reference);
+    ASSERT_GE(written.size(), 46);
+    EXPECT_EQ(qFromLittleEndian<qint32>(written.constData() + 38), 3780) << "dots per metre";
 }
 
 TEST_P(PicturecraftTest, DevNullStaysADevice) {
