@@ -19,8 +19,12 @@ trap remove EXIT
 cd /
 check_version() {
   local program=$1 expected="$1 $version"
-  local told
-  told=$(QT_QPA_PLATFORM=offscreen timeout 20 "/usr/bin/$program" --version)
+  local told status=0
+  told=$(QT_QPA_PLATFORM=offscreen timeout 20 "/usr/bin/$program" --version) || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "check-package: '/usr/bin/$program --version' failed with exit code $status" >&2
+    exit 1
+  fi
   if [ "$told" != "$expected" ]; then
     echo "check-package: '/usr/bin/$program --version' told '$told', not '$expected'" >&2
     exit 1
