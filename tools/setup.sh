@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic                   # every user-facing text is Japanese
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   poppler-utils                          # the print tests read back their PDF pages
+  dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
+  desktop-file-utils appstream           # the install test validates the desktop entries
 )
 
 missing=()

@@ -1,0 +1,50 @@
+# Installs the build into WORK (as DESTDIR, prefix /usr) and checks the tree as a desktop
+# reads it: every launcher and catalogue entry passes its validator, every icon size and the
+# manual page are there.
+#   cmake -DBUILD_DIR=... -DWORK=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
+
+file(REMOVE_RECURSE ${WORK})
+set(ENV{DESTDIR} ${WORK})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+  RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+set(root ${WORK}/usr)
+
+set(missing)
+macro(expect path)
+  if(NOT EXISTS ${root}/${path})
+    list(APPEND missing ${path})
+  endif()
+endmacro()
+
+foreach(program whirlfold cubefold twinlens picturecraft)
+  expect(bin/${program})
+endforeach()
+foreach(program whirlfold cubefold twinlens)
+  foreach(size 16 22 24 32 48 64 128 256 512)
+    expect(share/icons/hicolor/${size}x${size}/apps/${program}.png)
+  endforeach()
+  expect(share/icons/hicolor/scalable/apps/${program}.svg)
+endforeach()
+expect(share/man/man1/picturecraft.1)
+expect(share/mime/packages/picturecraft.xml)
+expect(share/doc/picturecraft/LICENSE)
+if(missing)
+  list(JOIN missing "\n  " listed)
+  message(FATAL_ERROR "not installed:\n  ${listed}")
+endif()
+
+# A validator's hints and informations pass; its errors and warnings fail.
+foreach(program Whirlfold Cubefold Twinlens)
+  set(id io.github.picturecraft.${program})
+  foreach(check "${DESKTOP_FILE_VALIDATE};${root}/share/applications/${id}.desktop"
+                "${APPSTREAMCLI};validate;--no-net;${root}/share/metainfo/${id}.metainfo.xml")
+    execute_process(COMMAND ${check} RESULT_VARIABLE result OUTPUT_VARIABLE output
+      ERROR_VARIABLE output)
+    if(NOT result EQUAL 0 OR output MATCHES "(error|warning):|\nE:|\nW:|^[EW]:")
+      message(FATAL_ERROR "${check}\n${output}")
+    endif()
+  endforeach()
+endforeach()
