@@ -66,7 +66,7 @@ const QString& openFailedLead(const MessageVoice& voice, PictureProblem problem)
 
 std::optional<HandOut> pictureToHandOut(const SheetSource& source) {
     if (!source.canvas) return std::nullopt;
-    if (!source.prepare()) return std::nullopt;
+    if (source.prepare && !source.prepare()) return std::nullopt;
     const Canvas& canvas = source.canvas();
     return HandOut{canvas.picture(), QSizeF(canvas.width(), canvas.height())};
 }

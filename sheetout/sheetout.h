@@ -18,12 +18,10 @@
 // sizes offered, the dialog's layout, the paper codes, the placement on the page, the busy
 // pointer, the save dialog's set-up and the messages' voice.
 
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 #include <QImage>
@@ -40,56 +38,13 @@ class QWidget;
 
 namespace picturecraft::sheetout {
 
-class Preparation;
-
-namespace detail {
-// An empty std::function makes an empty Preparation.
-template <typename T>
-constexpr bool kIsFunction = false;
-template <typename R, typename... Args>
-constexpr bool kIsFunction<std::function<R(Args...)>> = true;
-
-// A callable taking nothing, its result ignored (void) or read as "something to hand out".
-template <typename Step>
-concept PreparationStep =
-    std::invocable<Step&> && !std::same_as<std::remove_cvref_t<Step>, Preparation>;
-}  // namespace detail
-
-// Readies the source's canvas before each hand-out, such as cropping a composite to its
-// output. Made from a callable returning bool (false: nothing to hand out) or nothing (always
-// something to hand out). Empty: the canvas is handed out as it is.
-class Preparation {
-  public:
-    Preparation() = default;
-    template <detail::PreparationStep Step>
-    Preparation(Step step) {  // NOLINT: implicit by design, filled in like a std::function
-        if constexpr (detail::kIsFunction<Step>) {
-            if (!step) return;
-        }
-        if constexpr (std::is_void_v<std::invoke_result_t<Step&>>) {
-            step_ = [step = std::move(step)]() mutable {
-                step();
-                return true;
-            };
-        } else {
-            step_ = [step = std::move(step)]() mutable { return static_cast<bool>(step()); };
-        }
-    }
-
-    explicit operator bool() const { return static_cast<bool>(step_); }
-    // Runs the step; true when there is something to hand out. Throws what the step throws.
-    bool operator()() const { return !step_ || step_(); }
-
-  private:
-    std::function<bool()> step_;
-};
-
 // What a program hands the library.
 struct SheetSource {
     // The canvas whose current contents are saved and printed.
     std::function<const Canvas&()> canvas;
-    // Run before the canvas is taken, for save and print alike.
-    Preparation prepare;
+    // Readies the canvas before it is taken, for save and print alike (Twinlens crops its
+    // composite to the output); false: nothing to hand out. Empty: the canvas as it is.
+    std::function<bool()> prepare;
     // Shown again after the paper dialog hides (the window the print started from), if any.
     std::function<void()> showSheetWindowAgain;
     // The window whose menus save and print: the save dialog and its message belong to it.

@@ -50,11 +50,11 @@ struct HandOutRow {
 class HandOutTest : public testing::TestWithParam<HandOutRow> {
   protected:
     HandOutTest()
-        : output_(
-              GetParam().profile(), platform_,
-              SheetSource{[this]() -> const Canvas& { return handedOut_; },
-                          GetParam().crops ? Preparation([this] { return crop(); }) : Preparation(),
-                          {}}) {
+        : output_(GetParam().profile(), platform_,
+                  SheetSource{[this]() -> const Canvas& { return handedOut_; },
+                              GetParam().crops ? std::function<bool()>([this] { return crop(); })
+                                               : std::function<bool()>(),
+                              {}}) {
         paintPattern(composite_, 1);
         paintPattern(handedOut_, 2);
     }
@@ -155,7 +155,7 @@ TEST(HandOut, APreparationThatThrowsEndsTheSaveBeforeTheDialog) {
     Canvas canvas(7, 5);
     SheetOutput output(twinlensSample(), platform,
                        SheetSource{[&]() -> const Canvas& { return canvas; },
-                                   [] { throw std::runtime_error("no memory"); },
+                                   []() -> bool { throw std::runtime_error("no memory"); },
                                    {}});
     EXPECT_FALSE(output.SaveSheet());
     EXPECT_TRUE(platform.saveRequests.empty());
@@ -164,27 +164,6 @@ TEST(HandOut, APreparationThatThrowsEndsTheSaveBeforeTheDialog) {
 
 TEST(HandOut, ASourceWithoutACanvasHandsOutNothing) {
     int prepared = 0;
-    EXPECT_FALSE(pictureToHandOut(SheetSource{{}, [&] { ++prepared; }, {}}));
+    EXPECT_FALSE(pictureToHandOut(SheetSource{{}, [&] { return ++prepared > 0; }, {}}));
     EXPECT_EQ(prepared, 0);
-}
-
-TEST(Preparation, MadeFromWhatTheProgramsHaveAtHand) {
-    int runs = 0;
-    const Preparation none;
-    const Preparation fromEmptyFunction = std::function<void()>();
-    const Preparation fromVoid = [&] { ++runs; };
-    const Preparation fromBool = [&] {
-        ++runs;
-        return false;
-    };
-
-    EXPECT_FALSE(none);
-    EXPECT_TRUE(none());
-    EXPECT_FALSE(fromEmptyFunction);
-    EXPECT_TRUE(fromEmptyFunction());
-    EXPECT_TRUE(fromVoid);
-    EXPECT_TRUE(fromVoid());
-    EXPECT_TRUE(fromBool);
-    EXPECT_FALSE(fromBool());
-    EXPECT_EQ(runs, 2);
 }

@@ -26,7 +26,8 @@ class PaperDialogTest : public testing::TestWithParam<Sample> {
   protected:
     PaperDialogTest()
         : output_(sampleProfile(GetParam()), platform_,
-                  SheetSource{[this]() -> const Canvas& { return canvas_; }, [] {},
+                  SheetSource{[this]() -> const Canvas& { return canvas_; },
+                              {},
                               sheetWindow() ? std::function<void()>([this] { sheetWindowShown(); })
                                             : std::function<void()>()}) {}
 

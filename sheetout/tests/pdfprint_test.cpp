@@ -115,8 +115,9 @@ TEST_P(PdfPrintTest, PagePaperOrientationAndPlaceComeOutAsSet) {
         return std::make_unique<QtPrinter>(std::move(printer));
     });
     Canvas canvas = quarteredCanvas(row.sample, row.canvasWidth, row.canvasHeight);
-    SheetOutput output(sampleProfile(row.sample), platform,
-                       SheetSource{[&]() -> const Canvas& { return canvas; }, [] {}, {}});
+    SheetOutput output(
+        sampleProfile(row.sample), platform,
+        SheetSource{[&]() -> const Canvas& { return canvas; }, [] { return true; }, {}});
     output.paperSettings() = row.settings;
     output.PrintSheet();
 

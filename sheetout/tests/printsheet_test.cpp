@@ -56,7 +56,10 @@ struct Twinlens {
     Twinlens()
         : output(sampleProfile(Sample::Twinlens), platform,
                  SheetSource{[this]() -> const Canvas& { return outputCanvas; },
-                             [this] { CropOutput(); },
+                             [this] {
+                                 CropOutput();
+                                 return true;
+                             },
                              {}}) {}
 
     void CropOutput() {
@@ -183,7 +186,7 @@ TEST_P(PrintSheetCancelTest, CancelledPrinterDialogPrintsNothingAndKeepsTheSetti
     int crops = 0;
     SheetOutput output(
         sampleProfile(GetParam()), platform,
-        SheetSource{[&]() -> const Canvas& { return canvas; }, [&] { ++crops; }, {}});
+        SheetSource{[&]() -> const Canvas& { return canvas; }, [&] { return ++crops > 0; }, {}});
     output.paperSettings() = {1, 1};
     output.PrintSheet();  // no printer answer: Cancel
 
