@@ -73,7 +73,9 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
         QStringList names;
         for (qsizetype i = 0; i < count; ++i) names << optionTag(option.name, i);
         if (!names.isEmpty())
-            parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
+            parser.addOption(option.flag
+                                 ? QCommandLineOption(names)
+                                 : QCommandLineOption(names, QString(), QStringLiteral("value")));
     }
     // The parser's own complaints are not used: every mistake is the subcommand's to tell.
     parser.parse(tagged(args, options));
@@ -83,7 +85,9 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
         const qsizetype i = positionOf(name);
         const Spelled spelled = *spelledOption(args.at(i), options);
         Argument option{Argument::Kind::Option, spelled.option->name, spelled.spelling, {}};
-        if (spelled.joined)
+        if (spelled.option->flag)
+            option.value = QByteArray();
+        else if (spelled.joined)
             option.value = args.at(i).mid(spelled.spelling.size() + 1);
         else if (i + 1 < count)
             option.value = args.at(i + 1);
