@@ -198,8 +198,8 @@ QString TwinlensUsage() {
     return QStringLiteral(
         "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
         "                             [--only left|right] -o OUT.bmp LEFT [RIGHT]\n"
-        "       picturecraft twinlens [--method color|halfcolor|gray|dubois] [--align auto]\n"
-        "                             [--swap] ... -o OUT.bmp LEFT [RIGHT]\n\n"
+        "       picturecraft twinlens [--method color|halfcolor|gray|dubois]\n"
+        "                             [--align auto] [--swap] ... -o OUT.bmp LEFT [RIGHT]\n\n"
         "Makes the anaglyph Twinlens saves: LEFT (the left-eye photograph) becomes the red\n"
         "channel, RIGHT the cyan, blue or green one(s), photograph 1 is shifted by DX, DY\n"
         "twips (15 twips to a pixel; positive right and down), and the overlap is written\n"
@@ -217,7 +217,7 @@ QString TwinlensUsage() {
         "  -o OUT.bmp                the bitmap to write (replaced only once complete)\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the bitmap written,\n"
-        "2 usage error.\n");
+        "or --align auto could not decide, 2 usage error.\n");
 }
 
 ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
