@@ -320,6 +320,9 @@ void MainWindow::buildPairButtons(QWidget* client) {
             [this] { swapPictures(); });
     wiggleButton_ = makeButton(client, buttons[2]);
     wiggleButton_->setCheckable(true);
+    // While on, the toggle stays sunk as a pressed button does.
+    wiggleButton_->setStyleSheet(wiggleButton_->styleSheet() +
+                                 QStringLiteral("QPushButton:checked { border-style: inset; }"));
     connect(wiggleButton_, &QPushButton::toggled, this, [this](bool on) { setWiggling(on); });
 }
 
