@@ -27,17 +27,6 @@ class QSlider;
 
 namespace picturecraft::foldview {
 
-// A model the preview shows.
-class FoldModel {
-  public:
-    virtual ~FoldModel() = default;
-    // The model at `phase` (0 <= phase < 1, one full cycle of its motion) and folding stage
-    // `fold` (0 the flat sheet, 1 folded as made).
-    virtual Scene sceneAt(double phase, double fold) const = 0;
-    // The camera the window opens with (and returns to on a double click).
-    virtual Camera startCamera() const = 0;
-};
-
 // The texts and the start of a preview, given by the program.
 struct PreviewSetup {
     QString title;

@@ -94,4 +94,15 @@ struct Camera {
     double distance() const { return foldview::distance(eye, target); }
 };
 
+// A model the preview shows (previewwindow.h) and the command line draws.
+class FoldModel {
+  public:
+    virtual ~FoldModel() = default;
+    // The model at `phase` (0 <= phase < 1, one full cycle of its motion) and folding stage
+    // `fold` (0 the flat sheet, 1 folded as made).
+    virtual Scene sceneAt(double phase, double fold) const = 0;
+    // The camera the window opens with (and returns to on a double click).
+    virtual Camera startCamera() const = 0;
+};
+
 }  // namespace picturecraft::foldview
