@@ -110,6 +110,18 @@ bool insideTexture(const std::array<QPointF, 3>& points, const QImage& texture) 
                        [&](const QPointF& p) { return area.contains(p); });
 }
 
+// The cut edges of the paper: a grey line one pixel wide, smoothed.
+constexpr QColor kOutlineColour(150, 150, 150);
+
+void drawOutline(QPainter& painter, const DrawnFace& d) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kOutlineColour, 1.0));
+    for (int k = 0; k < 3; ++k)
+        if (d.face->outlined & (1u << k)) painter.drawLine(d.corners[k], d.corners[(k + 1) % 3]);
+    painter.restore();
+}
+
 void drawFace(QPainter& painter, const DrawnFace& d, const Scene& scene) {
     const int index = d.face->texture;
     const QImage* texture = index >= 0 && index < static_cast<int>(scene.textures.size())
@@ -141,6 +153,7 @@ void drawFace(QPainter& painter, const DrawnFace& d, const Scene& scene) {
         painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * (1 - d.brightness)))));
         painter.drawPolygon(d.corners);
     }
+    if (d.face->outlined) drawOutline(painter, d);
 }
 
 }  // namespace
