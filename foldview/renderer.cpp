@@ -111,7 +111,7 @@ bool insideTexture(const std::array<QPointF, 3>& points, const QImage& texture) 
 }
 
 // The cut edges of the paper: a grey line one pixel wide, smoothed.
-constexpr QColor kOutlineColour(150, 150, 150);
+constexpr QColor kOutlineColour(130, 130, 130);
 
 void drawOutline(QPainter& painter, const DrawnFace& d) {
     painter.save();

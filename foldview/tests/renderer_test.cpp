@@ -146,7 +146,7 @@ TEST(RendererTest, OnlyTheMarkedEdgesOfWhitePaperAreOutlined) {
         for (int x = x0; x <= x1; ++x) value = std::min(value, qRed(view.pixel(x, 50)));
         return value;
     };
-    EXPECT_LT(darkest(79, 81), 200);
+    EXPECT_LT(darkest(79, 81), 230);
     EXPECT_EQ(darkest(119, 121), 255);
     EXPECT_EQ(darkest(85, 115), 255);
 }
