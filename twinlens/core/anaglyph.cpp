@@ -352,7 +352,7 @@ bool Anaglyph::CropOutput() {
 // --- Full resolution ---------------------------------------------------------------------
 
 int Anaglyph::fullResolutionFactor() const {
-    int factor = 0;
+    int factor = -1;  // no photograph yet
     for (const PlacedPicture* placed : {&placed1_, &placed2_}) {
         if (placed->isEmpty() || placed->placement.isEmpty()) continue;
         // Pixels of the original per pixel drawn on screen, each way; a hair of slack so that
@@ -360,7 +360,7 @@ int Anaglyph::fullResolutionFactor() const {
         const double across = placed->original.width() * kTwipsPerPixel / placed->placement.width();
         const double down = placed->original.height() * kTwipsPerPixel / placed->placement.height();
         const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
-        factor = factor == 0 ? most : std::min(factor, most);
+        factor = factor < 0 ? most : std::min(factor, most);
     }
     return std::max(factor, 1);
 }
