@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, LeftPressOnAThumbnailOpensThatSlot) {
     press("Image2", Qt::LeftButton);
     ASSERT_EQ(platform.openRequests.size(), 1u);
     EXPECT_EQ(platform.openRequests[0].filter,
-              QStringLiteral("(*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg"));
+              QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps"));
     EXPECT_EQ(platform.openRequests[0].filterIndex, 0);
     EXPECT_TRUE(platform.openRequests[0].fileName.isEmpty());
     EXPECT_TRUE(platform.openRequests[0].cancelIsFailure);
