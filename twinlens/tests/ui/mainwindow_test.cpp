@@ -152,10 +152,15 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
     const struct {
         const char* name;
         const char* caption;
-    } items[] = {
-        {"mnuopen1", "絵１を開く"},     {"mnuopen2", "絵２を開く"}, {"mnusave", "保存"},
-        {"mnuprint", "印刷"},           {"mnucopy", "コピー"},      {"mnupaste1", "絵１に貼り付け"},
-        {"mnupaste2", "絵２に貼り付け"}};
+    } items[] = {{"mnuopen1", "絵１を開く"},
+                 {"mnuopen2", "絵２を開く"},
+                 {"mnusave", "保存"},
+                 {"mnuprint", "印刷"},
+                 {"mnucopy", "コピー"},
+                 {"mnupaste1", "絵１に貼り付け"},
+                 {"mnupaste2", "絵２に貼り付け"},
+                 {"mnusavelarge", "大きいまま保存"},
+                 {"mnuprintsharp", "きれいに印刷"}};
     for (const auto& item : items) {
         QAction* action = control<QAction>(item.name);
         ASSERT_NE(action, nullptr);
