@@ -373,9 +373,12 @@ Anaglyph Anaglyph::enlarged(int factor) const {
 
 void Anaglyph::enlarge(int factor) {
     const QRgb plain = composite_.pixel(0, 0);
-    for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_, &output_, &spare_})
+    for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
         *canvas =
             twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
+    // Sized by the composite when a conversion needs them; no raster to fill before that.
+    output_ = twipsCanvas(0.0, 0.0, output_.background());
+    spare_ = twipsCanvas(0.0, 0.0, spare_.background());
     designWidth_ *= factor;
     designHeight_ *= factor;
     paint1Width_ *= factor;
