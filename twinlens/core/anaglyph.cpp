@@ -362,6 +362,12 @@ int Anaglyph::fullResolutionFactor() const {
         const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
         factor = factor < 0 ? most : std::min(factor, most);
     }
+    // The enlarged composite is as large as the larger channel; beyond the ceiling the factor
+    // steps down.
+    const double channelPixels =
+        double(std::max(leftChannel_.rasterWidth(), rightChannel_.rasterWidth())) *
+        std::max(leftChannel_.rasterHeight(), rightChannel_.rasterHeight());
+    while (factor > 1 && channelPixels * factor * factor > kMaxFullResolutionPixels) --factor;
     return std::max(factor, 1);
 }
 

@@ -37,6 +37,9 @@ inline constexpr double kDesignWidth = 9600.0;  // twips: the composite as laid 
 inline constexpr double kDesignHeight = 7200.0;
 inline constexpr int kStep = 15;     // twips: one arrow, a pixel
 inline constexpr int kBigStep = 75;  // twips: a double arrow, five pixels
+// The most pixels of an enlarged composite (200 MB; the enlarged anaglyph holds about six
+// canvases of its size). A 12-megapixel pair makes about 11 million.
+inline constexpr double kMaxFullResolutionPixels = 50e6;
 
 // The right filter colour of a colour option: 0 red/cyan (0, 255, 255), 1 red/blue
 // (0, 0, 255), 2 red/green (0, 255, 0).
@@ -146,6 +149,7 @@ class Anaglyph {
     // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
     // than its own pixels (k times its rectangle on the channel canvas fits within the
     // original's pixels each way). 1 with no photograph or one already enlarged on screen.
+    // Smaller where the enlarged composite would pass kMaxFullResolutionPixels.
     int fullResolutionFactor() const;
     // This anaglyph as it would be with every canvas `factor` times as large: the designed
     // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again

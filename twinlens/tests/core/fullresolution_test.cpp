@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"TwelveMegapixels", {4000, 3000}, {4000, 3000}, 6},
                       FactorCase{"UprightPhotographFillsTheHeight", {960, 1280}, {}, 2},
                       FactorCase{"WidePhotographFillsTheWidth", {1920, 1000}, {}, 3},
-                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3}),
+                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3},
+                      // 14 would make a composite of 60 million pixels; 12 makes 44 million.
+                      FactorCase{"AVeryLargePhotographStopsAtTheCeiling", {7000, 7000}, {}, 12}),
     ByCaseName());
 
 TEST(FullResolutionFactor, ForgetsAClearedPhotographAndCountsAPastedOne) {
