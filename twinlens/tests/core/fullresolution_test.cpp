@@ -90,6 +90,7 @@ struct EnlargedCase {
     int colorMode;
     int shiftX, shiftY;  // twips
     Conversion conversion;
+    ColourMethod method = ColourMethod::Colour;
 };
 
 class FullResolutionOutput : public ::testing::TestWithParam<EnlargedCase> {};
@@ -105,6 +106,7 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
     job.shiftX = c.shiftX;
     job.shiftY = c.shiftY;
     job.conversion = c.conversion;
+    job.method = c.method;
     const auto screen = RunAnaglyphJob(job);
     job.fullResolution = true;
     const auto full = RunAnaglyphJob(job);
@@ -118,11 +120,16 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionOutput,
-    ::testing::Values(EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
-                      EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
-                      EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
-                      EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
-                      EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly}),
+    ::testing::Values(
+        EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
+        EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
+        EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
+        EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
+        EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly},
+        EnlargedCase{"HalfColourShifted", 0, 45, 30, Conversion::Both, ColourMethod::HalfColour},
+        EnlargedCase{"GreyRedGreen", 2, 0, -15, Conversion::Both, ColourMethod::Grey},
+        EnlargedCase{"DuboisShifted", 0, -30, 15, Conversion::Both, ColourMethod::Dubois},
+        EnlargedCase{"DuboisPhotograph1Only", 0, 0, 0, Conversion::LeftOnly, ColourMethod::Dubois}),
     ByCaseName());
 
 // A smooth photograph of another shape: the output reduced to the window's size by averaging
