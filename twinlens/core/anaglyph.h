@@ -40,6 +40,9 @@ inline constexpr double kDesignWidth = 9600.0;  // twips: the composite as laid 
 inline constexpr double kDesignHeight = 7200.0;
 inline constexpr int kStep = 15;     // twips: one arrow, a pixel
 inline constexpr int kBigStep = 75;  // twips: a double arrow, five pixels
+// The most pixels of an enlarged composite (200 MB; the enlarged anaglyph holds about six
+// canvases of its size). A 12-megapixel pair makes about 11 million.
+inline constexpr double kMaxFullResolutionPixels = 50e6;
 
 // The right filter colour of a colour option: 0 red/cyan (0, 255, 255), 1 red/blue
 // (0, 0, 255), 2 red/green (0, 255, 0).
@@ -170,6 +173,19 @@ class Anaglyph {
     // (max(offsetX, 0), max(offsetY, 0)). False when the output has no pixel to hand out.
     bool CropOutput();
 
+    // --- Full resolution -------------------------------------------------------------------
+    // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
+    // than its own pixels (k times its rectangle on the channel canvas fits within the
+    // original's pixels each way). 1 with no photograph or one already enlarged on screen.
+    // Smaller where the enlarged composite would pass kMaxFullResolutionPixels.
+    int fullResolutionFactor() const;
+    // This anaglyph as it would be with every canvas `factor` times as large: the designed
+    // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again
+    // from the pictures the slots keep, and the composite on show made again by the same
+    // operations (the right channel in the colour it was filled with). Its CropOutput hands
+    // out the output at that size. factor >= 1.
+    Anaglyph enlarged(int factor) const;
+
     // --- State -----------------------------------------------------------------------------
     const Canvas& leftChannel() const { return leftChannel_; }    // Picture1
     const Canvas& rightChannel() const { return rightChannel_; }  // Picture2
@@ -215,6 +231,10 @@ class Anaglyph {
     void drawPicture2(const Canvas& picture);
     QRectF paint1Rect() const { return {0.0, 0.0, paint1Width_, paint1Height_}; }
     QRectF paint2Rect() const { return {0.0, 0.0, paint2Width_, paint2Height_}; }
+    void enlarge(int factor);
+
+    // What the composite shows, so that an enlarged copy can make it again.
+    enum class Shown { Plain, Both, LeftOnly, RightOnly };
 
     Canvas leftChannel_;   // Picture1
     Canvas rightChannel_;  // Picture2
@@ -250,6 +270,7 @@ class Anaglyph {
     Int16 colorMode_ = 0;
     int rightFilledMode_ = 0;  // the colour option the right channel was last filled with
     ColourMethod method_ = ColourMethod::Colour;
+    Shown shown_ = Shown::Plain;
     int offsetX_ = 0;
     int offsetY_ = 0;
 };

@@ -29,6 +29,9 @@ struct AnaglyphJob {
     ColourMethod method = ColourMethod::Colour;  // Dubois needs colorMode 0
     bool swap = false;                           // "入れかえ" right after loading
     bool alignAuto = false;                      // "自動" instead of the shift
+    // The output at full resolution (Anaglyph::enlarged by fullResolutionFactor) instead of
+    // the window's size.
+    bool fullResolution = false;
 };
 
 struct AnaglyphJobError {
