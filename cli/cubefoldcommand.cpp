@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "cubefold/core/sheetjob.h"
+#include "cubefoldview.h"
 #include "filebytes.h"
 #include "fitwords.h"
 #include "picturefile.h"
@@ -23,6 +24,8 @@ struct CubefoldLine {
     QByteArray picture;
     QByteArray sheet;
     FitMode fit = FitMode::Contain;
+    CubefoldViewWords viewWords;
+    std::optional<CubefoldView> view;  // a view instead of the sheet
 };
 
 struct UsageProblem {
@@ -31,8 +34,9 @@ struct UsageProblem {
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     static const std::vector<OptionSpec> kOptions = {
-        {QStringLiteral("fit"), {"--fit"}, true},
-        {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("fit"), {"--fit"}, true},   {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("view"), {"--view"}, true}, {QStringLiteral("size"), {"--size"}, true},
+        {QStringLiteral("fold"), {"--fold"}, true},
     };
     CubefoldLine line;
     bool haveOutput = false;
@@ -50,25 +54,36 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             const std::optional<FitMode> fit = ParseFit<FitMode>(*arg.value);
             if (!fit) return UsageProblem{"unknown --fit '" + *arg.value + "' (contain or none)"};
             line.fit = *fit;
+        } else if (arg.option != u"o") {
+            (arg.option == u"view"   ? line.viewWords.view
+             : arg.option == u"size" ? line.viewWords.size
+                                     : line.viewWords.fold) = *arg.value;
         } else {
             if (haveOutput) return UsageProblem{"-o given twice"};
             line.sheet = *arg.value;
             haveOutput = true;
         }
     }
+    if (line.viewWords.any()) {
+        std::variant<CubefoldView, QByteArray> view = readCubefoldView(line.viewWords);
+        if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
+        line.view = std::get<CubefoldView>(view);
+    }
     if (!haveOutput || line.sheet.isEmpty())
-        return UsageProblem{"no sheet file given (-o SHEET.bmp)"};
+        return UsageProblem{line.view ? "no view file given (-o VIEW.png)"
+                                      : "no sheet file given (-o SHEET.bmp)"};
     if (!havePicture || line.picture.isEmpty()) return UsageProblem{"no picture given"};
     // Writing the sheet must not destroy the picture it is made from.
     if (isSameFile(line.sheet, line.picture))
-        return UsageProblem{"the sheet '" + line.sheet + "' is the same file as the picture '" +
-                            line.picture + "'"};
+        return UsageProblem{(line.view ? "the view '" : "the sheet '") + line.sheet +
+                            "' is the same file as the picture '" + line.picture + "'"};
     return line;
 }
 
 // nullopt when the sheet was written; otherwise the line telling which file failed and why,
 // with no sheet written (an existing one is left as it was).
 std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
+    if (line.view) return makeCubefoldViewFile(line.picture, line.fit, *line.view, line.sheet);
     const PictureFile file = readPictureFileBytes(line.picture);
     if (!file.read.ok())
         return "cannot read the picture '" + line.picture + "': the file " +
@@ -83,14 +98,16 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
 
 QString CubefoldUsage() {
     return QStringLiteral(
-        "usage: picturecraft cubefold [--fit contain|none] -o SHEET.bmp PIC\n\n"
-        "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
-        "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
-        "  --fit contain  fit the picture into the main canvas as the program does (default)\n"
-        "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"
-        "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
-        "  -o SHEET.bmp   the sheet file to write\n"
-        "  --             ends the options: the picture's name may start with '-'\n");
+               "usage: picturecraft cubefold [--fit contain|none] -o SHEET.bmp PIC\n\n"
+               "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
+               "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
+               "  --fit contain  fit the picture into the main canvas as the program does "
+               "(default)\n"
+               "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"
+               "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
+               "  -o SHEET.bmp   the sheet file to write\n"
+               "  --             ends the options: the picture's name may start with '-'\n") +
+           CubefoldViewUsage();
 }
 
 ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {

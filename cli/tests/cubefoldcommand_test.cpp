@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 
 #include "casename.h"
+#include "cubefold/core/cornermodel.h"
 #include "cubefold/core/sheetjob.h"
+#include "cubefold/core/sheetlayout.h"
 #include "cubefold/tests/core/codedpicture.h"
 #include "filebytes.h"
 #include "picturefile.h"
+#include "renderer.h"
 #include "subcommand.h"
 
 namespace picturecraft::cli {
@@ -129,6 +132,70 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"the_sheet_is_the_picture", "-o p.png p.png",
                                 "the sheet 'p.png' is the same file as the picture 'p.png'"}),
     ByCaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    CubefoldView, CubefoldUsageTest,
+    ::testing::Values(
+        UsageCase{"unknown_view", "--view side -o s.bmp p.png",
+                  "unknown --view 'side' (eye or turn:DEG, DEG from -360 to 360)"},
+        UsageCase{"turn_without_degrees", "--view turn: -o s.bmp p.png",
+                  "unknown --view 'turn:' (eye or turn:DEG, DEG from -360 to 360)"},
+        UsageCase{"turn_by_words", "--view turn:ten -o s.bmp p.png",
+                  "unknown --view 'turn:ten' (eye or turn:DEG, DEG from -360 to 360)"},
+        UsageCase{"turn_past_a_whole_turn", "--view turn:361 -o s.bmp p.png",
+                  "unknown --view 'turn:361' (eye or turn:DEG, DEG from -360 to 360)"},
+        UsageCase{"turn_by_infinity", "--view=turn:inf -o s.bmp p.png",
+                  "unknown --view 'turn:inf' (eye or turn:DEG, DEG from -360 to 360)"},
+        UsageCase{"size_without_view", "--size 10x10 -o s.bmp p.png",
+                  "--size and --fold need --view"},
+        UsageCase{"fold_without_view", "--fold 0.5 -o s.bmp p.png",
+                  "--size and --fold need --view"},
+        UsageCase{"size_with_one_side", "--view eye --size 10 -o s.bmp p.png",
+                  "unknown --size '10' (WxH, each from 1 to 8192)"},
+        UsageCase{"size_of_zero", "--view eye --size 0x10 -o s.bmp p.png",
+                  "unknown --size '0x10' (WxH, each from 1 to 8192)"},
+        UsageCase{"size_negative", "--view eye --size 10x-5 -o s.bmp p.png",
+                  "unknown --size '10x-5' (WxH, each from 1 to 8192)"},
+        UsageCase{"size_too_large", "--view eye --size 8193x10 -o s.bmp p.png",
+                  "unknown --size '8193x10' (WxH, each from 1 to 8192)"},
+        UsageCase{"fold_beyond_folded", "--view eye --fold 1.5 -o s.bmp p.png",
+                  "unknown --fold '1.5' (a number from 0 to 1)"},
+        UsageCase{"fold_below_flat", "--view eye --fold -0.1 -o s.bmp p.png",
+                  "unknown --fold '-0.1' (a number from 0 to 1)"},
+        UsageCase{"fold_by_words", "--view eye --fold half -o s.bmp p.png",
+                  "unknown --fold 'half' (a number from 0 to 1)"},
+        UsageCase{"view_without_output", "--view eye p.png", "no view file given (-o VIEW.png)"},
+        UsageCase{"the_view_is_the_picture", "--view eye -o p.png p.png",
+                  "the view 'p.png' is the same file as the picture 'p.png'"}),
+    ByCaseName());
+
+TEST_F(CubefoldCommandTest, AViewIsTheFoldedCornerDrawnAsAPng) {
+    const QImage picture = QImage(QStringLiteral("p.png"));
+    const PlacedPicture placed{
+        picture, cubefold::mainPicturePlacement(picture.size(), cubefold::makeMainCanvas())};
+    const cubefold::CornerModel corner(placed);
+    const foldview::Camera eye = cubefold::CornerModel::eyeCamera();
+    foldview::Camera turned = eye;
+    turned.orbit(40, 0);
+    struct Case {
+        QByteArrayList args;
+        QImage expected;
+    };
+    const Case cases[] = {
+        {{"--view", "eye", "-o", "v.png", "p.png"},
+         foldview::renderScene(corner.sceneTurned(0, 1), eye, {1013, 717})},
+        {{"--view=turn:40", "--size", "101x71", "-o", "v.png", "p.png"},
+         foldview::renderScene(corner.sceneTurned(0, 1), turned, {101, 71})},
+        {{"--fold", "0.25", "--view", "eye", "--size=60x40", "-o", "v.png", "p.png"},
+         foldview::renderScene(corner.sceneTurned(0, 0.25), eye, {60, 40})},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(run(c.args), ExitCode::Success) << errors.constData();
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_TRUE(readAll(QStringLiteral("v.png")).startsWith("\x89PNG"));
+        EXPECT_EQ(QImage(QStringLiteral("v.png")), c.expected) << c.args.join(' ').constData();
+    }
+}
 
 TEST_F(CubefoldCommandTest, AnUndecodablePictureIsNamedAndNothingIsWritten) {
     QFile broken(QStringLiteral("broken.jpg"));

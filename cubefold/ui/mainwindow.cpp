@@ -109,6 +109,7 @@ void MainWindow::conversionTick() {
     conversionTimer_->setInterval(0);
     SheetWindow& sheet = sheetWindowCreated();
     conversion_.run(mainPicture_.canvas(), sheet.canvases());
+    sheet.setFoldedPicture(mainPicture_.placedPicture());
     sheet.refreshViews();
     sheet.show();
     sheet.raise();

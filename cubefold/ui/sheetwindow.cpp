@@ -6,7 +6,9 @@
 
 #include "canvasview.h"
 #include "colouredbutton.h"
+#include "cornermodel.h"
 #include "cubefoldsheetprofile.h"
+#include "previewwindow.h"
 #include "twips.h"
 #include "windowplacement.h"
 
@@ -19,10 +21,14 @@ constexpr QSize kClientSize(pixelsFromTwips(14745), pixelsFromTwips(9675));
 
 constexpr QRgb kBackColour = 0xFFC0FF;
 
+// The preview opens with room for the main canvas's picture and its controls.
+constexpr QSize kPreviewSize(1033, 780);
+
 }  // namespace
 
 SheetWindow::SheetWindow(Platform& platform, std::function<void()> back, std::function<void()> quit)
-    : back_(std::move(back)),
+    : platform_(platform),
+      back_(std::move(back)),
       quit_(std::move(quit)),
       output_(sheetProfile(), platform,
               {[this]() -> const Canvas& { return canvases_.sheet; },
@@ -65,6 +71,13 @@ void SheetWindow::buildControls() {
     back->raise();
     back->setFocus();
     connect(back, &QPushButton::clicked, this, [this] { backClicked(); });
+
+    // Over the empty strip above the blank piece, clear of the pictures.
+    QPushButton* preview = makeColouredButton(client, QStringLiteral("previewButton"),
+                                              QStringLiteral("組み立ててみる"), kBackColour,
+                                              twipsRect(12300, 60, 2175, 495));
+    preview->raise();
+    connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
 }
 
 void SheetWindow::buildMenu() {
@@ -95,6 +108,17 @@ void SheetWindow::saveClicked() {
 
 void SheetWindow::printClicked() {
     output_.ShowPaperDialog();
+}
+
+void SheetWindow::previewClicked() {
+    foldview::PreviewSetup setup{QStringLiteral("Cubefold"), QStringLiteral("まわす"),
+                                 QStringLiteral("とめる"), QStringLiteral("折り方"), false};
+    preview_ = std::make_unique<foldview::PreviewWindow>(
+        platform_, std::make_unique<CornerModel>(foldedPicture_), setup);
+    preview_->resize(kPreviewSize);
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
 }
 
 void SheetWindow::showAgain() {

@@ -2,19 +2,25 @@
 
 // SheetWindow (Form2): shows the sheet canvas (Picture3) and holds, in the hidden layout area
 // (Picture2), the three face canvases the mappers fill. Back returns to the main window; the
-// File menu saves or prints the sheet.
+// File menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview
+// window.
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 
+#include "placedpicture.h"
 #include "platform.h"
 #include "sheetlayout.h"
 #include "sheetout.h"
 
 namespace picturecraft {
 class CanvasView;
+}
+namespace picturecraft::foldview {
+class PreviewWindow;
 }
 
 namespace picturecraft::cubefold {
@@ -35,6 +41,14 @@ class SheetWindow : public QMainWindow {
     // Repaints the sheet and face views after a conversion changed their canvases.
     void refreshViews();
 
+    // The main picture the sheet was made from, for the folded preview.
+    void setFoldedPicture(const PlacedPicture& picture) { foldedPicture_ = picture; }
+    // "組み立ててみる": a new preview window of the corner folded from foldedPicture, at the eye
+    // point, replacing the one opened before.
+    void previewClicked();
+    // The preview window, or nullptr before the first previewClicked.
+    foldview::PreviewWindow* previewWindow() const { return preview_.get(); }
+
     // Back ("戻る").
     void backClicked();
     // File > Save As: the save dialog, then the sheet canvas's raster as a bitmap.
@@ -51,12 +65,15 @@ class SheetWindow : public QMainWindow {
     void buildMenu();
     void showAgain();
 
+    Platform& platform_;
     std::function<void()> back_;
     std::function<void()> quit_;
     SheetCanvases canvases_;
     sheetout::SheetOutput output_;
     CanvasView* sheetView_ = nullptr;         // Picture3
     std::array<CanvasView*, 3> faceViews_{};  // Picture1(0..2): left, right, bottom face
+    PlacedPicture foldedPicture_;
+    std::unique_ptr<foldview::PreviewWindow> preview_;
 };
 
 }  // namespace picturecraft::cubefold

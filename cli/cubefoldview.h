@@ -1,0 +1,46 @@
+#pragma once
+
+// `picturecraft cubefold --view`: the folded corner drawn as a picture instead of the sheet.
+
+#include <optional>
+#include <variant>
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include "cubefold/core/picturefit.h"
+
+namespace picturecraft::cli {
+
+// The view options as typed; an option not given is nullopt.
+struct CubefoldViewWords {
+    std::optional<QByteArray> view;  // "eye" or "turn:DEG"
+    std::optional<QByteArray> size;  // "WxH"
+    std::optional<QByteArray> fold;  // "F"
+    bool any() const { return view || size || fold; }
+};
+
+// What to draw: the corner seen from the face mappers' eye point, turned about its vertical
+// edge by turnDegrees, at folding stage fold (1 folded), into a picture of `size` pixels.
+struct CubefoldView {
+    double turnDegrees = 0;
+    double fold = 1;
+    QSize size;
+};
+
+// The view the words ask for, or the usage mistake: --size and --fold need --view, DEG is a
+// number from -360 to 360, W and H whole numbers from 1 to kMaxViewSide, F from 0 to 1.
+inline constexpr int kMaxViewSide = 8192;
+std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords& words);
+
+// Reads the picture, fits it into the main canvas as the program does (`fit`), draws the view
+// and writes it as a PNG file under exactly the name `output`. nullopt when written; otherwise
+// the line telling which file failed and why, with nothing written.
+std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefold::FitMode fit,
+                                               const CubefoldView& view, const QByteArray& output);
+
+// The lines the usage adds for the view.
+QString CubefoldViewUsage();
+
+}  // namespace picturecraft::cli

@@ -1,0 +1,135 @@
+// The folded preview from the sheet window: "組み立ててみる" opens the corner of the converted
+// picture at the eye point; its buttons, slider and ticks run through the scripted timer; closing
+// it leaves the sheet window working.
+
+#include <memory>
+
+#include <QAction>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "cornermodel.h"
+#include "mainwindow.h"
+#include "pixels.h"
+#include "previewwindow.h"
+#include "renderer.h"
+#include "scriptedplatform.h"
+#include "sheetwindow.h"
+
+using namespace picturecraft;
+using namespace picturecraft::cubefold;
+
+namespace {
+
+constexpr QRgb kRed = 0xFFFF0000;
+
+class CubefoldPreview : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        mainWindow_ = std::make_unique<MainWindow>(platform_, [] {});
+        mainWindow_->show();
+        const QString path = dir_.filePath(QStringLiteral("red.png"));
+        ASSERT_TRUE(picturecraft::testing::solidPicture(400, 300, kRed).save(path));
+        convert(path);
+    }
+
+    void convert(const QString& path) {
+        platform_.openAnswers.push_back(path);
+        mainWindow_->findChild<QAction*>(QStringLiteral("menuopen"))->trigger();
+        mainWindow_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        ASSERT_TRUE(platform_.timers.at(0)->fire());
+        ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
+    }
+
+    foldview::PreviewWindow& openPreview() {
+        SheetWindow& sheet = *mainWindow_->sheetWindow();
+        sheet.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
+        EXPECT_NE(sheet.previewWindow(), nullptr);
+        return *sheet.previewWindow();
+    }
+    template <typename Control>
+    Control* control(QWidget& window, const char* name) {
+        auto* found = window.findChild<Control*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    ScriptedTimer& previewTimer() { return *platform_.timers.back(); }
+
+    QTemporaryDir dir_;
+    ScriptedPlatform platform_;
+    std::unique_ptr<MainWindow> mainWindow_;
+};
+
+TEST_F(CubefoldPreview, TheButtonOpensTheCornerOfThePictureAtTheEyePoint) {
+    QPushButton* button =
+        mainWindow_->sheetWindow()->findChild<QPushButton*>(QStringLiteral("previewButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("組み立ててみる"));
+    EXPECT_TRUE(button->isVisible());
+
+    foldview::PreviewWindow& preview = openPreview();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(control<QPushButton>(preview, "turnButton")->text(), QStringLiteral("まわす"));
+    EXPECT_EQ(control<QPushButton>(preview, "foldButton")->text(), QStringLiteral("折り方"));
+    EXPECT_FALSE(preview.turning());
+    EXPECT_EQ(preview.fold(), 1.0);
+    EXPECT_EQ(previewTimer().interval(), 0);
+
+    // Seen from the eye point, the red picture fills the middle of the view, white around.
+    preview.view().resize(CornerModel::eyeViewSize());
+    const QImage seen = preview.view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(seen.size(), CornerModel::eyeViewSize());
+    EXPECT_EQ(seen.pixel(seen.width() / 2, seen.height() / 2), kRed);
+    EXPECT_EQ(seen.pixel(5, seen.height() - 5), 0xFFFFFFFFu);
+    EXPECT_EQ(seen, foldview::renderScene(preview.model().sceneAt(0, 1), CornerModel::eyeCamera(),
+                                          CornerModel::eyeViewSize()));
+}
+
+TEST_F(CubefoldPreview, ButtonsSliderAndTicksDriveTheCorner) {
+    foldview::PreviewWindow& preview = openPreview();
+    QPushButton* turn = control<QPushButton>(preview, "turnButton");
+    turn->click();
+    EXPECT_EQ(turn->text(), QStringLiteral("とめる"));
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(previewTimer().fire());
+    EXPECT_GT(preview.phase(), 0.0);
+    turn->click();
+    EXPECT_EQ(previewTimer().interval(), 0);
+
+    control<QSlider>(preview, "phaseSlider")->setValue(foldview::PreviewWindow::kSliderSteps / 4);
+    EXPECT_DOUBLE_EQ(preview.phase(), 0.25);
+
+    control<QPushButton>(preview, "foldButton")->click();
+    EXPECT_EQ(preview.fold(), 0.0);
+    for (int i = 0; i < 1000 && previewTimer().fire(); ++i) {
+    }
+    EXPECT_EQ(preview.fold(), 1.0);
+    EXPECT_FALSE(preview.folding());
+}
+
+TEST_F(CubefoldPreview, ClosingThePreviewLeavesTheSheetWindowWorking) {
+    foldview::PreviewWindow& preview = openPreview();
+    control<QPushButton>(preview, "turnButton")->click();
+    preview.close();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_EQ(previewTimer().interval(), 0);
+
+    SheetWindow& sheet = *mainWindow_->sheetWindow();
+    EXPECT_TRUE(sheet.isVisible());
+    // Back, a new picture, Convert: the sheet and a new preview follow the new picture.
+    sheet.findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+    EXPECT_TRUE(mainWindow_->isVisible());
+    const QString path = dir_.filePath(QStringLiteral("blue.png"));
+    ASSERT_TRUE(picturecraft::testing::solidPicture(400, 300, 0xFF0000FF).save(path));
+    convert(path);
+    EXPECT_TRUE(sheet.isVisible());
+    foldview::PreviewWindow& again = openPreview();
+    EXPECT_TRUE(again.isVisible());
+    again.view().resize(CornerModel::eyeViewSize());
+    const QImage seen = again.view().grab().toImage();
+    EXPECT_EQ(seen.pixel(seen.width() / 2, seen.height() / 2), 0xFF0000FFu);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+
+// PreviewWindow: the folded model turning on the screen. It shows any model that hands out a
+// Scene for a phase of its motion and a stage of its folding (FoldModel); its controls are a
+// button that starts and stops the turning, a button that plays the folding from the flat sheet,
+// and a slider for the phase. Dragging with the mouse orbits the camera, the wheel zooms, a
+// double click returns to the starting camera. The animation runs on a timer from the
+// platform, so tests drive it tick by tick.
+//
+//   controls (objectName)   what it does
+//   view                    the model; drag, wheel, double click
+//   turnButton              caption turn while stopped, stop while turning
+//   foldButton              plays the folding, fold 0 to 1, over kFoldMilliseconds
+//   phaseSlider             the phase, 0 .. kSliderSteps for 0 .. 1
+
+#include <memory>
+
+#include <QString>
+#include <QWidget>
+
+#include "platform.h"
+#include "renderer.h"
+#include "scene.h"
+
+class QPushButton;
+class QSlider;
+
+namespace picturecraft::foldview {
+
+// The texts and the start of a preview, given by the program.
+struct PreviewSetup {
+    QString title;
+    QString turnCaption;  // the turning button while stopped ("まわす")
+    QString stopCaption;  // the turning button while turning ("とめる")
+    QString foldCaption;  // the folding button ("おりかた", "折り方")
+    bool turnAtStart = false;
+};
+
+// The model's picture with mouse orbit and wheel zoom.
+class PreviewView : public QWidget {
+    Q_OBJECT
+  public:
+    PreviewView(const FoldModel& model, QWidget* parent = nullptr);
+
+    void setState(double phase, double fold);
+    const Camera& camera() const { return camera_; }
+    void setCamera(const Camera& camera);
+
+    QSize sizeHint() const override { return {800, 600}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    const FoldModel& model_;
+    Camera camera_;
+    double startDistance_;
+    double phase_ = 0;
+    double fold_ = 1;
+    QPointF dragFrom_;
+};
+
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Milliseconds between ticks, of one turn (phase 0 to 1) and of the whole folding.
+    static constexpr int kTickMilliseconds = 16;
+    static constexpr int kTurnMilliseconds = 12000;
+    static constexpr int kFoldMilliseconds = 4000;
+    static constexpr int kSliderSteps = 1000;
+
+    // The platform must outlive the window. The window opens with the model folded at phase 0,
+    // turning if setup.turnAtStart.
+    PreviewWindow(Platform& platform, std::unique_ptr<FoldModel> model, const PreviewSetup& setup,
+                  QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    double phase() const { return phase_; }
+    double fold() const { return fold_; }
+    bool turning() const { return turning_; }
+    bool folding() const { return folding_; }
+    const FoldModel& model() const { return *model_; }
+    PreviewView& view() { return *view_; }
+
+    // The turning button: starts or stops the turning.
+    void turnClicked();
+    // The folding button: plays the folding from the flat sheet (again, if it was playing).
+    void foldClicked();
+    // Sets the phase (taken modulo 1), as the slider does.
+    void setPhase(double phase);
+    // One timer tick: the turning and the folding move on by one tick's time.
+    void tick();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls(const PreviewSetup& setup);
+    void updateState();
+
+    std::unique_ptr<FoldModel> model_;
+    std::unique_ptr<Timer> timer_;
+    QString turnCaption_;
+    QString stopCaption_;
+    PreviewView* view_ = nullptr;
+    QPushButton* turnButton_ = nullptr;
+    QPushButton* foldButton_ = nullptr;
+    QSlider* phaseSlider_ = nullptr;
+    double phase_ = 0;
+    double fold_ = 1;
+    bool turning_ = false;
+    bool folding_ = false;
+};
+
+}  // namespace picturecraft::foldview
