@@ -135,7 +135,8 @@ Frame ringFrame(const HingeEnds& ends, const Frame& third) {
     for (int c = 0; c < kRingColumns; ++c)
         centre = centre + (1.0 / 12.0) * (ends.p[size_t(c)] + ends.q[size_t(c)]);
     const auto& [tx, ty, tz] = third.axes;
-    const Point3 axis = unit({ty.z - tz.y, tz.x - tx.z, tx.y - ty.x});
+    // The side the pictures are seen from: against the third turn's own sense.
+    const Point3 axis = -1.0 * unit({ty.z - tz.y, tz.x - tx.z, tx.y - ty.x});
     const Point3 middle0 = 0.25 * (ends.p[0] + ends.q[0] + ends.p[1] + ends.q[1]) - centre;
     const Point3 x = unit(middle0 - dot(middle0, axis) * axis);
     return {{x, cross(axis, x), axis}, centre};
@@ -178,8 +179,8 @@ std::pair<double, Point3> angleAndAxis(const Frame& frame) {
 RingAngles ringAngles(double phase) {
     // cos(φ/2)·cos(ψ/2) = 1/2 with tan(φ/2) = √3·g·cos t, tan(ψ/2) = √3·g·sin t:
     // (1 + 3g²cos²t)(1 + 3g²sin²t) = 4 gives g² = 2 / (1 + √(1 + 12 cos²t sin²t)).
-    // The turn starts a quarter before t = 0, where band 0 faces +z.
-    const double turn = 2.0 * std::numbers::pi * (phase - std::floor(phase) + 0.75);
+    // The turn starts a quarter after t = 0, where band 0 faces +z.
+    const double turn = 2.0 * std::numbers::pi * (phase - std::floor(phase) + 0.25);
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     const double g = std::sqrt(2.0 / (1.0 + std::sqrt(1.0 + 12.0 * c * c * s * s)));

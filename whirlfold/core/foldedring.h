@@ -26,7 +26,8 @@
 // cos φ + cos ψ + cos φ·cos ψ = 0, that is cos(φ/2)·cos(ψ/2) = 1/2, which closes the ring
 // at every angle and keeps its threefold symmetry. One turn runs once round that curve; at
 // the phases k/4 (k = 0..3) the six triangles of band k (picture k + 1) face the camera and
-// close into one hexagon.
+// close into one hexagon round the axis, each rhombus's upper corner on the sheet (where its
+// piece of the picture has the hexagon's outer corner) out at the rim.
 
 #include <array>
 #include <vector>

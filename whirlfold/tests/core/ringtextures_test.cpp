@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <string>
 #include <vector>
 
 #include "codedcanvases.h"
@@ -75,6 +77,65 @@ TEST(RingTextures, FacesShowWhatTheSheetShows) {
                 EXPECT_EQ(shown->x, expected->x) << "(" << x << ", " << y << ")";
                 EXPECT_EQ(shown->y, expected->y) << "(" << x << ", " << y << ")";
             }
+    }
+}
+
+}  // namespace
+}  // namespace picturecraft::whirlfold
+
+namespace picturecraft::whirlfold {
+namespace {
+
+// The affine map that takes a face's picture corners to its corners as the camera sees them
+// from above (x, y), as (m11, m12, m21, m22, dx, dy).
+std::array<double, 6> pictureToView(const std::array<QPointF, 3>& from, const RingFace& face) {
+    const QPointF a = from[1] - from[0];
+    const QPointF b = from[2] - from[0];
+    const double det = a.x() * b.y() - a.y() * b.x();
+    std::array<double, 6> m{};
+    const auto row = [&](double p0, double p1, double p2, double& dx, double& dy, double& off) {
+        // p = p0 + dx·(u - u0) + dy·(v - v0) through the other two corners.
+        const double e1 = p1 - p0;
+        const double e2 = p2 - p0;
+        dx = (e1 * b.y() - e2 * a.y()) / det;
+        dy = (a.x() * e2 - b.x() * e1) / det;
+        off = p0 - dx * from[0].x() - dy * from[0].y();
+    };
+    row(face.corners[0].x, face.corners[1].x, face.corners[2].x, m[0], m[2], m[4]);
+    row(face.corners[0].y, face.corners[1].y, face.corners[2].y, m[1], m[3], m[5]);
+    return m;
+}
+
+// At phase k/4 the six faces of band k, seen from above, show picture k + 1 as one piece:
+// each face takes the picture's centre to the ring's axis and its upward direction the same
+// way, not mirrored. (The sheet's rhombi are cut at 2 : 1 from the regular hexagon, so the
+// pieces meet to within the hexagon's 0.87 : 1 squeeze, not exactly.)
+TEST(RingTextures, EachQuarterShowsItsPictureWhole) {
+    const testing::CodedSlots pictures;
+    const Canvas sheet(1193, 497);
+    const std::vector<SheetTriangle> triangles = sheetTriangles(pictures.view(), sheet);
+    const Canvas& working = *pictures.canvases[0];
+    const PlacedPicture picture{working.picture(),
+                                QRectF(0, 0, working.rasterWidth(), working.rasterHeight())};
+    const QPointF centre(working.rasterWidth() / 2.0, working.rasterHeight() / 2.0);
+    for (int k = 0; k < 4; ++k) {
+        std::vector<double> upwards;
+        for (const RingFace& face : foldedRing(k / 4.0)) {
+            if (face.band != k) continue;
+            const auto m = pictureToView(
+                pictureCornersOf(face, triangles[size_t(face.triangle)], picture), face);
+            const std::string where =
+                "band " + std::to_string(k) + ", triangle " + std::to_string(face.triangle);
+            EXPECT_LT(std::hypot(m[0] * centre.x() + m[2] * centre.y() + m[4],
+                                 m[1] * centre.x() + m[3] * centre.y() + m[5]),
+                      0.1)
+                << where;
+            EXPECT_LT(m[0] * m[3] - m[1] * m[2], 0) << where;
+            upwards.push_back(std::atan2(-m[3], -m[2]));
+        }
+        for (const double up : upwards)
+            EXPECT_LT(std::abs(std::remainder(up - upwards[0], 2 * std::numbers::pi)), 0.2)
+                << "band " << k;
     }
 }
 

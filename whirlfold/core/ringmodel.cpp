@@ -1,0 +1,131 @@
+#include "ringmodel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "pictureslots.h"
+#include "renderer.h"
+#include "ringtextures.h"
+#include "sheetcanvases.h"
+
+namespace picturecraft::whirlfold {
+
+namespace {
+
+using foldview::Camera;
+using foldview::FoldedFace;
+using foldview::Scene;
+using foldview::Vec3;
+
+constexpr double kFieldOfView = 40;
+// The share of the picture's height the ring's widest reach fills.
+constexpr double kFill = 0.9;
+
+Vec3 toVec3(const Point3& p) {
+    return {p.x, p.y, p.z};
+}
+
+// How far the ring reaches from its axis at its widest, over the whole turn.
+double widestReach() {
+    static const double reach = [] {
+        double widest = 0;
+        for (int i = 0; i < 256; ++i)
+            for (const RingFace& face : foldedRing(i / 256.0))
+                for (const Point3& c : face.corners)
+                    widest = std::max(widest, std::hypot(c.x, c.y));
+        return widest;
+    }();
+    return reach;
+}
+
+// The eye's distance above the plane z = `top` at which a reach of `reach` fills kFill of the
+// picture's height, or of its width when the picture is narrower than it is high.
+double distanceFor(double reach, double top, QSize size) {
+    const double halfHeight = std::tan(kFieldOfView * std::numbers::pi / 360.0);
+    const double aspect = std::min(1.0, double(size.width()) / size.height());
+    return top + reach / (kFill * halfHeight * aspect);
+}
+
+}  // namespace
+
+RingModel::RingModel(const std::array<PlacedPicture, 4>& pictures,
+                     const std::vector<SheetTriangle>& triangles) {
+    std::array<int, 4> textureOfSlot{-1, -1, -1, -1};
+    std::array<double, 4> scaleOfSlot{};
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        if (pictures[k].isEmpty()) continue;
+        const foldview::PreparedTexture prepared = foldview::prepareTexture(pictures[k].original);
+        textureOfSlot[k] = int(textures_.size());
+        scaleOfSlot[k] = prepared.scale;
+        textures_.push_back(prepared.image);
+    }
+    for (const RingFace& face : foldedRing(0)) {
+        const SheetTriangle& triangle = triangles.at(size_t(face.triangle));
+        const size_t slot = size_t(triangle.slot);
+        std::array<QPointF, 3> points{};
+        if (textureOfSlot[slot] >= 0) {
+            points = pictureCornersOf(face, triangle, pictures[slot]);
+            for (QPointF& p : points) p *= scaleOfSlot[slot];
+        }
+        textureOf_.push_back(textureOfSlot[slot]);
+        texturePoints_.push_back(points);
+    }
+}
+
+Scene RingModel::sceneAt(double phase, double fold) const {
+    const std::vector<RingFace> faces = fold >= 1 ? foldedRing(phase) : foldingRing(phase, fold);
+    Scene scene;
+    scene.textures = textures_;
+    scene.faces.reserve(faces.size());
+    for (const RingFace& face : faces) {
+        const size_t i = size_t(face.triangle);
+        scene.faces.push_back(
+            FoldedFace{{toVec3(face.corners[0]), toVec3(face.corners[1]), toVec3(face.corners[2])},
+                       texturePoints_[i],
+                       textureOf_[i]});
+    }
+    return scene;
+}
+
+Camera RingModel::topCamera() {
+    Camera camera;
+    camera.fovDegrees = kFieldOfView;
+    camera.target = {0, 0, 0};
+    camera.up = {0, 1, 0};
+    camera.eye = {0, 0, distanceFor(widestReach(), 0.5, QSize(4, 3))};
+    return camera;
+}
+
+Camera RingModel::topCameraFitting(const Scene& scene, QSize size) {
+    double reach = 0;
+    double top = 0;
+    for (const FoldedFace& face : scene.faces)
+        for (const Vec3& c : face.corners) {
+            reach = std::max(reach, std::hypot(c.x, c.y));
+            top = std::max(top, c.z);
+        }
+    Camera camera = topCamera();
+    camera.eye = {0, 0, distanceFor(reach, top, size)};
+    return camera;
+}
+
+RingModel ringModelOf(const SheetJob& job) {
+    SheetCanvases sheetCanvases;
+    sheetCanvases.sizeForStartup();
+    PictureSlots pictureSlots;
+    for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
+    for (int place = 0; place < kSlotCount; ++place) {
+        const QImage& picture = job.picturesByNumber.at(size_t(place));
+        if (picture.isNull()) continue;
+        pictureSlots.FillSlot(
+            slotAtPlace(place), PictureSource::File,
+            [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
+    }
+    std::array<PlacedPicture, 4> pictures;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        pictures[size_t(slot)] = pictureSlots.placedPicture(slot);
+    return RingModel(pictures, sheetTriangles(pictureSlots.workingCanvases(), sheetCanvases.sheet));
+}
+
+}  // namespace picturecraft::whirlfold
