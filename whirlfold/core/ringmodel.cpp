@@ -18,7 +18,7 @@ using foldview::FoldedFace;
 using foldview::Scene;
 using foldview::Vec3;
 
-constexpr double kFieldOfView = 40;
+constexpr double kFieldOfView = 25;
 // The share of the picture's height the ring's widest reach fills.
 constexpr double kFill = 0.9;
 
@@ -47,6 +47,39 @@ double distanceFor(double reach, double top, QSize size) {
     return top + reach / (kFill * halfHeight * aspect);
 }
 
+// The turn about the axis that stands picture k + 1 upright at phase k/4: the mean of the
+// directions its faces take the picture's upward direction to, brought to +y.
+double uprightTurn(int k, const std::vector<SheetTriangle>& triangles) {
+    double sumX = 0;
+    double sumY = 0;
+    for (const RingFace& face : foldedRing(k / 4.0)) {
+        if (face.band != k) continue;
+        const std::array<QPointF, 3> from =
+            canvasCornersOf(face, triangles.at(size_t(face.triangle)));
+        // The view's (x, y) as an affine function of the canvas point; its derivative along
+        // the canvas's upward direction (0, -1).
+        const QPointF a = from[1] - from[0];
+        const QPointF b = from[2] - from[0];
+        const double det = a.x() * b.y() - a.y() * b.x();
+        const auto alongUp = [&](double p0, double p1, double p2) {
+            return -(a.x() * (p2 - p0) - b.x() * (p1 - p0)) / det;
+        };
+        const auto& c = face.corners;
+        const double x = alongUp(c[0].x, c[1].x, c[2].x);
+        const double y = alongUp(c[0].y, c[1].y, c[2].y);
+        const double length = std::hypot(x, y);
+        sumX += x / length;
+        sumY += y / length;
+    }
+    return std::numbers::pi / 2 - std::atan2(sumY, sumX);
+}
+
+Vec3 turnedAboutAxis(const Vec3& v, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y, v.z};
+}
+
 }  // namespace
 
 RingModel::RingModel(const std::array<PlacedPicture, 4>& pictures,
@@ -60,6 +93,7 @@ RingModel::RingModel(const std::array<PlacedPicture, 4>& pictures,
         scaleOfSlot[k] = prepared.scale;
         textures_.push_back(prepared.image);
     }
+    for (int k = 0; k < 4; ++k) uprightTurns_[size_t(k)] = uprightTurn(k, triangles);
     for (const RingFace& face : foldedRing(0)) {
         const SheetTriangle& triangle = triangles.at(size_t(face.triangle));
         const size_t slot = size_t(triangle.slot);
@@ -73,17 +107,28 @@ RingModel::RingModel(const std::array<PlacedPicture, 4>& pictures,
     }
 }
 
+double RingModel::viewTurn(double phase) const {
+    const double quarters = 4 * (phase - std::floor(phase));
+    const int k = std::min(3, int(quarters));
+    const double from = uprightTurns_[size_t(k)];
+    const double to = uprightTurns_[size_t((k + 1) % 4)];
+    return from + (quarters - k) * std::remainder(to - from, 2 * std::numbers::pi);
+}
+
 Scene RingModel::sceneAt(double phase, double fold) const {
     const std::vector<RingFace> faces = fold >= 1 ? foldedRing(phase) : foldingRing(phase, fold);
+    // The flat sheet lies as drawn; the folding turns it with the rest of the way.
+    const double turn = viewTurn(phase) * std::clamp(fold, 0.0, 1.0);
     Scene scene;
     scene.textures = textures_;
     scene.faces.reserve(faces.size());
     for (const RingFace& face : faces) {
         const size_t i = size_t(face.triangle);
-        scene.faces.push_back(
-            FoldedFace{{toVec3(face.corners[0]), toVec3(face.corners[1]), toVec3(face.corners[2])},
-                       texturePoints_[i],
-                       textureOf_[i]});
+        scene.faces.push_back(FoldedFace{{turnedAboutAxis(toVec3(face.corners[0]), turn),
+                                          turnedAboutAxis(toVec3(face.corners[1]), turn),
+                                          turnedAboutAxis(toVec3(face.corners[2]), turn)},
+                                         texturePoints_[i],
+                                         textureOf_[i]});
     }
     return scene;
 }

@@ -38,7 +38,13 @@ class RingModel : public foldview::FoldModel {
     static foldview::Camera topCameraFitting(const foldview::Scene& scene, QSize size);
 
   private:
+    // The turn about the axis that brings the model to the view: at phase k/4 picture k + 1
+    // upright, in between the ring turning evenly from one to the next.
+    double viewTurn(double phase) const;
+
     std::vector<QImage> textures_;
+    // Radians about the axis at the phases k/4.
+    std::array<double, 4> uprightTurns_{};
     // For each sheet triangle: the texture it shows (-1: plain paper) and its corners' texture
     // points in the order of its RingFace.
     std::vector<int> textureOf_;

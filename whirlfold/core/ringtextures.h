@@ -15,6 +15,11 @@
 
 namespace picturecraft::whirlfold {
 
+// The face's three corners (in its own order) on its working canvas, in drawing coordinates
+// ((0, 0) the raster's top-left corner, raster pixel (x, y) the square x..x+1, y..y+1).
+// `triangle` is the sheet triangle the face was folded from.
+std::array<QPointF, 3> canvasCornersOf(const RingFace& face, const SheetTriangle& triangle);
+
 // The face's three corners (in its own order) in `picture`'s original, in its pixels as a
 // painter counts them: (0, 0) its top-left corner, pixel (x, y) the square x..x+1, y..y+1.
 // `triangle` is the sheet triangle the face was folded from (sheetTriangles()[face.triangle]
