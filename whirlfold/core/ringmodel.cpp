@@ -117,18 +117,26 @@ double RingModel::viewTurn(double phase) const {
 
 Scene RingModel::sceneAt(double phase, double fold) const {
     const std::vector<RingFace> faces = fold >= 1 ? foldedRing(phase) : foldingRing(phase, fold);
-    // The flat sheet lies as drawn; the folding turns it with the rest of the way.
+    // The flat sheet lies as drawn; the folding turns it with the rest of the way. While it
+    // reaches farther from the axis than the ring ever does, it is drawn smaller to the same
+    // reach, so the camera that frames the ring frames the whole folding.
     const double turn = viewTurn(phase) * std::clamp(fold, 0.0, 1.0);
+    double reach = 0;
+    for (const RingFace& face : faces)
+        for (const Point3& c : face.corners) reach = std::max(reach, std::hypot(c.x, c.y));
+    const double scale = std::min(1.0, widestReach() / reach);
+    const auto placed = [&](const Point3& corner) {
+        return scale * turnedAboutAxis(toVec3(corner), turn);
+    };
     Scene scene;
     scene.textures = textures_;
     scene.faces.reserve(faces.size());
     for (const RingFace& face : faces) {
         const size_t i = size_t(face.triangle);
-        scene.faces.push_back(FoldedFace{{turnedAboutAxis(toVec3(face.corners[0]), turn),
-                                          turnedAboutAxis(toVec3(face.corners[1]), turn),
-                                          turnedAboutAxis(toVec3(face.corners[2]), turn)},
-                                         texturePoints_[i],
-                                         textureOf_[i]});
+        scene.faces.push_back(
+            FoldedFace{{placed(face.corners[0]), placed(face.corners[1]), placed(face.corners[2])},
+                       texturePoints_[i],
+                       textureOf_[i]});
     }
     return scene;
 }

@@ -27,7 +27,8 @@ class RingModel : public foldview::FoldModel {
               const std::vector<SheetTriangle>& triangles);
 
     // The ring at `phase` (foldedRing), or its folding from the flat sheet at stage `fold`
-    // below 1 (foldingRing).
+    // below 1 (foldingRing), drawn smaller while it reaches farther than the ring. Turned
+    // about the axis so that picture k + 1 stands upright at phase k/4.
     foldview::Scene sceneAt(double phase, double fold) const override;
     foldview::Camera startCamera() const override { return topCamera(); }
 
