@@ -3,7 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include "conversion.h"
+#include "cornermodel.h"
+#include "picturefit.h"
+#include "renderer.h"
 #include "sheetlayout.h"
 
 namespace {
@@ -48,8 +54,29 @@ void BM_FirstConversionTable(benchmark::State& state) {
     }
 }
 
+// One frame of the folded corner's preview at 800 x 600, turned 40 degrees, from a
+// 12-megapixel picture whose texture the model prepared once.
+void BM_CornerPreviewFrame800x600(benchmark::State& state) {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb((x / 16) & 0xFF, (y / 12) & 0xFF, ((x ^ y) >> 3) & 0xFF));
+    const PlacedPicture placed{photo, mainPicturePlacement(photo.size(), makeMainCanvas())};
+    const CornerModel corner(placed);
+    foldview::Camera camera = CornerModel::eyeCamera();
+    camera.orbit(40, 0);
+    QImage frame(800, 600, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&frame);
+        foldview::drawScene(painter, frame.size(), corner.sceneAt(0.1, 1), camera);
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CornerPreviewFrame800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionLiteral)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstConversionTable)->Unit(benchmark::kMillisecond);

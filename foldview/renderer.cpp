@@ -103,24 +103,57 @@ std::optional<QTransform> textureMap(const std::array<QPointF, 3>& t, const QPol
     return QTransform(m11, m12, m21, m22, dx, dy);
 }
 
+// Whether the texture points lie inside the texture: then the texture covers the whole face.
+bool insideTexture(const std::array<QPointF, 3>& points, const QImage& texture) {
+    const QRectF area(QPointF(0, 0), texture.size());
+    return std::all_of(points.begin(), points.end(),
+                       [&](const QPointF& p) { return area.contains(p); });
+}
+
+// The cut edges of the paper: a grey line one pixel wide, smoothed.
+constexpr QColor kOutlineColour(130, 130, 130);
+
+void drawOutline(QPainter& painter, const DrawnFace& d) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kOutlineColour, 1.0));
+    for (int k = 0; k < 3; ++k)
+        if (d.face->outlined & (1u << k)) painter.drawLine(d.corners[k], d.corners[(k + 1) % 3]);
+    painter.restore();
+}
+
 void drawFace(QPainter& painter, const DrawnFace& d, const Scene& scene) {
-    QPainterPath outline;
-    outline.addPolygon(d.corners);
-    outline.closeSubpath();
-    painter.fillPath(outline, Qt::white);
-    const int texture = d.face->texture;
-    if (texture >= 0 && texture < static_cast<int>(scene.textures.size())) {
-        if (const std::optional<QTransform> map = textureMap(d.face->texturePoints, d.corners)) {
+    const int index = d.face->texture;
+    const QImage* texture = index >= 0 && index < static_cast<int>(scene.textures.size())
+                                ? &scene.textures[static_cast<size_t>(index)]
+                                : nullptr;
+    const std::optional<QTransform> map =
+        texture ? textureMap(d.face->texturePoints, d.corners) : std::nullopt;
+    if (map && insideTexture(d.face->texturePoints, *texture)) {
+        // The picture covers the face: fill it with the picture as a brush, no clip needed.
+        QBrush brush(*texture);
+        brush.setTransform(*map);
+        painter.setBrush(brush);
+        painter.drawPolygon(d.corners);
+    } else {
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(d.corners);
+        if (map) {
+            QPainterPath outline;
+            outline.addPolygon(d.corners);
+            outline.closeSubpath();
             painter.save();
             painter.setClipPath(outline, Qt::IntersectClip);
             painter.setTransform(*map, true);
-            painter.drawImage(QPointF(0, 0), scene.textures[static_cast<size_t>(texture)]);
+            painter.drawImage(QPointF(0, 0), *texture);
             painter.restore();
         }
     }
-    if (d.brightness < 1)
-        painter.fillPath(outline,
-                         QColor(0, 0, 0, static_cast<int>(std::lround(255 * (1 - d.brightness)))));
+    if (d.brightness < 1) {
+        painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * (1 - d.brightness)))));
+        painter.drawPolygon(d.corners);
+    }
+    if (d.face->outlined) drawOutline(painter, d);
 }
 
 }  // namespace

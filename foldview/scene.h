@@ -60,11 +60,14 @@ Vec3 rotated(Vec3 v, Vec3 axis, double radians);
 // counter-clockwise (the normal (c1 - c0) x (c2 - c0) points to the front); the back is not
 // drawn. texturePoints are the corners' positions in the texture's pixels (drawing
 // coordinates, (0, 0) the texture's top-left corner); parts of the triangle whose texture
-// points fall outside the texture show plain paper.
+// points fall outside the texture show plain paper. Edges marked in `outlined` are the paper's
+// cut edges and are drawn as a thin grey line, so white paper stands out from the background.
 struct FoldedFace {
     std::array<Vec3, 3> corners;
     std::array<QPointF, 3> texturePoints;
     int texture = -1;  // index into Scene::textures; -1: plain white paper
+    // Bit k set: the edge from corner k to corner (k + 1) % 3 is outlined.
+    unsigned outlined = 0;
 };
 
 struct Scene {

@@ -1,6 +1,7 @@
 #include "cornermodel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,6 +43,17 @@ const std::array<QTransform, 3>& faceToMainMaps() {
     }();
     return maps;
 }
+
+// Which edges of a face (as the face canvas shows it) are the corner's outer edges; the
+// others are its two folds and the seam where the right and bottom faces are glued.
+struct Outline {
+    bool left, top, right, bottom;
+};
+constexpr std::array<Outline, 3> kCutEdges{{
+    {true, true, false, false},  // left face: along p = faceWidth and r = faceHeight
+    {false, true, true, false},  // right face: along r = faceHeight and q = faceWidth
+    {true, false, false, true},  // bottom face: along p = faceWidth and q = faceHeight
+}};
 
 // Face pixel (faceX, faceY) of face `side` folded by `angle` radians (pi/2 the corner).
 Vec3 foldedPoint(int side, double faceX, double faceY, double angle) {
@@ -116,8 +128,15 @@ foldview::Scene CornerModel::sceneTurned(double degrees, double fold) const {
                     t[k] = textured ? texturePoint(side, f[k].x(), f[k].y()) : QPointF();
                 }
                 const int texture = textured ? 0 : -1;
-                scene.faces.push_back(FoldedFace{{c[0], c[1], c[2]}, {t[0], t[1], t[2]}, texture});
-                scene.faces.push_back(FoldedFace{{c[0], c[2], c[3]}, {t[0], t[2], t[3]}, texture});
+                const Outline cut = kCutEdges[static_cast<size_t>(side)];
+                const unsigned lower =
+                    (cut.left && i == 0 ? 1u : 0u) | (cut.bottom && j == kGrid - 1 ? 2u : 0u);
+                const unsigned upper =
+                    (cut.right && i == kGrid - 1 ? 2u : 0u) | (cut.top && j == 0 ? 4u : 0u);
+                scene.faces.push_back(
+                    FoldedFace{{c[0], c[1], c[2]}, {t[0], t[1], t[2]}, texture, lower});
+                scene.faces.push_back(
+                    FoldedFace{{c[0], c[2], c[3]}, {t[0], t[2], t[3]}, texture, upper});
             }
         }
         // The outside: plain paper, the same square the other way round.

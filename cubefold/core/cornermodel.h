@@ -44,7 +44,7 @@ class CornerModel : public foldview::FoldModel {
     foldview::Scene sceneAt(double phase, double fold) const override;
     foldview::Camera startCamera() const override { return eyeCamera(); }
 
-    static constexpr double kSwayDegrees = 50;
+    static constexpr double kSwayDegrees = 35;
     // Squares per face side: each face is drawn as this many squares across and down, two
     // triangles each, so that the picture follows the perspective closely from any side.
     static constexpr int kGrid = 8;

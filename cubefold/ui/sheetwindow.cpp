@@ -116,6 +116,7 @@ void SheetWindow::previewClicked() {
     preview_ = std::make_unique<foldview::PreviewWindow>(
         platform_, std::make_unique<CornerModel>(foldedPicture_), setup);
     preview_->resize(kPreviewSize);
+    centreWhenFirstShown(*preview_);
     preview_->show();
     preview_->raise();
     preview_->activateWindow();

@@ -134,6 +134,23 @@ TEST(RendererTest, FacesTurnedFromTheEyeAreShadedDarker) {
     }
 }
 
+TEST(RendererTest, OnlyTheMarkedEdgesOfWhitePaperAreOutlined) {
+    // The left edge (corner 0 to 1) of the first triangle is marked; the square's right edge
+    // (corner 1 to 2 of the second) is not. Either edge lies on x = 80 or x = 120.
+    Scene scene;
+    scene.faces = square(4, 0, -1, {1, 1});
+    scene.faces[0].outlined = 1;
+    const QImage view = renderScene(scene, topCamera(), kSize);
+    const auto darkest = [&](int x0, int x1) {
+        int value = 255;
+        for (int x = x0; x <= x1; ++x) value = std::min(value, qRed(view.pixel(x, 50)));
+        return value;
+    };
+    EXPECT_LT(darkest(79, 81), 230);
+    EXPECT_EQ(darkest(119, 121), 255);
+    EXPECT_EQ(darkest(85, 115), 255);
+}
+
 TEST(RendererTest, FacesBehindTheEyeAreNotDrawn) {
     const QImage view = renderScene(solidSquare(kRed, 4, 12), topCamera(), kSize);
     EXPECT_EQ(view.pixel(100, 50), kWhite);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ using namespace picturecraft::cubefold;
 namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
+constexpr int kTicksToHalfFolded =
+    foldview::PreviewWindow::kFoldMilliseconds / foldview::PreviewWindow::kTickMilliseconds / 2;
 
 class CubefoldPreview : public ::testing::Test {
   protected:
@@ -130,6 +133,33 @@ TEST_F(CubefoldPreview, ClosingThePreviewLeavesTheSheetWindowWorking) {
     again.view().resize(CornerModel::eyeViewSize());
     const QImage seen = again.view().grab().toImage();
     EXPECT_EQ(seen.pixel(seen.width() / 2, seen.height() / 2), 0xFF0000FFu);
+}
+
+// Screenshots of the preview at the eye point, turned by 40 degrees and half folded, for
+// looking at it as a person does. Runs only when PICTURECRAFT_GRAB_DIR names a folder;
+// PICTURECRAFT_GRAB_PICTURE may name the picture (a photograph), otherwise a red one is used.
+TEST_F(CubefoldPreview, Screenshots) {
+    const QString folder = qEnvironmentVariable("PICTURECRAFT_GRAB_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "set PICTURECRAFT_GRAB_DIR to write the screenshots";
+    QDir().mkpath(folder);
+    const QString picture = qEnvironmentVariable("PICTURECRAFT_GRAB_PICTURE");
+    if (!picture.isEmpty()) {
+        mainWindow_->sheetWindow()->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+        convert(picture);
+    }
+    foldview::PreviewWindow& preview = openPreview();
+    const auto save = [&](const char* name) {
+        EXPECT_TRUE(preview.grab().save(QDir(folder).filePath(QString::fromUtf8(name))));
+    };
+    save("preview-eye.png");
+    foldview::Camera turned = preview.view().camera();
+    turned.orbit(40, 0);
+    preview.view().setCamera(turned);
+    save("preview-turned-40.png");
+    preview.view().setCamera(CornerModel::eyeCamera());
+    control<QPushButton>(preview, "foldButton")->click();
+    for (int i = 0; i < kTicksToHalfFolded; ++i) ASSERT_TRUE(previewTimer().fire());
+    save("preview-half-folded.png");
 }
 
 }  // namespace
