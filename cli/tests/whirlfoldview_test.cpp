@@ -114,23 +114,36 @@ TEST_F(WhirlfoldViewTest, AViewIsTheRingDrawnFromAboveAsAPng) {
     struct Case {
         QByteArrayList args;
         QImage expected;
-        QRgb atCentre;  // 0: not checked
+        int band;  // the band in front, whose faces are checked; -1: none
     };
     const Case cases[] = {
-        {words("--view 0 -o v.png 1.png 2.png 3.png 4.png"), drawn(0, 1, {800, 600}), kColours[0]},
+        {words("--view 0 -o v.png 1.png 2.png 3.png 4.png"), drawn(0, 1, {800, 600}), 0},
         {words("--view=0.75 --size 120x90 -o v.png 1.png 2.png 3.png 4.png"),
-         drawn(0.75, 1, {120, 90}), kColours[3]},
+         drawn(0.75, 1, {120, 90}), 3},
         {words("--fold 0.4 --view 0.5 --size=64x48 -o v.png 1.png 2.png 3.png 4.png"),
-         drawn(0.5, 0.4, {64, 48}), 0},
+         drawn(0.5, 0.4, {64, 48}), -1},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(run(c.args), ExitCode::Success) << errors.constData();
         EXPECT_TRUE(errors.isEmpty());
         const QImage written(QStringLiteral("v.png"));
         EXPECT_EQ(written, c.expected) << c.args.join(' ').constData();
-        if (c.atCentre) {
-            EXPECT_EQ(written.pixel(written.width() / 2, written.height() / 2), c.atCentre)
-                << c.args.join(' ').constData();
+        if (c.band >= 0) {
+            // The middle of each face of the band in front shows its picture.
+            const double phase = c.band / 4.0;
+            const foldview::Scene scene = model.sceneAt(phase, 1);
+            const foldview::Camera camera =
+                whirlfold::RingModel::topCameraFitting(scene, written.size());
+            const std::vector<whirlfold::RingFace> faces = whirlfold::foldedRing(phase);
+            for (size_t i = 0; i < faces.size(); ++i) {
+                if (faces[i].band != c.band) continue;
+                const auto& k = scene.faces[i].corners;
+                const auto at = foldview::projectPoint(camera, written.size(),
+                                                       (1.0 / 3.0) * (k[0] + k[1] + k[2]));
+                ASSERT_TRUE(at.has_value());
+                EXPECT_EQ(written.pixel(at->toPoint()), kColours[c.band])
+                    << c.args.join(' ').constData() << ", triangle " << i;
+            }
         }
     }
 }

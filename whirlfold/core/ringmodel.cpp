@@ -19,6 +19,8 @@ using foldview::Scene;
 using foldview::Vec3;
 
 constexpr double kFieldOfView = 25;
+// Every edge of a face is a line of the printed net: all three are outlined.
+constexpr unsigned kAllEdges = 0b111;
 // The share of the picture's height the ring's widest reach fills.
 constexpr double kFill = 0.9;
 
@@ -136,7 +138,8 @@ Scene RingModel::sceneAt(double phase, double fold) const {
         scene.faces.push_back(
             FoldedFace{{placed(face.corners[0]), placed(face.corners[1]), placed(face.corners[2])},
                        texturePoints_[i],
-                       textureOf_[i]});
+                       textureOf_[i],
+                       kAllEdges});
     }
     return scene;
 }
