@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include "canvas.h"
 #include "picturefile.h"
 #include "pictureslots.h"
+#include "renderer.h"
+#include "ringmodel.h"
 #include "sheetconversion.h"
 
 namespace {
@@ -95,5 +98,50 @@ void BM_OpenPhonePhotographIntoSlot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenPhonePhotographIntoSlot)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The folded ring from four 12-megapixel photographs (4000 x 3000), loaded once as the program
+// loads them (the textures prepared once per load), then per frame:
+//   BM_RingScene: the model at a phase (the geometry and the faces handed to the renderer);
+//   BM_RingFrame: that and one 800 x 600 frame drawn from above, as the preview draws it.
+const picturecraft::whirlfold::RingModel& twelveMegapixelRing() {
+    static const picturecraft::whirlfold::RingModel model = [] {
+        picturecraft::whirlfold::SheetJob job;
+        for (int k = 0; k < 4; ++k) {
+            QImage photograph(4000, 3000, QImage::Format_RGB32);
+            for (int y = 0; y < photograph.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(photograph.scanLine(y));
+                for (int x = 0; x < photograph.width(); ++x)
+                    line[x] = qRgb(x / 16 % 256, y / 12 % 256, (x * 7 + y * 13 + 64 * k) % 256);
+            }
+            job.picturesByNumber[size_t(k)] = photograph;
+        }
+        return picturecraft::whirlfold::ringModelOf(job);
+    }();
+    return model;
+}
+
+void BM_RingScene(benchmark::State& state) {
+    const auto& model = twelveMegapixelRing();
+    double phase = 0;
+    for (auto _ : state) {
+        const picturecraft::foldview::Scene scene = model.sceneAt(phase, 1);
+        benchmark::DoNotOptimize(scene.faces.data());
+        phase = std::fmod(phase + 0.013, 1.0);
+    }
+}
+BENCHMARK(BM_RingScene)->Unit(benchmark::kMicrosecond);
+
+void BM_RingFrame(benchmark::State& state) {
+    const auto& model = twelveMegapixelRing();
+    const picturecraft::foldview::Camera camera = model.startCamera();
+    double phase = 0;
+    for (auto _ : state) {
+        const QImage frame =
+            picturecraft::foldview::renderScene(model.sceneAt(phase, 1), camera, {800, 600});
+        benchmark::DoNotOptimize(frame.constBits());
+        phase = std::fmod(phase + 0.013, 1.0);
+    }
+}
+BENCHMARK(BM_RingFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "picturefile.h"
 #include "subcommand.h"
 #include "whirlfold/core/sheetjob.h"
+#include "whirlfoldview.h"
 
 namespace picturecraft::cli {
 
@@ -26,6 +27,8 @@ struct WhirlfoldLine {
     FitMode fitMode = FitMode::Wide;
     QByteArray output;
     std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
+    WhirlfoldViewWords viewWords;
+    std::optional<WhirlfoldView> view;  // a view of the folded ring instead of the sheet
 };
 
 struct UsageProblem {
@@ -45,8 +48,9 @@ std::optional<UsageProblem> sheetIsAPicture(const WhirlfoldLine& line) {
 
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     static const std::vector<OptionSpec> kOptions = {
-        {QStringLiteral("fit"), {"--fit"}, true},
-        {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("fit"), {"--fit"}, true},   {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("view"), {"--view"}, true}, {QStringLiteral("size"), {"--size"}, true},
+        {QStringLiteral("fold"), {"--fold"}, true},
     };
     WhirlfoldLine line;
     QByteArrayList pictures;
@@ -60,6 +64,10 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             const std::optional<FitMode> fit = ParseFit<FitMode>(arg.value.value_or(""));
             if (!fit) return UsageProblem{"--fit takes wide, zoom or none"};
             line.fitMode = *fit;
+        } else if (arg.option != u"o") {
+            (arg.option == u"view"   ? line.viewWords.view
+             : arg.option == u"size" ? line.viewWords.size
+                                     : line.viewWords.fold) = arg.value.value_or("");
         } else {
             if (haveOutput) return UsageProblem{"-o given twice"};
             if (!arg.value) return UsageProblem{"-o needs the sheet's file name"};
@@ -67,7 +75,13 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             haveOutput = true;
         }
     }
-    if (line.output.isEmpty()) return UsageProblem{"-o SHEET.bmp is required"};
+    if (line.viewWords.any()) {
+        std::variant<WhirlfoldView, QByteArray> view = readWhirlfoldView(line.viewWords);
+        if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
+        line.view = std::get<WhirlfoldView>(view);
+    }
+    if (line.output.isEmpty())
+        return UsageProblem{line.view ? "-o VIEW.png is required" : "-o SHEET.bmp is required"};
     if (pictures.size() != 4)
         return UsageProblem{"four pictures are needed, got " + QByteArray::number(pictures.size())};
     for (int number = 0; number < 4; ++number) {
@@ -115,8 +129,9 @@ QString WhirlfoldUsage() {
                "  --fit none      no fitting: each picture is drawn pixel for pixel from the top-"
                "left\n                  corner of the working canvas's drawing area, %1 x %2 "
                "pixels;\n                  prepare pictures at that size\n")
-        .arg(area.width())
-        .arg(area.height());
+               .arg(area.width())
+               .arg(area.height()) +
+           WhirlfoldViewUsage();
 }
 
 ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
@@ -131,6 +146,14 @@ ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
     if (!job) {
         err.write(QByteArray(kReportPrefix) + failure + "\n");
         return ExitCode::Failure;
+    }
+    if (line.view) {
+        if (const std::optional<QByteArray> problem =
+                makeWhirlfoldViewFile(*job, *line.view, line.output)) {
+            err.write(QByteArray(kReportPrefix) + *problem + "\n");
+            return ExitCode::Failure;
+        }
+        return ExitCode::Success;
     }
     const QByteArray bitmap = encodeBitmap(whirlfold::RunSheetJob(*job));
     if (const int error = writeFileBytes(line.output, bitmap)) {

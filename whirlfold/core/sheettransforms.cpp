@@ -67,13 +67,20 @@ QTransform formulaMap(SourceFormula formula, const MapperFrame& frame) {
     return QTransform();
 }
 
+// The upright base's top and bottom end, then the apex.
+std::array<QPoint, 3> latticeCornersOf(int region, bool leftHalf) {
+    const RhombusPlace& place = kRhombusPlaces[size_t(region)];
+    const int side = leftHalf ? -1 : 1;
+    return {QPoint(place.column, place.row - 1), QPoint(place.column, place.row + 1),
+            QPoint(place.column + side, place.row)};
+}
+
 SheetTriangle triangleOf(int region, bool leftHalf, const MapperFrame& frame) {
     const RhombusPlace& place = kRhombusPlaces[size_t(region)];
     const SheetMetrics& sheet = frame.sheet;
-    const int side = leftHalf ? -1 : 1;
-    const QPolygonF outline{latticePoint(sheet, place.column, place.row - 1),
-                            latticePoint(sheet, place.column, place.row + 1),
-                            latticePoint(sheet, place.column + side, place.row)};
+    QPolygonF outline;
+    for (const QPoint& corner : latticeCornersOf(region, leftHalf))
+        outline << latticePoint(sheet, corner.x(), corner.y());
     const Region& r = regionTable()[size_t(region)];
     const QTransform sheetToCanvas = sheetToCanvasMap(r, frame);
     return {region,
@@ -124,6 +131,16 @@ std::vector<SheetTriangle> sheetTriangles(const std::array<MapperFrame, 4>& fram
         const MapperFrame& frame = frames[size_t(regionTable()[size_t(region)].slot)];
         if (place.paintsLeft) triangles.push_back(triangleOf(region, true, frame));
         if (place.paintsRight) triangles.push_back(triangleOf(region, false, frame));
+    }
+    return triangles;
+}
+
+std::vector<std::array<QPoint, 3>> sheetTriangleLattice() {
+    std::vector<std::array<QPoint, 3>> triangles;
+    for (int region = 0; region < kRegionCount; ++region) {
+        const RhombusPlace& place = kRhombusPlaces[size_t(region)];
+        if (place.paintsLeft) triangles.push_back(latticeCornersOf(region, true));
+        if (place.paintsRight) triangles.push_back(latticeCornersOf(region, false));
     }
     return triangles;
 }

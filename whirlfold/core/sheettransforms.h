@@ -38,6 +38,7 @@
 #include <vector>
 
 #include <QLineF>
+#include <QPoint>
 #include <QPolygonF>
 #include <QTransform>
 
@@ -76,6 +77,9 @@ QTransform sheetToCanvasMap(const Region& region, const MapperFrame& frame);
 std::vector<SheetTriangle> sheetTriangles(const std::array<MapperFrame, 4>& frames);
 // The same for the canvases a conversion would run on.
 std::vector<SheetTriangle> sheetTriangles(const WorkingCanvases& working, const Canvas& sheet);
+// The corners of the same 24 triangles, in the same order, on the lattice: (column, row) is the
+// point (column·2H/5, row·H/5), so they hold for every sheet size.
+std::vector<std::array<QPoint, 3>> sheetTriangleLattice();
 
 // The parts of the sheet no region paints, in sheet pixels: the three triangles along the top
 // edge between the rhombi of slot 0, the two along the bottom edge between those of slot 3,

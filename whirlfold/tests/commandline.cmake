@@ -28,3 +28,6 @@ expect_run(1 ${WORK}/unreadable.bmp -o ${WORK}/unreadable.bmp ${WORK}/missing.jp
 expect_run(2 ${WORK}/usage.bmp -o ${WORK}/usage.bmp - - -)
 expect_run(2 ${WORK}/twice.bmp -o ${WORK}/twice.bmp -o ${WORK}/twice.bmp - - - -)
 expect_run(0 ${WORK}/dashes.bmp -o ${WORK}/dashes.bmp -- - - - -)
+# The folded ring's view instead of the sheet.
+expect_run(0 ${WORK}/view.png --view 0.25 --size 80x60 -o ${WORK}/view.png - - - -)
+expect_run(2 ${WORK}/badview.png --view 1 -o ${WORK}/badview.png - - - -)

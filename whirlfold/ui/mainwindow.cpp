@@ -277,6 +277,9 @@ void MainWindow::convertOnTick() {
     timer_->setInterval(0);
     SheetCanvases& canvases = sheetWindow_->canvases();
     convertSheet(slots_.workingCanvases(), canvases.sheet, canvases.backdrop);
+    sheetWindow_->setFoldedPictures({slots_.placedPicture(0), slots_.placedPicture(1),
+                                     slots_.placedPicture(2), slots_.placedPicture(3)},
+                                    sheetTriangles(slots_.workingCanvases(), canvases.sheet));
     sheetWindow_->showSheet();
 }
 

@@ -4,14 +4,24 @@
 #include <QMenuBar>
 
 #include "colouredbutton.h"
+#include "previewwindow.h"
+#include "ringmodel.h"
 #include "twips.h"
 #include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
 
 namespace picturecraft::whirlfold {
 
+namespace {
+
+// The preview opens with room for an 800 x 600 view and its controls.
+constexpr QSize kPreviewSize(800, 660);
+
+}  // namespace
+
 SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
-    : output_(sheetProfile(), platform,
+    : platform_(platform),
+      output_(sheetProfile(), platform,
               sheetout::SheetSource{
                   [this]() -> const Canvas& { return canvases_.backdrop; },
                   {},
@@ -38,10 +48,16 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
         makeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("もどる"),
                            rgb(0xFF, 0xC0, 0xFF), twipsRect(120, 8040, 1215, 495));
     connect(back, &QPushButton::clicked, this, &SheetWindow::backRequested);
+    QPushButton* preview = makeColouredButton(
+        client, QStringLiteral("previewButton"), QStringLiteral("くみたててみる"),
+        rgb(0xFF, 0xC0, 0xFF), twipsRect(1455, 8040, 1815, 495));
+    connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
 
     buildMenus();
     resizeClientArea(*this, twipsRect(0, 0, 11730, 8655).size());
 }
+
+SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
@@ -67,6 +83,25 @@ void SheetWindow::showSheet() {
     show();
     raise();
     activateWindow();
+}
+
+void SheetWindow::setFoldedPictures(const std::array<PlacedPicture, 4>& pictures,
+                                    std::vector<SheetTriangle> triangles) {
+    foldedPictures_ = pictures;
+    foldedTriangles_ = std::move(triangles);
+}
+
+void SheetWindow::previewClicked() {
+    if (foldedTriangles_.empty()) return;
+    const foldview::PreviewSetup setup{QStringLiteral("Whirlfold"), QStringLiteral("まわす"),
+                                       QStringLiteral("とめる"), QStringLiteral("おりかた"), true};
+    preview_ = std::make_unique<foldview::PreviewWindow>(
+        platform_, std::make_unique<RingModel>(foldedPictures_, foldedTriangles_), setup);
+    preview_->resize(kPreviewSize);
+    centreWhenFirstShown(*preview_);
+    preview_->show();
+    preview_->raise();
+    preview_->activateWindow();
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {

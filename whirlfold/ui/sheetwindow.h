@@ -3,17 +3,27 @@
 // SheetWindow (Form2): shows the finished cut-out sheet after each conversion. It owns the two
 // sheet canvases (the sheet Picture1, hidden under the backdrop Picture3) and the sheet output
 // (save, paper dialog, printing). At its design size only the left 782 pixels of the backdrop
-// are in view; enlarging the window shows the rest.
+// are in view; enlarging the window shows the rest. "くみたててみる" opens the ring folded from
+// the sheet in a preview window.
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPushButton>
 
 #include "canvasview.h"
+#include "placedpicture.h"
 #include "platform.h"
 #include "sheetcanvases.h"
 #include "sheetout.h"
+#include "sheettransforms.h"
+
+namespace picturecraft::foldview {
+class PreviewWindow;
+}
 
 namespace picturecraft::whirlfold {
 
@@ -22,6 +32,7 @@ class SheetWindow : public QMainWindow {
   public:
     // `quit` ends the program; it runs on a close request. The platform outlives the window.
     SheetWindow(Platform& platform, std::function<void()> quit);
+    ~SheetWindow() override;
 
     SheetCanvases& canvases() { return canvases_; }
     sheetout::SheetOutput& sheetOutput() { return output_; }
@@ -30,6 +41,15 @@ class SheetWindow : public QMainWindow {
     void syncCanvasSizes();
     // Shows the window modeless with the canvases' current contents, in front.
     void showSheet();
+
+    // The slots' pictures the sheet was made from and the sheet's triangles, for the preview.
+    void setFoldedPictures(const std::array<PlacedPicture, 4>& pictures,
+                           std::vector<SheetTriangle> triangles);
+    // "くみたててみる": a new preview window of the ring folded from those pictures, turning,
+    // replacing the one opened before.
+    void previewClicked();
+    // The preview window, or nullptr before the first previewClicked.
+    foldview::PreviewWindow* previewWindow() const { return preview_.get(); }
 
   signals:
     // "もどる" was clicked; the main window restores itself and hides this window.
@@ -41,11 +61,15 @@ class SheetWindow : public QMainWindow {
   private:
     void buildMenus();
 
+    Platform& platform_;
     SheetCanvases canvases_;
     sheetout::SheetOutput output_;
     std::function<void()> quit_;
     CanvasView* sheetView_ = nullptr;     // Picture1
     CanvasView* backdropView_ = nullptr;  // Picture3
+    std::array<PlacedPicture, 4> foldedPictures_;
+    std::vector<SheetTriangle> foldedTriangles_;
+    std::unique_ptr<foldview::PreviewWindow> preview_;
 };
 
 }  // namespace picturecraft::whirlfold

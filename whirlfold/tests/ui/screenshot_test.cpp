@@ -1,10 +1,13 @@
 // Pictures of the windows for a person to look at: written only when PICTURECRAFT_GRAB_DIR
 // names a folder. The main window after start-up and with four photos loaded, the sheet window
-// after converting them, and the whole backdrop as saved.
+// after converting them, and the whole backdrop as saved; the folded ring's preview at the four
+// quarters of its turn and half folded.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include "previewwindow.h"
 
 #include "whirlfoldtesting.h"
 
@@ -38,6 +41,29 @@ TEST_F(ScreenshotTest, GrabsTheWindows) {
     ASSERT_TRUE(backdrop().picture().save(out.filePath(QStringLiteral("backdrop.png"))));
     window.pictureSizeDialog().show();
     ASSERT_TRUE(window.pictureSizeDialog().grab().save(out.filePath(QStringLiteral("form4.png"))));
+}
+
+TEST_F(ScreenshotTest, GrabsTheFoldedRing) {
+    const QString target = qEnvironmentVariable("PICTURECRAFT_GRAB_DIR");
+    if (target.isEmpty()) GTEST_SKIP() << "PICTURECRAFT_GRAB_DIR is not set";
+    QDir().mkpath(target);
+    const QDir out(target);
+    for (int number = 1; number <= 4; ++number)
+        openThrough(QStringLiteral("Command2(%1)").arg(number - 1),
+                    writePicture(testPhoto(number), QStringLiteral("photo%1.bmp").arg(number)));
+    convertButton()->click();
+    timer().fire();
+    window.sheetWindow().findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
+    foldview::PreviewWindow& preview = *window.sheetWindow().previewWindow();
+    preview.turnClicked();
+    for (int k = 0; k < 4; ++k) {
+        preview.setPhase(k / 4.0);
+        ASSERT_TRUE(preview.grab().save(out.filePath(QStringLiteral("ring-%1.png").arg(k))));
+    }
+    preview.setPhase(0.1);
+    ASSERT_TRUE(preview.grab().save(out.filePath(QStringLiteral("ring-turning.png"))));
+    preview.view().setState(0, 0.5);
+    ASSERT_TRUE(preview.view().grab().save(out.filePath(QStringLiteral("ring-folding.png"))));
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+// `picturecraft whirlfold --view`: the folded ring drawn as a picture instead of the sheet.
+
+#include <optional>
+#include <variant>
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include "whirlfold/core/sheetjob.h"
+
+namespace picturecraft::cli {
+
+// The view options as typed; an option not given is nullopt.
+struct WhirlfoldViewWords {
+    std::optional<QByteArray> view;  // "PHASE"
+    std::optional<QByteArray> size;  // "WxH"
+    std::optional<QByteArray> fold;  // "F"
+    bool any() const { return view || size || fold; }
+};
+
+// What to draw: the ring at `phase` (0 <= phase < 1), at folding stage `fold` (1 folded), seen
+// from above along its axis, into a picture of `size` pixels.
+struct WhirlfoldView {
+    double phase = 0;
+    double fold = 1;
+    QSize size{800, 600};
+};
+
+// The view the words ask for, or the usage mistake: --size and --fold need --view, PHASE is a
+// number from 0 up to (not including) 1, W and H whole numbers from 1 to kMaxRingViewSide, F
+// from 0 to 1.
+inline constexpr int kMaxRingViewSide = 8192;
+std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const WhirlfoldViewWords& words);
+
+// Loads the job's pictures as the program does, draws the view and writes it as a PNG file
+// under exactly the name `output`. nullopt when written; otherwise the line telling why, with
+// nothing written.
+std::optional<QByteArray> makeWhirlfoldViewFile(const whirlfold::SheetJob& job,
+                                                const WhirlfoldView& view,
+                                                const QByteArray& output);
+
+// The lines the usage adds for the view.
+QString WhirlfoldViewUsage();
+
+}  // namespace picturecraft::cli

@@ -1,0 +1,59 @@
+#pragma once
+
+// RingModel: the folded ring with the user's pictures, for the preview and the command line's
+// views. Geometry from foldedring.h (the ring's axis is z, the hinge 1 long); each face shows
+// its slot's original picture through ringtextures.h, so the faces stay sharp however close
+// the camera comes. Empty slots fold plain paper.
+
+#include <array>
+#include <vector>
+
+#include <QSize>
+
+#include "foldedring.h"
+#include "placedpicture.h"
+#include "scene.h"
+#include "sheetjob.h"
+#include "sheettransforms.h"
+
+namespace picturecraft::whirlfold {
+
+class RingModel : public foldview::FoldModel {
+  public:
+    // `pictures[k]` is slot k's placed picture, `triangles` the sheet triangles of the
+    // canvases they were drawn on (sheetTriangles(working, sheet)). The textures are prepared
+    // here, once.
+    RingModel(const std::array<PlacedPicture, 4>& pictures,
+              const std::vector<SheetTriangle>& triangles);
+
+    // The ring at `phase` (foldedRing), or its folding from the flat sheet at stage `fold`
+    // below 1 (foldingRing), drawn smaller while it reaches farther than the ring. Turned
+    // about the axis so that picture k + 1 stands upright at phase k/4.
+    foldview::Scene sceneAt(double phase, double fold) const override;
+    foldview::Camera startCamera() const override { return topCamera(); }
+
+    // Seen from above along the ring's axis, picture 1 upright, the ring filling most of a
+    // 4 : 3 picture at every phase.
+    static foldview::Camera topCamera();
+    // The same camera drawn back until all of `scene` fits a picture of `size` with a margin.
+    static foldview::Camera topCameraFitting(const foldview::Scene& scene, QSize size);
+
+  private:
+    // The turn about the axis that brings the model to the view: at phase k/4 picture k + 1
+    // upright, in between the ring turning evenly from one to the next.
+    double viewTurn(double phase) const;
+
+    std::vector<QImage> textures_;
+    // Radians about the axis at the phases k/4.
+    std::array<double, 4> uprightTurns_{};
+    // For each sheet triangle: the texture it shows (-1: plain paper) and its corners' texture
+    // points in the order of its RingFace.
+    std::vector<int> textureOf_;
+    std::vector<std::array<QPointF, 3>> texturePoints_;
+};
+
+// The ring of the sheet `job` makes: its pictures loaded into the slots of a fresh start as
+// the program loads them, on the start-up sheet.
+RingModel ringModelOf(const SheetJob& job);
+
+}  // namespace picturecraft::whirlfold

@@ -1,0 +1,101 @@
+// The ring as the preview and the command line get it: each face with its slot's picture (or
+// plain paper for an empty slot), each picture upright at its quarter, the folding framed like
+// the ring.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "codedcanvases.h"
+#include "foldedring.h"
+#include "ringmodel.h"
+#include "sheettransforms.h"
+
+namespace picturecraft::whirlfold {
+namespace {
+
+// Slots 0, 1 and 3 hold their coded working canvas as the original, drawn over the whole
+// canvas; slot 2 (picture 2, band 1) is empty.
+struct Pictures {
+    testing::CodedSlots working;
+    Canvas sheet{1193, 497};
+    std::array<PlacedPicture, 4> placed;
+
+    Pictures() {
+        for (size_t k = 0; k < 4; ++k) {
+            if (k == 2) continue;
+            const Canvas& canvas = *working.canvases[k];
+            placed[k] = {canvas.picture(),
+                         QRectF(0, 0, canvas.rasterWidth(), canvas.rasterHeight())};
+        }
+    }
+    RingModel model() const { return RingModel(placed, sheetTriangles(working.view(), sheet)); }
+};
+
+TEST(RingModel, FacesShowTheirSlotsPictureOrPlainPaper) {
+    const Pictures pictures;
+    const foldview::Scene scene = pictures.model().sceneAt(0.3, 1);
+    const std::vector<RingFace> faces = foldedRing(0.3);
+    ASSERT_EQ(scene.faces.size(), faces.size());
+    ASSERT_EQ(scene.textures.size(), size_t(3));
+    constexpr int kSlotOfBand[] = {0, 2, 1, 3};
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const int slot = kSlotOfBand[faces[i].band];
+        const int texture = scene.faces[i].texture;
+        if (slot == 2) {
+            EXPECT_EQ(texture, -1) << "triangle " << i;
+            continue;
+        }
+        ASSERT_GE(texture, 0) << "triangle " << i;
+        EXPECT_EQ(scene.textures[size_t(texture)].pixel(5, 5) & 0xFFFFFFu,
+                  testing::codedColour(slot, 5, 5))
+            << "triangle " << i;
+    }
+}
+
+// Seen from above, the picture's upward direction on every face in front points up the view
+// (+y) at each quarter.
+TEST(RingModel, EachPictureStandsUprightAtItsQuarter) {
+    Pictures pictures;
+    pictures.placed[2] = pictures.placed[0];
+    const RingModel model = pictures.model();
+    for (int k = 0; k < 4; ++k) {
+        const foldview::Scene scene = model.sceneAt(k / 4.0, 1);
+        const std::vector<RingFace> faces = foldedRing(k / 4.0);
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (faces[i].band != k) continue;
+            const foldview::FoldedFace& face = scene.faces[i];
+            const QPointF a = face.texturePoints[1] - face.texturePoints[0];
+            const QPointF b = face.texturePoints[2] - face.texturePoints[0];
+            const double det = a.x() * b.y() - a.y() * b.x();
+            // The view's x and y along the picture's (0, -1).
+            const auto alongUp = [&](double p0, double p1, double p2) {
+                return -(a.x() * (p2 - p0) - b.x() * (p1 - p0)) / det;
+            };
+            const auto& c = face.corners;
+            const double x = alongUp(c[0].x, c[1].x, c[2].x);
+            const double y = alongUp(c[0].y, c[1].y, c[2].y);
+            EXPECT_LT(std::abs(std::atan2(x, y)), 10 * std::numbers::pi / 180)
+                << "picture " << k + 1 << ", triangle " << i;
+        }
+    }
+}
+
+// The folding never reaches farther from the axis than the ring does at its widest, so the
+// camera that frames the ring frames every stage.
+TEST(RingModel, TheFoldingStaysWithinTheRingsReach) {
+    const RingModel model = Pictures().model();
+    double ringReach = 0;
+    for (int i = 0; i < 64; ++i)
+        for (const foldview::FoldedFace& face : model.sceneAt(i / 64.0, 1).faces)
+            for (const foldview::Vec3& c : face.corners)
+                ringReach = std::max(ringReach, std::hypot(c.x, c.y));
+    for (const double fold : {0.0, 0.2, 0.5, 0.8, 0.99})
+        for (const foldview::FoldedFace& face : model.sceneAt(0.3, fold).faces)
+            for (const foldview::Vec3& c : face.corners)
+                EXPECT_LE(std::hypot(c.x, c.y), ringReach + 0.01) << "fold " << fold;
+}
+
+}  // namespace
+}  // namespace picturecraft::whirlfold
