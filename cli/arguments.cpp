@@ -72,7 +72,10 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
     for (const OptionSpec& option : options) {
         QStringList names;
         for (qsizetype i = 0; i < count; ++i) names << optionTag(option.name, i);
-        if (!names.isEmpty())
+        if (names.isEmpty()) continue;
+        if (option.flag)
+            parser.addOption(QCommandLineOption(names));
+        else
             parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
     }
     // The parser's own complaints are not used: every mistake is the subcommand's to tell.
@@ -83,10 +86,13 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
         const qsizetype i = positionOf(name);
         const Spelled spelled = *spelledOption(args.at(i), options);
         Argument option{Argument::Kind::Option, spelled.option->name, spelled.spelling, {}};
-        if (spelled.joined)
+        if (spelled.option->flag) {
+            // A flag has no value, not even the next argument.
+        } else if (spelled.joined) {
             option.value = args.at(i).mid(spelled.spelling.size() + 1);
-        else if (i + 1 < count)
+        } else if (i + 1 < count) {
             option.value = args.at(i + 1);
+        }
         found.emplace_back(i, option);
     }
     for (const QString& name : parser.unknownOptionNames()) {

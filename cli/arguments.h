@@ -28,6 +28,7 @@ struct OptionSpec {
     QString name;              // how the subcommand asks for it: "fit", "o"
     QByteArrayList spellings;  // as typed: "--fit"; "-o", "--output"
     bool joinable = false;     // also "SPELLING=VALUE"
+    bool flag = false;         // takes no value: "--portrait"
 };
 
 struct Argument {
@@ -42,7 +43,7 @@ struct Argument {
     std::optional<QByteArray> value;  // Option: its value; nullopt when it is the last argument
 };
 
-// Every option takes a value. The arguments in the order given, values folded into their
+// Every option but a flag takes a value. The arguments in the order given, values folded into their
 // options and "--" left out.
 std::vector<Argument> ReadArguments(const QByteArrayList& args,
                                     const std::vector<OptionSpec>& options);
