@@ -58,8 +58,8 @@ QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, int pa
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("picturecraft"));
         writer.setResolution(kPdfResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(*id), orientationOf(orientationCode),
-                                         QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(*id), orientationOf(orientationCode), QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         const double scale = writer.resolution() / kTwipsPerInch;

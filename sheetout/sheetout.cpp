@@ -201,8 +201,7 @@ void SheetOutput::PrintSharpSheet() {
         const QRectF target =
             placeOnPage(profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
                         sheet->outerSize.width(), sheet->outerSize.height());
-        if (!printer->drawInTwips([&](QPainter& painter) { sheet->draw(painter, target); }))
-            return;
+        if (!printer->drawInTwips([&](QPainter& painter) { sheet->draw(painter, target); })) return;
         printer->endDocument();
     } catch (const std::exception&) {
         // As with the screen print: no page and no message.
@@ -225,9 +224,9 @@ bool SheetOutput::SavePdf() {
 
     // A size without a paper code of its own keeps the starting paper (A4 failing that).
     constexpr int kA4 = 9;
-    const int paperCode = paperCodeFor(profile_, settings_.paperSize)
-                              .value_or(paperCodeFor(profile_, profile_.startingPaper.paperSize)
-                                            .value_or(kA4));
+    const int paperCode =
+        paperCodeFor(profile_, settings_.paperSize)
+            .value_or(paperCodeFor(profile_, profile_.startingPaper.paperSize).value_or(kA4));
     const QByteArray pdf = sharpPagePdf(*sheet, profile_.placement, paperCode,
                                         orientationCodeFor(settings_.paperOrientation));
     if (!pdf.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), pdf) == 0) return true;
