@@ -78,7 +78,7 @@ TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItSh
                        QSizeF(target.size() * pixelsPerTwip).toSize());
     const QImage printed = log->pages[0].copy(onPage).scaled(
         backdrop().picture().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    EXPECT_LT(meanAbsoluteDifference(printed, backdrop().picture()), 8.0);
+    EXPECT_LT(meanAbsoluteDifference(printed, backdrop().picture()), 6.0);
 }
 
 TEST_F(SharpOutputTest, PdfSaveWritesAPdfUnderTheChosenName) {
