@@ -118,6 +118,9 @@ void drawTriangles(QPainter& painter, const SharpSheet& sheet, const QTransform&
     const std::vector<SheetTriangle> triangles = sheetTriangles(sheet.frames);
     std::array<std::optional<SlotPicture>, 4> parts;
     for (int slot = 0; slot < 4; ++slot) parts.at(size_t(slot)) = shownPart(sheet, slot, triangles);
+    // A slot's triangles all show its picture at one scale (turned or mirrored only), so the
+    // picture is readied for the device once, at its first triangle.
+    std::array<bool, 4> readied{};
 
     for (const SheetTriangle& triangle : triangles) {
         const auto k = size_t(triangle.slot);
@@ -134,10 +137,13 @@ void drawTriangles(QPainter& painter, const SharpSheet& sheet, const QTransform&
         painter.setClipPath(outline);
         painter.setClipPath(pathOf(rasterOnSheet), Qt::IntersectClip);
         const QTransform originalToPage = toSheet * sheetToPage;
-        const SlotPicture picture =
-            forDevice(painter, *parts.at(k),
-                      parts.at(k)->imageToOriginal * originalToPage * painter.deviceTransform() *
-                          painter.transform().inverted());
+        SlotPicture& picture = *parts.at(k);
+        if (!readied.at(k)) {
+            picture = forDevice(painter, picture,
+                                picture.imageToOriginal * originalToPage *
+                                    painter.transform().inverted() * painter.deviceTransform());
+            readied.at(k) = true;
+        }
         painter.setTransform(picture.imageToOriginal * originalToPage);
         painter.drawImage(QPointF(0, 0), picture.image);
         painter.setClipping(false);
