@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include <QPainter>
 
@@ -110,8 +111,14 @@ void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& ta
         painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(sheet.sheetRaster)));
         const double deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
         const double scale = std::clamp(deviceScale, 1.0, kFinestScale);
+        // The faces are independent: each is warped on a thread of its own.
+        std::array<std::future<QImage>, 3> warped;
+        for (size_t i = 0; i < warped.size(); ++i)
+            warped.at(i) = std::async(std::launch::async, [&sheet, i, scale] {
+                return warpFace(sheet, sheet.faces->at(i), scale);
+            });
         for (size_t i = 0; i < sheet.faces->size(); ++i) {
-            const QImage image = warpFace(sheet, sheet.faces->at(i), scale);
+            const QImage image = warped.at(i).get();
             const QPoint place = kFacePlaces.at(i) - QPoint(0, kLayoutShift);
             const double step = kFaceSize / image.width();
             painter.setTransform(QTransform::fromScale(step, step) *
