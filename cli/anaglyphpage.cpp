@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "sheetout.h"
+#include "placement.h"
 
 namespace picturecraft::cli {
 

@@ -85,12 +85,13 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
         const qsizetype i = positionOf(name);
         const Spelled spelled = *spelledOption(args.at(i), options);
         Argument option{Argument::Kind::Option, spelled.option->name, spelled.spelling, {}};
-        if (spelled.option->flag)
+        if (spelled.option->flag) {
             option.value = QByteArray();
-        else if (spelled.joined)
+        } else if (spelled.joined) {
             option.value = args.at(i).mid(spelled.spelling.size() + 1);
-        else if (i + 1 < count)
+        } else if (i + 1 < count) {
             option.value = args.at(i + 1);
+        }
         found.emplace_back(i, option);
     }
     for (const QString& name : parser.unknownOptionNames()) {

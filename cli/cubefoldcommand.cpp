@@ -4,11 +4,13 @@
 #include <variant>
 
 #include "arguments.h"
+#include "cubefold/core/sharpsheet.h"
 #include "cubefold/core/sheetjob.h"
 #include "cubefoldview.h"
 #include "filebytes.h"
 #include "fitwords.h"
 #include "picturefile.h"
+#include "sharpoutput.h"
 #include "subcommand.h"
 
 namespace picturecraft::cli {
@@ -26,18 +28,49 @@ struct CubefoldLine {
     FitMode fit = FitMode::Contain;
     CubefoldViewWords viewWords;
     std::optional<CubefoldView> view;  // a view instead of the sheet
+    SharpOptions sharpOptions;
+    SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
 };
 
 struct UsageProblem {
     QByteArray message;
 };
 
+// The papers the program's paper dialog offers.
+std::vector<PaperName> offeredPapers() {
+    return {{"a4", 9}, {"b5", 13}};
+}
+constexpr int kStartingPaper = 9;  // A4, as the program starts
+
+std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
+    std::variant<SharpPlan, QByteArray> plan =
+        sharpPlanOf(line.sharpOptions, line.sheet, offeredPapers(), kStartingPaper);
+    if (const auto* problem = std::get_if<QByteArray>(&plan)) return UsageProblem{*problem};
+    line.plan = std::get<SharpPlan>(plan);
+    return std::nullopt;
+}
+
+// The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
+QByteArray sheetBytes(const CubefoldLine& line, const QImage& picture) {
+    if (line.plan.kind == OutputKind::Bitmap)
+        return encodeBitmap(cubefold::MakeSheet(picture, line.fit));
+    const cubefold::SharpSheet sharp = cubefold::MakeSharpSheet(picture, line.fit);
+    const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
+                                         cubefold::drawSharpSheet(painter, sharp, target,
+                                                                  sheetout::kSharpLineTwips);
+                                     },
+                                     sharp.sheetOuter};
+    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, line.plan);
+}
+
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
-    static const std::vector<OptionSpec> kOptions = {
-        {QStringLiteral("fit"), {"--fit"}, true},   {QStringLiteral("o"), {"-o"}, false},
-        {QStringLiteral("view"), {"--view"}, true}, {QStringLiteral("size"), {"--size"}, true},
+    static const std::vector<OptionSpec> kOptions = withSharpOptions({
+        {QStringLiteral("fit"), {"--fit"}, true},
+        {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("view"), {"--view"}, true},
+        {QStringLiteral("size"), {"--size"}, true},
         {QStringLiteral("fold"), {"--fold"}, true},
-    };
+    });
     CubefoldLine line;
     bool haveOutput = false;
     bool havePicture = false;
@@ -48,6 +81,9 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             havePicture = true;
         } else if (arg.kind == Argument::Kind::UnknownOption) {
             return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (isSharpOption(arg)) {
+            if (auto problem = takeSharpOption(arg, line.sharpOptions))
+                return UsageProblem{*problem};
         } else if (!arg.value) {
             return UsageProblem{arg.text + " needs a value"};
         } else if (arg.option == u"fit") {
@@ -73,6 +109,10 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         return UsageProblem{line.view ? "no view file given (-o VIEW.png)"
                                       : "no sheet file given (-o SHEET.bmp)"};
     if (!havePicture || line.picture.isEmpty()) return UsageProblem{"no picture given"};
+    if (line.view && !line.sharpOptions.given.isEmpty())
+        return UsageProblem{line.sharpOptions.given.first() + " is for a sheet, not a view"};
+    if (!line.view)
+        if (std::optional<UsageProblem> problem = planSharpOutput(line)) return *problem;
     // Writing the sheet must not destroy the picture it is made from.
     if (isSameFile(line.sheet, line.picture))
         return UsageProblem{(line.view ? "the view '" : "the sheet '") + line.sheet +
@@ -88,8 +128,9 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
     if (!file.read.ok())
         return "cannot read the picture '" + line.picture + "': the file " +
                describePictureFile(file);
-    const QByteArray bitmap = encodeBitmap(cubefold::MakeSheet(file.read.picture, line.fit));
-    if (const int error = writeFileBytes(line.sheet, bitmap))
+    const QByteArray bytes = sheetBytes(line, file.read.picture);
+    if (bytes.isEmpty()) return "cannot make the sheet '" + line.sheet + "'";
+    if (const int error = writeFileBytes(line.sheet, bytes))
         return "cannot write the sheet '" + line.sheet + "': " + describeError(error);
     return std::nullopt;
 }
@@ -98,7 +139,9 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
 
 QString CubefoldUsage() {
     return QStringLiteral(
-               "usage: picturecraft cubefold [--fit contain|none] -o SHEET.bmp PIC\n\n"
+               "usage: picturecraft cubefold [--fit contain|none] [--paper a4|b5] [--portrait] "
+               "[--dpi N]\n"
+               "                             -o SHEET.bmp|SHEET.pdf|SHEET.png PIC\n\n"
                "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
                "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
                "  --fit contain  fit the picture into the main canvas as the program does "
@@ -107,7 +150,7 @@ QString CubefoldUsage() {
                "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
                "  -o SHEET.bmp   the sheet file to write\n"
                "  --             ends the options: the picture's name may start with '-'\n") +
-           CubefoldViewUsage();
+           sharpOptionsHelp(offeredPapers(), QStringLiteral("a4")) + CubefoldViewUsage();
 }
 
 ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {

@@ -8,7 +8,9 @@
 #include "filebytes.h"
 #include "fitwords.h"
 #include "picturefile.h"
+#include "sharpoutput.h"
 #include "subcommand.h"
+#include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 #include "whirlfoldview.h"
 
@@ -21,7 +23,11 @@ using whirlfold::FitMode;
 // The start of every report line (characters, so that nothing runs before main).
 constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
 constexpr char kUsageLine[] =
-    "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 PIC3 PIC4\n";
+    "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper a4|b5|b4|a3] [--portrait]\n"
+    "                              [--dpi N] -o SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 PIC3 "
+    "PIC4\n"
+    "       picturecraft whirlfold [--fit wide|zoom|none] --view PHASE [--size WxH] [--fold F]\n"
+    "                              -o VIEW.png PIC1 PIC2 PIC3 PIC4\n";
 
 struct WhirlfoldLine {
     FitMode fitMode = FitMode::Wide;
@@ -29,6 +35,8 @@ struct WhirlfoldLine {
     std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
     WhirlfoldViewWords viewWords;
     std::optional<WhirlfoldView> view;  // a view of the folded ring instead of the sheet
+    SharpOptions sharpOptions;
+    SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
 };
 
 struct UsageProblem {
@@ -46,12 +54,40 @@ std::optional<UsageProblem> sheetIsAPicture(const WhirlfoldLine& line) {
     return std::nullopt;
 }
 
+// The papers the program's paper dialog offers.
+std::vector<PaperName> offeredPapers() {
+    return {{"a4", 9}, {"b5", 13}, {"b4", 12}, {"a3", 8}};
+}
+constexpr int kStartingPaper = 12;  // JIS B4, as the program starts
+
+std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
+    std::variant<SharpPlan, QByteArray> plan =
+        sharpPlanOf(line.sharpOptions, line.output, offeredPapers(), kStartingPaper);
+    if (const auto* problem = std::get_if<QByteArray>(&plan)) return UsageProblem{*problem};
+    line.plan = std::get<SharpPlan>(plan);
+    return std::nullopt;
+}
+
+// The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
+QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
+    if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::RunSheetJob(job));
+    const whirlfold::SharpSheet sharp = whirlfold::RunSharpSheetJob(job);
+    const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
+                                         whirlfold::drawSharpSheet(painter, sharp, target,
+                                                                   sheetout::kSharpLineTwips);
+                                     },
+                                     sharp.backdropOuter};
+    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, line.plan);
+}
+
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
-    static const std::vector<OptionSpec> kOptions = {
-        {QStringLiteral("fit"), {"--fit"}, true},   {QStringLiteral("o"), {"-o"}, false},
-        {QStringLiteral("view"), {"--view"}, true}, {QStringLiteral("size"), {"--size"}, true},
+    static const std::vector<OptionSpec> kOptions = withSharpOptions({
+        {QStringLiteral("fit"), {"--fit"}, true},
+        {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("view"), {"--view"}, true},
+        {QStringLiteral("size"), {"--size"}, true},
         {QStringLiteral("fold"), {"--fold"}, true},
-    };
+    });
     WhirlfoldLine line;
     QByteArrayList pictures;
     bool haveOutput = false;
@@ -60,6 +96,9 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             pictures << arg.text;
         } else if (arg.kind == Argument::Kind::UnknownOption) {
             return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (isSharpOption(arg)) {
+            if (auto problem = takeSharpOption(arg, line.sharpOptions))
+                return UsageProblem{*problem};
         } else if (arg.option == u"fit") {
             const std::optional<FitMode> fit = ParseFit<FitMode>(arg.value.value_or(""));
             if (!fit) return UsageProblem{"--fit takes wide, zoom or none"};
@@ -88,6 +127,10 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         const QByteArray& picture = pictures.at(number);
         line.pictures.at(number) = picture == "-" ? QByteArray() : picture;
     }
+    if (line.view && !line.sharpOptions.given.isEmpty())
+        return UsageProblem{line.sharpOptions.given.first() + " is for a sheet, not a view"};
+    if (!line.view)
+        if (std::optional<UsageProblem> problem = planSharpOutput(line)) return *problem;
     if (std::optional<UsageProblem> problem = sheetIsAPicture(line)) return *problem;
     return line;
 }
@@ -116,8 +159,9 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
 QString WhirlfoldUsage() {
     const QSize area = whirlfold::WorkingDrawingArea();
     return QStringLiteral(
-               "usage: picturecraft whirlfold [--fit wide|zoom|none] -o SHEET.bmp PIC1 PIC2 "
-               "PIC3 PIC4\n\n"
+               "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper a4|b5|b4|a3] "
+               "[--portrait]\n                              [--dpi N] -o "
+               "SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 PIC3 PIC4\n\n"
                "Makes Whirlfold's cut-out sheet (1223 x 500 pixels) from four pictures, exactly "
                "as the\nprogram makes it from a fresh start and saves it.\n\n"
                "  PIC1..PIC4      the pictures by the number shown in the program (絵１..絵4);\n"
@@ -131,7 +175,7 @@ QString WhirlfoldUsage() {
                "pixels;\n                  prepare pictures at that size\n")
                .arg(area.width())
                .arg(area.height()) +
-           WhirlfoldViewUsage();
+           sharpOptionsHelp(offeredPapers(), QStringLiteral("b4")) + WhirlfoldViewUsage();
 }
 
 ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
@@ -155,8 +199,12 @@ ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
         }
         return ExitCode::Success;
     }
-    const QByteArray bitmap = encodeBitmap(whirlfold::RunSheetJob(*job));
-    if (const int error = writeFileBytes(line.output, bitmap)) {
+    const QByteArray bytes = sheetBytes(line, *job);
+    if (bytes.isEmpty()) {
+        err.write(QByteArray(kReportPrefix) + "cannot make the sheet '" + line.output + "'\n");
+        return ExitCode::Failure;
+    }
+    if (const int error = writeFileBytes(line.output, bytes)) {
         err.write(QByteArray(kReportPrefix) + "cannot write the sheet '" + line.output +
                   "': " + describeError(error) + "\n");
         return ExitCode::Failure;

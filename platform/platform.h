@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 namespace picturecraft {
@@ -51,6 +52,13 @@ class Printer {
     // Draws the whole picture scaled into `target` (twips from the printable area's corner).
     // False when the drawing failed.
     virtual bool drawPicture(const QImage& picture, const QRectF& target) = 0;
+    // Runs `draw` on the page with a painter that counts twips from the printable area's
+    // corner, the device drawing at its own resolution. False when the drawing could not
+    // start; a printer that draws pictures only answers false.
+    virtual bool drawInTwips(const std::function<void(QPainter&)>& draw) {
+        (void)draw;
+        return false;
+    }
     // Ends the document and sends the page. False on a printer error.
     virtual bool endDocument() = 0;
 };

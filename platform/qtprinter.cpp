@@ -72,6 +72,16 @@ bool QtPrinter::drawPicture(const QImage& picture, const QRectF& target) {
     return true;
 }
 
+bool QtPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
+    if (!beginIfNeeded()) return false;
+    painter_->save();
+    const double scale = printer_->resolution() / kTwipsPerInch;
+    painter_->scale(scale, scale);
+    draw(*painter_);
+    painter_->restore();
+    return true;
+}
+
 bool QtPrinter::endDocument() {
     if (!beginIfNeeded()) return false;
     return painter_->end();

@@ -21,6 +21,7 @@ class QtPrinter : public Printer {
     int pageWidthTwips() const override;
     int pageHeightTwips() const override;
     bool drawPicture(const QImage& picture, const QRectF& target) override;
+    bool drawInTwips(const std::function<void(QPainter&)>& draw) override;
     bool endDocument() override;
 
     QPrinter& printer() { return *printer_; }

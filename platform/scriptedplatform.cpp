@@ -1,5 +1,8 @@
 #include "scriptedplatform.h"
 
+#include <cmath>
+
+#include <QPainter>
 #include <QTimer>
 
 namespace picturecraft {
@@ -60,6 +63,20 @@ int RecordingPrinter::pageHeightTwips() const {
 
 bool RecordingPrinter::drawPicture(const QImage& picture, const QRectF& target) {
     log_->drawings.push_back({picture, target});
+    return true;
+}
+
+bool RecordingPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
+    constexpr double kTwipsPerInch = 1440.0;
+    const double scale = kDrawingDpi / kTwipsPerInch;
+    QImage page(int(std::lround(pageWidthTwips() * scale)),
+                int(std::lround(pageHeightTwips() * scale)), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(scale, scale);
+    draw(painter);
+    painter.end();
+    log_->pages.push_back(page);
     return true;
 }
 

@@ -22,10 +22,14 @@ class RecordingPrinter : public Printer {
         QImage picture;
         QRectF target;
     };
+    // The resolution the printer renders a painter drawing at.
+    static constexpr int kDrawingDpi = 96;
     struct Log {
         std::vector<int> paperCodes;
         std::vector<int> orientationCodes;
         std::vector<Drawing> drawings;
+        // Each painter drawing rendered on white paper of the page's size at kDrawingDpi.
+        std::vector<QImage> pages;
         bool ended = false;
     };
 
@@ -37,6 +41,7 @@ class RecordingPrinter : public Printer {
     int pageWidthTwips() const override;
     int pageHeightTwips() const override;
     bool drawPicture(const QImage& picture, const QRectF& target) override;
+    bool drawInTwips(const std::function<void(QPainter&)>& draw) override;
     bool endDocument() override;
 
     // Portrait width and height of a paper code, in twips.

@@ -5,19 +5,17 @@
 #include <iterator>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
-#include "numbers.h"
+#include "filebytes.h"
 #include "paperdialog.h"
 #include "picturefile.h"
 
 namespace picturecraft::sheetout {
 
 namespace {
-
-constexpr double kPrintedShare = 0.9;  // of the page width (and height, for the fitted box)
-constexpr double kSheetOffset = 0.05;  // twips: in effect the printable area's corner
 
 // The paper codes of A4, JIS B5, JIS B4 and A3, in the order the paper dialog offers them.
 constexpr int kPaperCodes[] = {9, 13, 12, 8};
@@ -82,6 +80,14 @@ FileDialogSetup bitmapSaveDialog(Replacing replacing) {
     return setup;
 }
 
+FileDialogSetup pdfSaveDialog(const SheetProfile& profile) {
+    FileDialogSetup setup = profile.saveDialog;
+    setup.filter = QStringLiteral("(*.pdf)|*.pdf");
+    setup.filterIndex = 0;
+    setup.fileName = QString();
+    return setup;
+}
+
 QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path) {
     return openFailedLead(profile.voice, problem) + QFileInfo(path).fileName();
 }
@@ -109,43 +115,6 @@ int orientationCodeFor(std::int16_t paperOrientation) {
     return paperOrientation == 0 ? 2 : 1;
 }
 
-QRectF placeOnPage(PagePlacement placement, int pageWidth, int pageHeight, double picWidth,
-                   double picHeight) {
-    switch (placement) {
-        case PagePlacement::FittedAndCentred:
-            return fittedPlacement(pageWidth, pageHeight, picWidth, picHeight).target;
-        case PagePlacement::AcrossTheWidth:
-            break;
-    }
-    return sheetPlacement(pageWidth, picWidth, picHeight);
-}
-
-QRectF sheetPlacement(int pageWidth, double picWidth, double picHeight) {
-    const double printW = pageWidth * kPrintedShare;
-    const double printH = toSingle(picHeight) * (printW / toSingle(picWidth));
-    return QRectF(toSingle(kSheetOffset), toSingle(kSheetOffset), toSingle(printW),
-                  toSingle(printH));
-}
-
-FittedPlacement fittedPlacement(int pageWidth, int pageHeight, double outputWidth,
-                                double outputHeight) {
-    const double boxW = pageWidth * kPrintedShare;
-    const double boxH = pageHeight * kPrintedShare;
-    double printW = 0;
-    double printH = 0;
-    const bool taller = boxH / boxW < outputHeight / outputWidth;
-    if (taller) {
-        printW = (outputWidth * boxH) / outputHeight;
-        printH = boxH;
-    } else {
-        printH = (outputHeight * boxW) / outputWidth;
-        printW = boxW;
-    }
-    const double x = (pageWidth - printW) / 2;
-    const double y = (pageHeight - printH) / 2;
-    return {QRectF(toSingle(x), toSingle(y), toSingle(printW), toSingle(printH)), !taller};
-}
-
 class SheetOutput::DialogHolder {
   public:
     QPointer<PaperDialog> dialog;
@@ -163,10 +132,29 @@ SheetOutput::~SheetOutput() {
     if (dialog_->dialog && QCoreApplication::instance()) delete dialog_->dialog.data();
 }
 
+void SheetOutput::setSharpSource(std::function<std::optional<SharpSheet>()> source) {
+    sharpSource_ = std::move(source);
+}
+
 void SheetOutput::ShowPaperDialog() {
+    showPaperDialogFor(false);
+}
+
+void SheetOutput::ShowSharpPaperDialog() {
+    showPaperDialogFor(true);
+}
+
+void SheetOutput::showPaperDialogFor(bool sharp) {
+    sharpPrintNext_ = sharp;
     if (!dialog_->dialog) {
         PaperDialog::Actions actions;
-        actions.print = [this] { PrintSheet(); };
+        actions.print = [this] {
+            if (sharpPrintNext_) {
+                PrintSharpSheet();
+            } else {
+                PrintSheet();
+            }
+        };
         actions.afterHide = [this] {
             if (source_.showSheetWindowAgain) source_.showSheetWindowAgain();
         };
@@ -200,6 +188,51 @@ void SheetOutput::PrintSheet() {
     } catch (const std::exception&) {
         // A failure while printing ends the print without a page and without a message.
     }
+}
+
+void SheetOutput::PrintSharpSheet() {
+    const std::unique_ptr<Printer> printer = platform_.askPrinter(dialog_->dialog);
+    if (!printer || !sharpSource_) return;
+    try {
+        const BusyPointer busy(platform_, profile_.busyWhilePrinting);
+        const std::optional<SharpSheet> sheet = sharpSource_();
+        if (!sheet) return;
+        setPaperAndOrientation(*printer, profile_, settings_);
+        const QRectF target =
+            placeOnPage(profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
+                        sheet->outerSize.width(), sheet->outerSize.height());
+        if (!printer->drawInTwips([&](QPainter& painter) { sheet->draw(painter, target); })) return;
+        printer->endDocument();
+    } catch (const std::exception&) {
+        // As with the screen print: no page and no message.
+    }
+}
+
+bool SheetOutput::SavePdf() {
+    std::optional<SharpSheet> sheet;
+    try {
+        if (sharpSource_) sheet = sharpSource_();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!sheet) return false;
+    FileDialogSetup setup = pdfSaveDialog(profile_);
+    setup.initialFolder = ProgramFolder();
+    setup.owner = source_.window;
+    const std::optional<QString> chosen = platform_.askSaveFile(setup);
+    if (!chosen || chosen->isEmpty()) return false;
+
+    // A size without a paper code of its own keeps the starting paper (A4 failing that).
+    constexpr int kA4 = 9;
+    const int paperCode =
+        paperCodeFor(profile_, settings_.paperSize)
+            .value_or(paperCodeFor(profile_, profile_.startingPaper.paperSize).value_or(kA4));
+    const QByteArray pdf = sharpPagePdf(*sheet, profile_.placement, paperCode,
+                                        orientationCodeFor(settings_.paperOrientation));
+    if (!pdf.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), pdf) == 0) return true;
+    platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
+                          MessageButtons::Ok, source_.window);
+    return false;
 }
 
 bool SheetOutput::SaveSheet() {

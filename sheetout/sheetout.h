@@ -31,7 +31,9 @@
 
 #include "canvas.h"
 #include "picturefile.h"
+#include "placement.h"
 #include "platform.h"
+#include "sharppage.h"
 #include "sheetprofile.h"
 
 class QWidget;
@@ -75,8 +77,14 @@ class SheetOutput {
     PaperSettings& paperSettings() { return settings_; }
     const PaperSettings& paperSettings() const { return settings_; }
 
+    // Where the sharp print and the PDF take their drawing from: the program's sheet as it
+    // stands when asked, or nullopt when there is nothing to hand out. Empty: no sharp output.
+    void setSharpSource(std::function<std::optional<SharpSheet>()> source);
+
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
     void ShowPaperDialog();
+    // The sharp print menu item: the same paper dialog, whose ＯＫ prints the sharp page.
+    void ShowSharpPaperDialog();
     // The paper dialog while it exists (hidden or shown), else nullptr. For tests and the
     // programs' window handling.
     PaperDialog* paperDialog() const;
@@ -91,13 +99,28 @@ class SheetOutput {
     // file was written.
     bool SaveSheet();
 
+    // Printer dialog, then (under the busy pointer where the profile says so) the sharp sheet
+    // drawn by the device at its own resolution, placed as PrintSheet places the picture, one
+    // page. Silent on failure.
+    void PrintSharpSheet();
+
+    // The save dialog for a PDF, then one page of the paper chosen last (the starting paper
+    // until the paper dialog changes it) with the sharp sheet placed as printing places it,
+    // written atomically under exactly the chosen name. Cancel and nothing to hand out are
+    // silent; a failed write shows the save message and leaves any earlier file as it was.
+    // Returns true when a file was written.
+    bool SavePdf();
+
   private:
     bool savePicture(const QImage& picture);
+    void showPaperDialogFor(bool sharp);
 
     SheetProfile profile_;
     Platform& platform_;
     SheetSource source_;
     PaperSettings settings_;
+    std::function<std::optional<SharpSheet>()> sharpSource_;
+    bool sharpPrintNext_ = false;  // the paper dialog's ＯＫ prints the sharp page
     class DialogHolder;
     std::unique_ptr<DialogHolder> dialog_;
 };
@@ -113,6 +136,9 @@ QString folderWithSeparator(const QString& folder);
 // not None.
 QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path);
 
+// The save dialog for a PDF: the profile's save dialog with the filter "(*.pdf)|*.pdf".
+FileDialogSetup pdfSaveDialog(const SheetProfile& profile);
+
 // The message for a bitmap that could not be written: the lead, then the whole chosen name.
 QString saveFailedText(const SheetProfile& profile, const QString& path);
 
@@ -122,38 +148,5 @@ std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperS
 
 // The orientation code PrintSheet sends: 2 (landscape) for 0, 1 (portrait) for anything else.
 int orientationCodeFor(std::int16_t paperOrientation);
-
-// The target rectangle of `placement` for a page of pageWidth x pageHeight twips and a
-// picture of picWidth x picHeight (any unit, only the ratio counts).
-QRectF placeOnPage(PagePlacement placement, int pageWidth, int pageHeight, double picWidth,
-                   double picHeight);
-
-// PagePlacement::AcrossTheWidth: the sheet drawn 90 % of the page width wide, its height by
-// the picture's ratio (not compared with the page height), at (0.05, 0.05).
-//   pageWidth: PW in twips; picWidth, picHeight: the canvas's outer size (any unit, only the
-//   ratio counts; taken in single precision).
-// The rectangle is in twips from the printable area's corner, each value in single precision.
-QRectF sheetPlacement(int pageWidth, double picWidth, double picHeight);
-
-// PagePlacement::FittedAndCentred: the picture fitted into a box of 90 % of the page each way
-// and centred on the page.
-//
-//   +---------------- PW -----------------+
-//   |        (PH - printH) / 2            |
-//   |   +-------- box 0.9 PW ---------+   |
-//   |   |  +--- printW x printH ---+  |   |
-//   |   |  |                       |  |   |
-//   |   |  +-----------------------+  |   |
-//   |   +-----------------------------+   |
-//   +-------------------------------------+
-//
-// fittedToWidth: the width branch was taken (the picture is not taller in proportion than the
-// box, ties included): printW = box width. Otherwise printH = box height.
-struct FittedPlacement {
-    QRectF target;  // twips from the printable area's corner, each value in single precision
-    bool fittedToWidth = true;
-};
-FittedPlacement fittedPlacement(int pageWidth, int pageHeight, double outputWidth,
-                                double outputHeight);
 
 }  // namespace picturecraft::sheetout

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "placement.h"
 #include "platform.h"
 
 namespace picturecraft::sheetout {
@@ -17,15 +18,6 @@ namespace picturecraft::sheetout {
 struct PaperSettings {
     std::int16_t paperSize = 0;
     std::int16_t paperOrientation = 0;
-};
-
-// Where the picture goes on the printed page.
-enum class PagePlacement {
-    // 90 % of the page width wide, its height by the picture's ratio, in the printable area's
-    // corner (sheetPlacement).
-    AcrossTheWidth,
-    // Fitted into 90 % of the page each way and centred on the page (fittedPlacement).
-    FittedAndCentred,
 };
 
 // A program's file messages, each a lead put before a file's name ("...：cat.jpg").

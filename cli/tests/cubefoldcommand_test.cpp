@@ -165,6 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"fold_by_words", "--view eye --fold half -o s.bmp p.png",
                   "unknown --fold 'half' (a number from 0 to 1)"},
         UsageCase{"view_without_output", "--view eye p.png", "no view file given (-o VIEW.png)"},
+        UsageCase{"paper_with_a_view", "--view eye --paper b5 -o v.png p.png",
+                  "--paper is for a sheet, not a view"},
+        UsageCase{"dpi_with_a_view", "--view eye --dpi 300 -o v.png p.png",
+                  "--dpi is for a sheet, not a view"},
         UsageCase{"the_view_is_the_picture", "--view eye -o p.png p.png",
                   "the view 'p.png' is the same file as the picture 'p.png'"}),
     ByCaseName());

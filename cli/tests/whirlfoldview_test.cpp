@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "unknown --fold '-0.5' (a number from 0 to 1)"},
         UsageCase{"view_without_output", "--view 0 1.png 2.png 3.png 4.png",
                   "-o VIEW.png is required"},
+        UsageCase{"portrait_with_a_view", "--view 0 --portrait -o v.png 1.png 2.png 3.png 4.png",
+                  "--portrait is for a sheet, not a view"},
         UsageCase{"three_pictures", "--view 0 -o v.png 1.png 2.png 3.png",
                   "four pictures are needed, got 3"}),
     ByCaseName());

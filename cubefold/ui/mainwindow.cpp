@@ -12,6 +12,7 @@
 #include "cubefoldsheetprofile.h"
 #include "droppedpictures.h"
 #include "picturefile.h"
+#include "sharpsource.h"
 #include "sheetout.h"
 #include "sheetwindow.h"
 #include "twips.h"
@@ -117,9 +118,13 @@ void MainWindow::conversionTick() {
 }
 
 SheetWindow& MainWindow::sheetWindowCreated() {
-    if (!sheetWindow_)
+    if (!sheetWindow_) {
         sheetWindow_ = std::make_unique<SheetWindow>(
             platform_, [this] { returnFromSheet(); }, quit_);
+        sheetWindow_->sheetOutput().setSharpSource([this] {
+            return std::optional(sharpSheetNow(mainPicture_, sheetWindow_->canvases()));
+        });
+    }
     return *sheetWindow_;
 }
 

@@ -91,6 +91,12 @@ void SheetWindow::buildMenu() {
     print->setObjectName(QStringLiteral("mnuprint"));
     connect(save, &QAction::triggered, this, [this] { saveClicked(); });
     connect(print, &QAction::triggered, this, [this] { printClicked(); });
+    QAction* sharpPrint = fileMenu->addAction(QStringLiteral("きれいに印刷"));
+    sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
+    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
+    QAction* pdf = fileMenu->addAction(QStringLiteral("PDFで保存"));
+    pdf->setObjectName(QStringLiteral("mnupdf"));
+    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
 }
 
 void SheetWindow::refreshViews() {

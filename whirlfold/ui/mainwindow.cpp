@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "droppedpictures.h"
 #include "picturefile.h"
+#include "sharpsource.h"
 #include "sheetconversion.h"
 #include "sheetout.h"
 #include "twips.h"
@@ -182,6 +183,8 @@ void MainWindow::runStartup() {
     connect(sheetWindow_.get(), &SheetWindow::backRequested, this,
             &MainWindow::showWaitingForPictures);
     sheetWindow_->sheetOutput().paperSettings().paperSize = 2;
+    sheetWindow_->sheetOutput().setSharpSource(
+        [this] { return std::optional(sharpSheetNow(slots_, sheetWindow_->canvases())); });
     sheetSizes_ = sheetWindow_->canvases().sizeForStartup();
     sheetWindow_->syncCanvasSizes();
 

@@ -70,6 +70,12 @@ void SheetWindow::buildMenus() {
     QAction* print = file->addAction(QStringLiteral("いんさつ"));
     print->setObjectName(QStringLiteral("mnuprint"));
     connect(print, &QAction::triggered, this, [this] { output_.ShowPaperDialog(); });
+    QAction* sharpPrint = file->addAction(QStringLiteral("きれいにいんさつ"));
+    sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
+    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
+    QAction* pdf = file->addAction(QStringLiteral("PDFでほぞん"));
+    pdf->setObjectName(QStringLiteral("mnupdf"));
+    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
 }
 
 void SheetWindow::syncCanvasSizes() {

@@ -186,7 +186,11 @@ const MenuRow kMenuRows[] = {
      Window::Sheet,
      "mnufile2",
      "ファイル",
-     {{"mnusave", "名前をつけて　ほぞん"}, {"mnuh2", "-"}, {"mnuprint", "いんさつ"}}},
+     {{"mnusave", "名前をつけて　ほぞん"},
+      {"mnuh2", "-"},
+      {"mnuprint", "いんさつ"},
+      {"mnusharpprint", "きれいにいんさつ"},
+      {"mnupdf", "PDFでほぞん"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, ::testing::ValuesIn(kMenuRows), ByCaseName());

@@ -1,0 +1,118 @@
+// The sharp sheets as printed and exported at 600 dpi: Whirlfold on JIS B4 landscape from four
+// 12-megapixel pictures, rasterised and as a PDF page; Cubefold on A4 landscape from one. The
+// pictures are made in memory (decoding is not measured) and the slots filled beforehand, as
+// the program has them when the print starts.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include <QImage>
+#include <QPainter>
+
+#include "cubefold/core/sharpsheet.h"
+#include "sharppage.h"
+#include "whirlfold/core/sharpsheet.h"
+#include "whirlfold/core/sheetjob.h"
+
+namespace {
+
+using namespace picturecraft;
+
+constexpr int kDpi = 600;
+constexpr int kB4 = 12;
+constexpr int kA4 = 9;
+constexpr int kLandscape = 2;
+
+// A 12-megapixel photograph stand-in: smooth colour fields, with a little sensor noise unless
+// `smooth`, so that a lossless encoder finds about as much to keep as in a photograph.
+QImage twelveMegapixels(int seed, bool smooth = false) {
+    QImage picture(4000, 3000, QImage::Format_RGB32);
+    std::uint32_t noise = 2463534242u + std::uint32_t(seed);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            const int n = smooth ? 0 : int(noise % 7) - 3;
+            row[x] = qRgb(int(128 + 90 * std::sin(x / 150.0 + seed)) + n,
+                          int(128 + 90 * std::cos(y / 120.0 - seed)) + n, (x + y) / 30 + n);
+        }
+    }
+    return picture;
+}
+
+sheetout::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
+    return {[&sharp](QPainter& painter, const QRectF& target) {
+                whirlfold::drawSharpSheet(painter, sharp, target, sheetout::kSharpLineTwips);
+            },
+            sharp.backdropOuter};
+}
+
+sheetout::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
+    return {[&sharp](QPainter& painter, const QRectF& target) {
+                cubefold::drawSharpSheet(painter, sharp, target, sheetout::kSharpLineTwips);
+            },
+            sharp.sheetOuter};
+}
+
+whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
+    whirlfold::SheetJob job;
+    for (int number = 0; number < 4; ++number)
+        job.picturesByNumber.at(size_t(number)) = twelveMegapixels(number, smooth);
+    return whirlfold::RunSharpSheetJob(job);
+}
+
+void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {
+    const whirlfold::SharpSheet sharp = fourPictureSheet();
+    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    for (auto _ : state) {
+        const QImage raster = sheetout::sharpSheetRaster(
+            sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape, kDpi);
+        benchmark::DoNotOptimize(raster.constBits());
+        state.counters["pixels"] = double(raster.width()) * raster.height();
+    }
+}
+BENCHMARK(BM_WhirlfoldSharpRasterB4At600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Argument 1: pictures without noise (as a lossless encoder likes them best).
+void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
+    const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1);
+    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    for (auto _ : state) {
+        const QByteArray pdf =
+            sheetout::sharpPagePdf(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape);
+        benchmark::DoNotOptimize(pdf.constData());
+        state.counters["bytes"] = double(pdf.size());
+    }
+}
+BENCHMARK(BM_WhirlfoldSharpPdfB4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
+    const cubefold::SharpSheet sharp =
+        cubefold::MakeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    for (auto _ : state) {
+        const QImage raster = sheetout::sharpSheetRaster(
+            sheet, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape, kDpi);
+        benchmark::DoNotOptimize(raster.constBits());
+    }
+}
+BENCHMARK(BM_CubefoldSharpRasterA4At600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CubefoldSharpPdfA4(benchmark::State& state) {
+    const cubefold::SharpSheet sharp =
+        cubefold::MakeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    for (auto _ : state) {
+        const QByteArray pdf =
+            sheetout::sharpPagePdf(sheet, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape);
+        benchmark::DoNotOptimize(pdf.constData());
+        state.counters["bytes"] = double(pdf.size());
+    }
+}
+BENCHMARK(BM_CubefoldSharpPdfA4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

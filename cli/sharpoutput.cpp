@@ -1,0 +1,116 @@
+#include "sharpoutput.h"
+
+#include <algorithm>
+
+#include <QBuffer>
+
+namespace picturecraft::cli {
+
+namespace {
+
+constexpr int kLowestDpi = 72;
+constexpr int kHighestDpi = 1200;
+constexpr int kDefaultDpi = 300;
+
+QByteArray paperList(const std::vector<PaperName>& papers, const char* separator) {
+    QByteArrayList names;
+    for (const PaperName& paper : papers) names << paper.name;
+    return names.join(separator);
+}
+
+}  // namespace
+
+OutputKind outputKindOf(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    if (lower.endsWith(".pdf")) return OutputKind::Pdf;
+    if (lower.endsWith(".png")) return OutputKind::Png;
+    return OutputKind::Bitmap;
+}
+
+std::vector<OptionSpec> withSharpOptions(std::vector<OptionSpec> options) {
+    options.push_back({QStringLiteral("paper"), {"--paper"}, true});
+    options.push_back({QStringLiteral("portrait"), {"--portrait"}, false, true});
+    options.push_back({QStringLiteral("dpi"), {"--dpi"}, true});
+    return options;
+}
+
+bool isSharpOption(const Argument& arg) {
+    return arg.kind == Argument::Kind::Option &&
+           (arg.option == u"paper" || arg.option == u"portrait" || arg.option == u"dpi");
+}
+
+std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& options) {
+    if (options.given.contains(arg.text)) return arg.text + " given twice";
+    options.given << arg.text;
+    if (arg.option == u"portrait") {
+        options.portrait = true;
+        return std::nullopt;
+    }
+    if (!arg.value) return arg.text + " needs a value";
+    if (arg.option == u"paper")
+        options.paper = *arg.value;
+    else
+        options.dpi = *arg.value;
+    return std::nullopt;
+}
+
+std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
+                                                const QByteArray& output,
+                                                const std::vector<PaperName>& papers,
+                                                int startingCode) {
+    SharpPlan plan;
+    plan.kind = outputKindOf(output);
+    if (plan.kind == OutputKind::Bitmap) {
+        if (!options.given.isEmpty())
+            return options.given.first() + " needs a .pdf or .png output, not '" + output + "'";
+        return plan;
+    }
+    plan.paperCode = startingCode;
+    if (options.paper) {
+        const auto paper = std::find_if(papers.begin(), papers.end(), [&](const PaperName& p) {
+            return *options.paper == p.name;
+        });
+        if (paper == papers.end())
+            return "unknown --paper '" + *options.paper + "' (" + paperList(papers, ", ") + ")";
+        plan.paperCode = paper->code;
+    }
+    plan.orientationCode = options.portrait ? 1 : 2;
+    plan.dpi = kDefaultDpi;
+    if (options.dpi) {
+        if (plan.kind == OutputKind::Pdf) return QByteArray("--dpi is for a .png output only");
+        bool ok = false;
+        const int dpi = options.dpi->toInt(&ok);
+        if (!ok || dpi < kLowestDpi || dpi > kHighestDpi)
+            return "--dpi takes a whole number from 72 to 1200, not '" + *options.dpi + "'";
+        plan.dpi = dpi;
+    }
+    return plan;
+}
+
+QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
+                            const SharpPlan& plan) {
+    if (plan.kind == OutputKind::Pdf)
+        return sheetout::sharpPagePdf(sheet, placement, plan.paperCode, plan.orientationCode);
+    const QImage raster = sheetout::sharpSheetRaster(sheet, placement, plan.paperCode,
+                                                     plan.orientationCode, plan.dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (raster.isNull() || !raster.save(&buffer, "PNG")) return {};
+    return bytes;
+}
+
+QString sharpOptionsHelp(const std::vector<PaperName>& papers, const QString& startingPaper) {
+    return QStringLiteral(
+               "\nSharp output, chosen by the extension of -o:\n"
+               "  -o SHEET.pdf    one page with the sheet drawn at the paper's resolution from "
+               "the\n                  original pictures, lines as vectors, placed as printing "
+               "places it\n"
+               "  -o SHEET.png    the same sheet alone, its printed rectangle at --dpi\n"
+               "  --paper %1  the paper (default %2)\n"
+               "  --portrait      portrait paper (default landscape)\n"
+               "  --dpi N         the PNG's resolution, 72 to 1200 (default 300)\n")
+        .arg(QString::fromLatin1(paperList(papers, "|")).leftJustified(11), startingPaper);
+}
+
+}  // namespace picturecraft::cli

@@ -1,0 +1,76 @@
+#pragma once
+
+// The sharp outputs of `whirlfold` and `cubefold`: the kind of file by the output name's
+// extension, the options that only a sharp output takes, and the file's bytes.
+//
+//   -o SHEET.pdf   one page of the chosen paper (--paper, --portrait) with the sharp sheet
+//                  placed as printing places it
+//   -o SHEET.png   the sharp sheet alone: its printed rectangle on that paper at --dpi N
+//   -o anything else, .bmp included: the screen sheet as before, byte for byte; the sharp
+//                  options are then usage errors
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+#include "arguments.h"
+#include "sheetout/sharppage.h"
+
+namespace picturecraft::cli {
+
+enum class OutputKind { Bitmap, Pdf, Png };
+
+// By the name's extension, in any case: ".pdf", ".png", anything else a bitmap.
+OutputKind outputKindOf(const QByteArray& name);
+
+// The sharp options as given, not yet checked.
+struct SharpOptions {
+    std::optional<QByteArray> paper;
+    bool portrait = false;
+    std::optional<QByteArray> dpi;
+    QByteArrayList given;  // the spellings used, in order
+};
+
+// A subcommand's option table with --paper, --portrait and --dpi added.
+std::vector<OptionSpec> withSharpOptions(std::vector<OptionSpec> options);
+
+// Whether the argument is one of them.
+bool isSharpOption(const Argument& arg);
+
+// Takes one of them into `options`; the usage problem when its value is missing or it is
+// given twice.
+std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& options);
+
+// What a sharp output is made with.
+struct SharpPlan {
+    OutputKind kind = OutputKind::Bitmap;
+    int paperCode = 9;
+    int orientationCode = 2;  // landscape unless --portrait
+    int dpi = 300;
+};
+
+// A paper the subcommand offers: its name on the command line and its Windows code.
+struct PaperName {
+    const char* name;
+    int code;
+};
+
+// The plan for `output`, or the usage problem: a sharp option with a bitmap output, a paper
+// not among `papers`, a --dpi that is not a whole number from 72 to 1200, or --dpi with a PDF.
+// Without --paper the paper is `startingCode`.
+std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
+                                                const QByteArray& output,
+                                                const std::vector<PaperName>& papers,
+                                                int startingCode);
+
+// The file's bytes for a PDF or PNG plan; empty when the page could not be made.
+QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
+                            const SharpPlan& plan);
+
+// The help lines for the options, papers listed as "a4|b5".
+QString sharpOptionsHelp(const std::vector<PaperName>& papers, const QString& startingPaper);
+
+}  // namespace picturecraft::cli

@@ -1,0 +1,107 @@
+// The sharp sheet against the screen sheet: each face warped from the original at any
+// resolution, reduced to the screen's size, is the face the mappers paint; the outline lies on
+// the screen's outline.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "casename.h"
+#include "sharpsheet.h"
+#include "sheetjob.h"
+#include "sheetlayout.h"
+
+using namespace picturecraft;
+using namespace picturecraft::cubefold;
+
+namespace {
+
+// A photograph stand-in larger than mainCanvas, smooth at the screen's scale.
+QImage photoStandIn(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             qRgb(int(128 + 90 * std::sin(x / 45.0 + y / 70.0)),
+                                  int(128 + 90 * std::cos(y / 50.0)), (x * 200) / width + 30));
+    return picture;
+}
+
+int grey(QRgb pixel) {
+    return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
+}
+
+double meanAbsoluteDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+struct FitCase {
+    const char* name;
+    QSize picture;
+    FitMode fit;
+};
+
+class CubefoldSharpSheetTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsOutline) {
+    const FitCase& c = GetParam();
+    const QImage picture = photoStandIn(c.picture.width(), c.picture.height());
+    const QImage screen = MakeSheet(picture, c.fit);
+    const SharpSheet sheet = MakeSharpSheet(picture, c.fit);
+    ASSERT_EQ(sheet.sheetRaster, screen.size());
+    ASSERT_TRUE(sheet.faces);
+
+    QImage drawn(screen.size() * 3, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    drawSharpSheet(painter, sheet, QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
+    painter.end();
+    const QImage reduced =
+        drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanAbsoluteDifference(reduced, screen), 3.0);
+
+    for (int y = 1; y < screen.height() - 1; ++y)
+        for (int x = 1; x < screen.width() - 1; ++x) {
+            if ((screen.pixel(x, y) & 0xFFFFFF) != 0) continue;
+            int darkest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    darkest = std::min(darkest, grey(reduced.pixel(x + dx, y + dy)));
+            ASSERT_LT(darkest, 110) << "no line near screen pixel " << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cubefold, CubefoldSharpSheetTest,
+    ::testing::Values(FitCase{"WidePictureContained", QSize(2400, 1500), FitMode::Contain},
+                      FitCase{"TallPictureContained", QSize(1200, 1900), FitMode::Contain},
+                      FitCase{"UnscaledFromTheCorner", QSize(900, 600), FitMode::None}),
+    ByCaseName());
+
+TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {
+    const QImage picture = photoStandIn(1013, 717);
+    const SharpSheet sheet = MakeSharpSheet(picture, FitMode::None);
+    const QImage screen = MakeSheet(picture, FitMode::None);
+    ASSERT_TRUE(sheet.faces);
+    for (size_t i = 0; i < 3; ++i) {
+        const QImage face = warpFace(sheet, sheet.faces->at(i), 1.0);
+        ASSERT_EQ(face.size(), QSize(297, 297));
+        const QPoint place = kFacePlaces.at(i) - QPoint(0, kLayoutShift);
+        // Away from the outline and the neighbouring faces.
+        const QRect inner(8, 8, 280, 280);
+        const QImage mapped = screen.copy(inner.translated(place));
+        EXPECT_LT(meanAbsoluteDifference(face.copy(inner), mapped), 3.0) << "face " << i;
+    }
+}
+
+}  // namespace

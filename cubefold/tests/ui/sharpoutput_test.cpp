@@ -1,0 +1,93 @@
+// The sheet window's sharp items: "きれいに印刷" prints the sheet drawn from the original
+// picture through the paper and printer dialogs, "PDFで保存" writes it as a PDF page; the
+// screen items stay as they were.
+
+#include <memory>
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "mainwindow.h"
+#include "paperdialog.h"
+#include "scriptedplatform.h"
+#include "sheetwindow.h"
+
+using namespace picturecraft;
+using namespace picturecraft::cubefold;
+
+namespace {
+
+class CubefoldSharpOutput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(platform, [] {});
+        QImage picture(1800, 1300, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x / 8 % 256, y / 6 % 256, (x + y) / 12 % 256));
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        ASSERT_TRUE(picture.save(path));
+        platform.openAnswers.push_back(path);
+        window->findChild<QAction*>(QStringLiteral("menuopen"))->trigger();
+        window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        ASSERT_TRUE(platform.timers.at(0)->fire());
+        ASSERT_NE(window->sheetWindow(), nullptr);
+    }
+    QAction* sheetAction(const char* name) {
+        return window->sheetWindow()->findChild<QAction*>(QString::fromUtf8(name));
+    }
+
+    QTemporaryDir folder;
+    ScriptedPlatform platform;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CubefoldSharpOutput, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
+    const struct {
+        const char* name;
+        const char* text;
+    } kItems[] = {{"mnusave", "名前をつけて保存"},
+                  {"mnuprint", "印刷"},
+                  {"mnusharpprint", "きれいに印刷"},
+                  {"mnupdf", "PDFで保存"}};
+    for (const auto& item : kItems) {
+        QAction* action = sheetAction(item.name);
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
+    }
+}
+
+TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToOneSharpPage) {
+    sheetAction("mnusharpprint")->trigger();
+    sheetout::PaperDialog* dialog = window->sheetWindow()->sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(platform.printerRequests, 0);
+    auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.answerPrinterWith(log);
+    dialog->okButton()->click();
+    EXPECT_EQ(log->paperCodes, std::vector<int>{9});
+    EXPECT_TRUE(log->drawings.empty());
+    ASSERT_EQ(log->pages.size(), 1u);
+    // The left face's picture is on the page, not white paper: about a fifth of the sheet's
+    // width in from its corner, a third of the way down.
+    const QImage& page = log->pages[0];
+    const QRgb inFace = page.pixel(page.width() / 5, page.height() / 5);
+    EXPECT_NE(inFace & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(CubefoldSharpOutput, PdfSaveWritesAPdfUnderTheChosenName) {
+    const QString chosen = folder.filePath(QStringLiteral("シート.pdf"));
+    platform.saveAnswers.push_back(chosen);
+    sheetAction("mnupdf")->trigger();
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.pdf)|*.pdf"));
+    QFile written(chosen);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+}  // namespace

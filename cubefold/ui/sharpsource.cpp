@@ -1,0 +1,17 @@
+#include "sharpsource.h"
+
+#include <memory>
+
+#include "sharpsheet.h"
+
+namespace picturecraft::cubefold {
+
+sheetout::SharpSheet sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
+    const auto sheet = std::make_shared<SharpSheet>(sharpSheetOf(mainPicture, canvases));
+    return {[sheet](QPainter& painter, const QRectF& target) {
+                drawSharpSheet(painter, *sheet, target, sheetout::kSharpLineTwips);
+            },
+            sheet->sheetOuter};
+}
+
+}  // namespace picturecraft::cubefold

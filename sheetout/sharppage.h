@@ -1,0 +1,62 @@
+#pragma once
+
+// The sharp sheet: the same drawing as the screen sheet, made by the program at whatever
+// resolution the device has (pictures from the original files, lines as vectors), and the
+// pages and rasters made of it. No widgets: the command line uses it as the programs do.
+//
+// A drawing paints in twips: the painter it is handed counts 1440 units to the inch, whatever
+// the device's resolution, and `target` is the rectangle the screen print would give the
+// sheet's canvas (placement.h). The drawing paints only inside `target` (its lines may reach
+// half a line width beyond it).
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+
+#include "placement.h"
+
+class QPainter;
+
+namespace picturecraft::sheetout {
+
+using SharpDrawing = std::function<void(QPainter& painter, const QRectF& target)>;
+
+// A program's sheet as a sharp drawing, with the outer size of the canvas it stands for (only
+// the ratio counts: it places the sheet on the page as the screen print places the canvas).
+struct SharpSheet {
+    SharpDrawing draw;
+    QSizeF outerSize;
+};
+
+inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
+// The width of every line of a sharp sheet.
+inline constexpr double kSharpLineTwips = 0.25 * kTwipsPerMillimetre;
+
+// The resolution of an exported page: the sharp pictures drawn at the device's resolution
+// (the Cubefold faces) come out at 600 dpi; pictures placed whole keep their own pixels.
+inline constexpr int kPdfResolution = 600;
+
+// The whole sheet of paper for a Windows paper code (9 A4, 13 JIS B5, 12 JIS B4, 8 A3) in the
+// orientation code's direction (1 portrait, 2 landscape), in twips; nullopt for other codes.
+std::optional<QSizeF> paperTwips(int paperCode, int orientationCode);
+
+// One PDF page of that paper with the sheet drawn where printing puts it (from the page's
+// corner: the page has no unprintable edge). Empty for an unknown paper code.
+QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, int paperCode,
+                        int orientationCode);
+
+// The sheet's printed rectangle on that paper alone, rasterised at `dpi` on white: its pixel
+// size is the rectangle's size at that resolution, rounded. Null for an unknown paper code.
+QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, int paperCode,
+                        int orientationCode, int dpi);
+
+// The drawing on a raster of `size` pixels whose painter maps `target` (twips) onto the whole
+// raster; white where the drawing leaves the paper bare.
+QImage rasteriseSharpDrawing(const SharpDrawing& draw, const QRectF& target, QSize size);
+
+}  // namespace picturecraft::sheetout

@@ -1,0 +1,291 @@
+// The sharp sheet through sheetout: printed with the printer's painter, saved as a PDF page,
+// rasterised alone. The drawing here is a stand-in that marks its target: red, a blue top-left
+// quarter (a turned or mirrored page shows), a picture stretched into the lower right quarter
+// and a black diagonal stroke, the parts a program's sharp sheet is made of.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "canvas.h"
+#include "casename.h"
+#include "paperdialog.h"
+#include "pixels.h"
+#include "qtprinter.h"
+#include "sampleprofiles.h"
+#include "scriptedplatform.h"
+#include "sharppage.h"
+#include "sheetout.h"
+
+using namespace picturecraft;
+using namespace picturecraft::sheetout;
+using namespace picturecraft::sheetout::samples;
+
+namespace {
+
+constexpr QRgb kBlue = 0xFF0000FFu;
+constexpr QRgb kRed = 0xFFFF0000u;
+
+void markTarget(QPainter& painter, const QRectF& target) {
+    painter.fillRect(target, QColor(kRed));
+    painter.fillRect(QRectF(target.topLeft(), target.size() / 2), QColor(kBlue));
+    QImage picture(16, 8, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 16, y * 32, 90));
+    painter.drawImage(QRectF(target.center(), target.size() / 2), picture);
+    painter.setPen(QPen(Qt::black, kSharpLineTwips));
+    painter.drawLine(target.topLeft(), target.bottomRight());
+}
+
+SharpSheet markedSheet(QSizeF outer = QSizeF(300, 100)) {
+    return {markTarget, outer};
+}
+
+// One program's sheet output with the stand-in as its sharp sheet.
+struct Program {
+    explicit Program(Sample sample)
+        : output(sampleProfile(sample), platform,
+                 SheetSource{[this]() -> const Canvas& { return canvas; }, {}, {}, nullptr}) {
+        output.setSharpSource([this]() -> std::optional<SharpSheet> {
+            if (nothing) return std::nullopt;
+            return markedSheet();
+        });
+    }
+    ScriptedPlatform platform;
+    Canvas canvas{300, 100};
+    SheetOutput output;
+    bool nothing = false;
+    std::shared_ptr<RecordingPrinter::Log> log = std::make_shared<RecordingPrinter::Log>();
+};
+
+// The bounding box of the pixels of one colour.
+QRect boxOf(const QImage& image, QRgb colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+struct PrintCase {
+    const char* name;
+    Sample sample;
+    PaperSettings settings;
+    int paperCode, orientationCode;
+};
+
+class SharpPrintTest : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
+    const PrintCase& c = GetParam();
+    Program program(c.sample);
+    program.output.paperSettings() = c.settings;
+    program.platform.answerPrinterWith(program.log);
+    program.output.PrintSharpSheet();
+
+    const RecordingPrinter::Log& log = *program.log;
+    EXPECT_EQ(log.paperCodes, std::vector<int>{c.paperCode});
+    EXPECT_EQ(log.orientationCodes, std::vector<int>{c.orientationCode});
+    EXPECT_TRUE(log.drawings.empty()) << "the screen picture is not printed";
+    ASSERT_EQ(log.pages.size(), 1u);
+    EXPECT_TRUE(log.ended);
+
+    // The blue quarter lands on the top-left quarter of the screen print's rectangle.
+    const QSize paper = RecordingPrinter::portraitTwips(c.paperCode);
+    const QSize page = c.orientationCode == 2 ? paper.transposed() : paper;
+    const QRectF target =
+        placeOnPage(sampleProfile(c.sample).placement, page.width(), page.height(), 300, 100);
+    constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / kTwipsPerInch;
+    const QRectF quarter(target.topLeft() * kPixelsPerTwip, target.size() / 2 * kPixelsPerTwip);
+    const QRect blue = boxOf(log.pages[0], kBlue);
+    EXPECT_NEAR(blue.left(), quarter.left(), 1.0);
+    EXPECT_NEAR(blue.top(), quarter.top(), 1.0);
+    EXPECT_NEAR(blue.right() + 1, quarter.right(), 1.0);
+    EXPECT_NEAR(blue.bottom() + 1, quarter.bottom(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheetout, SharpPrintTest,
+    ::testing::Values(PrintCase{"WhirlfoldB4Landscape", Sample::Whirlfold, {2, 0}, 12, 2},
+                      PrintCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, 1}, 8, 1},
+                      PrintCase{"CubefoldA4Landscape", Sample::Cubefold, {0, 0}, 9, 2},
+                      PrintCase{"CubefoldBeyondOfferedIsB5", Sample::Cubefold, {5, 1}, 13, 1},
+                      PrintCase{"TwinlensFittedAndCentred", Sample::Twinlens, {1, 0}, 13, 2}),
+    ByCaseName());
+
+TEST(SharpPrint, CancelAndNothingToHandOutPrintNoPage) {
+    Program cancelled(Sample::Whirlfold);
+    cancelled.output.PrintSharpSheet();
+    EXPECT_EQ(cancelled.platform.printerRequests, 1);
+
+    Program empty(Sample::Whirlfold);
+    empty.nothing = true;
+    empty.platform.answerPrinterWith(empty.log);
+    empty.output.PrintSharpSheet();
+    EXPECT_TRUE(empty.log->pages.empty());
+    EXPECT_FALSE(empty.log->ended);
+}
+
+TEST(SharpPrint, ThePaperDialogsOkPrintsTheKindOfPageItWasOpenedFor) {
+    Program program(Sample::Cubefold);
+    program.platform.answerPrinterWith(program.log);
+    program.platform.answerPrinterWith(program.log);
+
+    program.output.ShowSharpPaperDialog();
+    program.output.paperDialog()->okButton()->click();
+    EXPECT_EQ(program.log->pages.size(), 1u);
+    EXPECT_TRUE(program.log->drawings.empty());
+
+    program.output.ShowPaperDialog();
+    program.output.paperDialog()->okButton()->click();
+    EXPECT_EQ(program.log->pages.size(), 1u);
+    EXPECT_EQ(program.log->drawings.size(), 1u);
+}
+
+struct Poppler {
+    QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    bool present() const { return !pdfinfo.isEmpty() && !pdftoppm.isEmpty(); }
+};
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pageSizeLine(const QString& pdf) {
+    for (const QString& line : run(Poppler().pdfinfo, {pdf}).split(u'\n'))
+        if (line.startsWith(u"Page size:")) return line.simplified();
+    return {};
+}
+
+// The page's size in points as pdfinfo reads it ("Page size: 1032 x 729 pts").
+QSizeF pagePoints(const QString& pdf) {
+    const QStringList words = pageSizeLine(pdf).split(u' ');
+    if (words.size() < 5) return {};
+    return {words[2].toDouble(), words[4].toDouble()};
+}
+
+QImage rendered(const QString& pdf, int dpi) {
+    const QString prefix = pdf + QStringLiteral(".render");
+    run(Poppler().pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+struct PdfCase {
+    const char* name;
+    Sample sample;
+    PaperSettings settings;
+    double widthMm, heightMm;  // the sheet of paper as it should come out
+};
+
+class SavePdfTest : public ::testing::TestWithParam<PdfCase> {};
+
+TEST_P(SavePdfTest, WritesOnePageOfTheChosenPaper) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    const PdfCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("シート.pdf"));
+    Program program(c.sample);
+    program.output.paperSettings() = c.settings;
+    program.platform.saveAnswers.push_back(path);
+
+    ASSERT_TRUE(program.output.SavePdf());
+    EXPECT_EQ(program.platform.saveRequests.at(0).filter, QStringLiteral("(*.pdf)|*.pdf"));
+    EXPECT_TRUE(program.platform.messages.empty());
+    // The page's box is in whole points.
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const QSizeF points = pagePoints(path);
+    EXPECT_NEAR(points.width(), c.widthMm * kPointsPerMm, 0.5);
+    EXPECT_NEAR(points.height(), c.heightMm * kPointsPerMm, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheetout, SavePdfTest,
+    ::testing::Values(PdfCase{"WhirlfoldStartsOnB4Landscape", Sample::Whirlfold, {2, 0}, 364, 257},
+                      PdfCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, 1}, 297, 420},
+                      PdfCase{"CubefoldA4Landscape", Sample::Cubefold, {0, 0}, 297, 210},
+                      PdfCase{"CubefoldB5Portrait", Sample::Cubefold, {1, 1}, 182, 257}),
+    ByCaseName());
+
+TEST(SavePdf, CancelAndNothingToHandOutWriteNothingAndSayNothing) {
+    Program cancelled(Sample::Whirlfold);
+    EXPECT_FALSE(cancelled.output.SavePdf());
+    EXPECT_EQ(cancelled.platform.saveRequests.size(), 1u);
+
+    Program empty(Sample::Whirlfold);
+    empty.nothing = true;
+    EXPECT_FALSE(empty.output.SavePdf());
+    EXPECT_TRUE(empty.platform.saveRequests.empty()) << "no dialog when there is nothing";
+    EXPECT_TRUE(cancelled.platform.messages.empty());
+    EXPECT_TRUE(empty.platform.messages.empty());
+}
+
+TEST(SavePdf, AFailedWriteSaysSoInTheProgramsVoiceAndLeavesTheNameAsItWas) {
+    QTemporaryDir folder;
+    const QString taken = folder.filePath(QStringLiteral("taken.pdf"));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    Program program(Sample::Whirlfold);
+    program.platform.saveAnswers.push_back(taken);
+
+    EXPECT_FALSE(program.output.SavePdf());
+    ASSERT_EQ(program.platform.messages.size(), 1u);
+    EXPECT_EQ(program.platform.messages[0].text,
+              QStringLiteral("ほぞんできませんでした：") + taken);
+    EXPECT_EQ(program.platform.messages[0].title, QStringLiteral("Whirlfold"));
+    EXPECT_TRUE(QFileInfo(taken).isDir());
+}
+
+TEST(SavePdf, IsTheSameDrawingAsThePageThroughTheRealPrintPath) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    Program program(Sample::Whirlfold);
+    program.platform.saveAnswers.push_back(saved);
+    program.platform.printerAnswers.push_back([&]() -> std::unique_ptr<Printer> {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        return std::make_unique<QtPrinter>(std::move(printer));
+    });
+
+    ASSERT_TRUE(program.output.SavePdf());
+    program.output.PrintSharpSheet();
+
+    EXPECT_EQ(pageSizeLine(printed), pageSizeLine(saved));
+    const QImage fromPrint = rendered(printed, 100);
+    const QImage fromSave = rendered(saved, 100);
+    ASSERT_FALSE(fromSave.isNull());
+    EXPECT_FALSE(boxOf(fromSave, kBlue).isEmpty());
+    EXPECT_TRUE(picturecraft::testing::samePixels(fromPrint, fromSave));
+}
+
+TEST(SharpSheetRaster, IsThePrintedRectangleAloneAtTheResolutionAsked) {
+    struct Case {
+        int paperCode, orientationCode, dpi;
+        QSize size;
+    };
+    // B4 landscape: 0.9 x 364 mm = 327.6 mm across; A4 portrait: 0.9 x 210 mm = 189 mm.
+    for (const Case& c : {Case{12, 2, 300, QSize(3869, 1290)}, Case{12, 2, 72, QSize(929, 310)},
+                          Case{9, 1, 600, QSize(4465, 1488)}}) {
+        const QImage raster = sharpSheetRaster(markedSheet(), PagePlacement::AcrossTheWidth,
+                                               c.paperCode, c.orientationCode, c.dpi);
+        EXPECT_EQ(raster.size(), c.size) << c.dpi;
+        EXPECT_EQ(raster.pixel(raster.width() / 4, raster.height() / 8), kBlue);
+        EXPECT_EQ(raster.pixel(raster.width() * 3 / 4, raster.height() / 8), kRed);
+        EXPECT_NEAR(raster.dotsPerMeterX() * 0.0254, c.dpi, 0.5);
+    }
+    EXPECT_TRUE(sharpSheetRaster(markedSheet(), PagePlacement::AcrossTheWidth, 1, 2, 300).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+// The sharp sheet: the backdrop's drawing (sheet, margins, net lines) made again at any
+// resolution from the slots' original pictures, through a painter.
+//
+// Each of the 24 triangles shows its slot's original through the chain the screen sheet's
+// pixels follow, as one affine map:
+//
+//   original pixels --(the fit: PlacedPicture::placement)--> working canvas
+//       --(the region's transform: SheetTriangle::canvasToSheet)--> sheet (= backdrop)
+//       --(backdrop raster onto the target rectangle)--> paper
+//
+// clipped to the triangle and to the working canvas's raster, sampled smoothly by the device.
+// What the working canvas shows outside its picture, the unpainted margins and the spare
+// columns and rows are white; the net's line work (netMarks) lies on top as black strokes.
+
+#include <array>
+
+#include <QRectF>
+#include <QSize>
+
+#include "netlines.h"
+#include "placedpicture.h"
+#include "sheetgeometry.h"
+
+class QPainter;
+
+namespace picturecraft::whirlfold {
+
+class PictureSlots;
+struct SheetCanvases;
+struct SheetJob;
+
+// Everything the drawing reads, taken from the slots and canvases at one moment.
+struct SharpSheet {
+    std::array<PlacedPicture, 4> pictures;  // by slot k
+    std::array<QSize, 4> workingRasters;    // each working canvas's raster, pixels
+    std::array<MapperFrame, 4> frames;      // what the mappers read for slot k
+    NetMetrics net;
+    QSize backdropRaster;  // the backdrop's raster (1223 x 500 at the start-up sizes)
+    QSizeF backdropOuter;  // its outer size, which places it on the page
+};
+
+// The sharp sheet of the current slots and sheet canvases. Throws as the conversion does for
+// sizes beyond its limits.
+SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
+
+// The sharp sheet the command line's job makes: the slots filled as RunSheetJob fills them.
+SharpSheet RunSharpSheetJob(const SheetJob& job);
+
+// Draws the sheet with the backdrop's raster stretched over `target` (painter units, as the
+// screen print stretches the backdrop's picture), its lines `lineWidth` painter units wide.
+// The painter's state is as it was afterwards.
+void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+                    double lineWidth);
+
+}  // namespace picturecraft::whirlfold

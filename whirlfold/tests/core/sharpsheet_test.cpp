@@ -1,0 +1,176 @@
+// The sharp sheet against the screen sheet: the same geometry (reduced to the screen's size it
+// matches the backdrop the conversion paints, lines on its lines), more detail where the
+// pictures have it, lines 0.25 mm wide.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QPainter>
+
+#include "sharpsheet.h"
+#include "sheetjob.h"
+
+using namespace picturecraft;
+using namespace picturecraft::whirlfold;
+
+namespace {
+
+// A photograph stand-in larger than the working canvas: smooth colour fields, plus (when
+// `fine`) a checker of 2 x 2 pixel blocks that only a resolution above the screen's keeps.
+QImage photoStandIn(int width, int height, int seed, bool fine) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int r = int(128 + 90 * std::sin(x / 37.0 + y / 53.0 + seed));
+            int g = int(128 + 90 * std::cos(y / 41.0 - seed));
+            const int b = (x * 200) / width + 30;
+            if (fine && ((x / 2 + y / 2) % 2 == 0)) {
+                r /= 2;
+                g /= 2;
+            }
+            row[x] = qRgb(r, g, b);
+        }
+    }
+    return picture;
+}
+
+SheetJob jobOf(bool fine) {
+    SheetJob job;
+    job.picturesByNumber = {photoStandIn(1600, 1200, 0, fine), photoStandIn(1300, 1700, 1, fine),
+                            photoStandIn(1900, 1400, 2, fine), photoStandIn(1500, 1500, 3, fine)};
+    return job;
+}
+
+// The sharp sheet drawn over a raster `scale` times the backdrop's size, lines `line` raster
+// pixels wide.
+QImage drawnAt(const SharpSheet& sheet, double scale, double line) {
+    const QSize size(int(std::lround(sheet.backdropRaster.width() * scale)),
+                     int(std::lround(sheet.backdropRaster.height() * scale)));
+    QImage raster(size, QImage::Format_RGB32);
+    raster.fill(Qt::black);  // whatever the drawing leaves shows
+    QPainter painter(&raster);
+    drawSharpSheet(painter, sheet, QRectF(QPointF(0, 0), QSizeF(size)), line);
+    painter.end();
+    return raster;
+}
+
+int grey(QRgb pixel) {
+    return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
+}
+
+double meanAbsoluteDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The fine detail of a region: the mean absolute difference of each pixel's grey from the
+// mean of its 5 x 5 neighbourhood.
+double detailIn(const QImage& image, const QRect& region) {
+    double sum = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            double around = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) around += grey(image.pixel(x + dx, y + dy));
+            sum += std::abs(grey(image.pixel(x, y)) - around / 25.0);
+        }
+    return sum / (double(region.width()) * region.height());
+}
+
+TEST(SharpSheet, ReducedToTheScreensSizeItIsTheScreenSheetWithItsLinesOnTheScreensLines) {
+    const SheetJob job = jobOf(false);
+    const QImage screen = RunSheetJob(job);
+    const SharpSheet sheet = RunSharpSheetJob(job);
+    ASSERT_EQ(sheet.backdropRaster, screen.size());
+
+    // Three raster pixels to a screen pixel; lines one screen pixel wide, as on the screen.
+    const QImage reduced =
+        drawnAt(sheet, 3, 3).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanAbsoluteDifference(reduced, screen), 3.0);
+
+    // Every pixel of the net's line work on the screen has dark ink at most a pixel away.
+    int lineworkPixels = 0;
+    for (int y = 1; y < screen.height() - 1; ++y)
+        for (int x = 1; x < screen.width() - 1; ++x) {
+            if ((screen.pixel(x, y) & 0xFFFFFF) != 0) continue;
+            ++lineworkPixels;
+            int darkest = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    darkest = std::min(darkest, grey(reduced.pixel(x + dx, y + dy)));
+            ASSERT_LT(darkest, 110) << "no line near screen pixel " << x << ", " << y;
+        }
+    EXPECT_GT(lineworkPixels, 3000) << "the screen sheet has its net lines";
+}
+
+TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
+    const SheetJob job = jobOf(true);
+    const QImage screen = RunSheetJob(job);
+    const SharpSheet sheet = RunSharpSheetJob(job);
+    // About 300 dpi for a sheet printed across B4.
+    constexpr double kScale = 3.16;
+    const QImage sharp = drawnAt(sheet, kScale, 3);
+    const QImage enlarged =
+        screen.scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    // Inside the rhombus of picture 1 in column 2, away from every line.
+    const double H = sheet.net.sheetHeight.toDouble();
+    const QPointF centre(2 * 2 * H / 5, H / 5);
+    const QRect region =
+        QRectF((centre - QPointF(15, 15)) * kScale, QSizeF(30, 30) * kScale).toAlignedRect();
+    const double ratio = detailIn(sharp, region) / detailIn(enlarged, region);
+    EXPECT_GT(ratio, 2.0) << "sharp " << detailIn(sharp, region) << ", screen enlarged "
+                          << detailIn(enlarged, region);
+}
+
+TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
+    const SharpSheet sheet = RunSharpSheetJob(SheetJob{});
+    // The sheet across 90 % of B4 landscape (327.6 mm) at 600 dpi; a window of it around the
+    // separator that halves the first margin triangle along the top edge.
+    const double width = 327.6 / 25.4 * 600;
+    const double scale = width / sheet.backdropRaster.width();
+    const double lineWidth = 0.25 / 25.4 * 600;
+    const double column = sheet.net.separatorColumns[0].toDouble() + 0.5;
+    const QPoint corner(int(column * scale) - 40, int(30 * scale));
+    QImage window(80, 20, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    QPainter painter(&window);
+    painter.translate(-corner);
+    drawSharpSheet(painter, sheet, QRectF(0, 0, width, sheet.backdropRaster.height() * scale),
+                   lineWidth);
+    painter.end();
+
+    for (int y = 0; y < window.height(); ++y) {
+        double ink = 0;
+        for (int x = 0; x < window.width(); ++x) ink += (255 - grey(window.pixel(x, y))) / 255.0;
+        EXPECT_NEAR(ink, lineWidth, 0.3) << "row " << y;
+    }
+}
+
+TEST(SharpSheet, EmptySlotsAndMarginsAreWhitePaper) {
+    const SharpSheet sheet = RunSharpSheetJob(SheetJob{});
+    const QImage drawn = drawnAt(sheet, 1, 1);
+    const QImage screen = RunSheetJob(SheetJob{});
+    for (int y = 0; y < drawn.height(); y += 7)
+        for (int x = 0; x < drawn.width(); x += 7)
+            if (screen.pixel(x, y) == 0xFFFFFFFFu && grey(drawn.pixel(x, y)) < 200) {
+                // Only the lines themselves may darken a pixel the screen leaves white.
+                bool lineNear = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        lineNear |= screen.valid(x + dx, y + dy) &&
+                                    (screen.pixel(x + dx, y + dy) & 0xFFFFFF) == 0;
+                ASSERT_TRUE(lineNear) << x << ", " << y;
+            }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The sheet window's sharp items: "きれいにいんさつ" prints the sheet drawn from the slots'
+// pictures through the paper and printer dialogs, "PDFでほぞん" writes it as a PDF page; the
+// screen items stay as they were.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "paperdialog.h"
+#include "placement.h"
+#include "whirlfoldtesting.h"
+
+namespace picturecraft::whirlfold::testing {
+namespace {
+
+class SharpOutputTest : public WhirlfoldTest {
+  protected:
+    QAction* sheetAction(const QString& name) {
+        return window.sheetWindow().findChild<QAction*>(name);
+    }
+    void convertWithAPicture() {
+        openThrough(QStringLiteral("Command2(0)"),
+                    writePicture(testPhoto(1, QSize(1600, 1200)), QStringLiteral("one.bmp")));
+        convertButton()->click();
+        timer().fire();
+    }
+};
+
+double meanAbsoluteDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST_F(SharpOutputTest, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
+    const struct {
+        const char* name;
+        const char* text;
+    } kItems[] = {{"mnusave", "名前をつけて　ほぞん"},
+                  {"mnuprint", "いんさつ"},
+                  {"mnusharpprint", "きれいにいんさつ"},
+                  {"mnupdf", "PDFでほぞん"}};
+    for (const auto& item : kItems) {
+        QAction* action = sheetAction(QString::fromUtf8(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
+    }
+}
+
+TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) {
+    convertWithAPicture();
+    sheetAction(QStringLiteral("mnusharpprint"))->trigger();
+    sheetout::PaperDialog* dialog = window.sheetWindow().sheetOutput().paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(platform.printerRequests, 0) << "the paper first";
+
+    auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.answerPrinterWith(log);
+    dialog->okButton()->click();
+    EXPECT_EQ(log->paperCodes, std::vector<int>{12});
+    EXPECT_EQ(log->orientationCodes, std::vector<int>{2});
+    EXPECT_TRUE(log->drawings.empty());
+    ASSERT_EQ(log->pages.size(), 1u);
+
+    // Where the screen print puts the backdrop, the page shows the backdrop.
+    const QSize b4 = RecordingPrinter::portraitTwips(12).transposed();
+    const QRectF target =
+        sheetout::sheetPlacement(b4.width(), backdrop().width(), backdrop().height());
+    const double pixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
+    const QRect onPage(QPointF(target.topLeft() * pixelsPerTwip).toPoint(),
+                       QSizeF(target.size() * pixelsPerTwip).toSize());
+    const QImage printed = log->pages[0].copy(onPage).scaled(
+        backdrop().picture().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanAbsoluteDifference(printed, backdrop().picture()), 6.0);
+}
+
+TEST_F(SharpOutputTest, PdfSaveWritesAPdfUnderTheChosenName) {
+    convertWithAPicture();
+    const QString chosen = folder.filePath(QStringLiteral("シート.pdf"));
+    platform.saveAnswers.push_back(chosen);
+    sheetAction(QStringLiteral("mnupdf"))->trigger();
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.pdf)|*.pdf"));
+    EXPECT_EQ(platform.saveRequests[0].owner, &window.sheetWindow());
+    QFile written(chosen);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace picturecraft::whirlfold::testing

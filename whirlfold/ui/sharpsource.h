@@ -1,0 +1,14 @@
+#pragma once
+
+// The sheet window's sharp print and PDF take their drawing from here: the slots' original
+// pictures and the sheet canvases' sizes at the moment of asking.
+
+#include "pictureslots.h"
+#include "sharppage.h"
+#include "sheetcanvases.h"
+
+namespace picturecraft::whirlfold {
+
+sheetout::SharpSheet sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
+
+}  // namespace picturecraft::whirlfold
