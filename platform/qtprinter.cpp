@@ -59,7 +59,11 @@ int QtPrinter::pageHeightTwips() const {
 bool QtPrinter::beginIfNeeded() {
     if (painter_ && painter_->isActive()) return true;
     painter_ = std::make_unique<QPainter>();
-    return painter_->begin(printer_.get());
+    if (!painter_->begin(printer_.get())) return false;
+    // A printer that writes a file (PDF) keeps the pictures as they are, not recompressed with
+    // losses: fold lines and photographs print as drawn.
+    painter_->setRenderHint(QPainter::LosslessImageRendering);
+    return true;
 }
 
 bool QtPrinter::drawPicture(const QImage& picture, const QRectF& target) {

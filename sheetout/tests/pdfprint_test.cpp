@@ -52,7 +52,10 @@ struct PdfCase {
 struct Poppler {
     QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
-    bool present() const { return !pdfinfo.isEmpty() && !pdftoppm.isEmpty(); }
+    QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    bool present() const {
+        return !pdfinfo.isEmpty() && !pdftoppm.isEmpty() && !pdfimages.isEmpty();
+    }
 };
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -148,6 +151,12 @@ TEST_P(PdfPrintTest, PagePaperOrientationAndPlaceComeOutAsSet) {
     EXPECT_TRUE(near(page.pixel(box.left() + 3, box.top() + 3), kBlue));
     EXPECT_TRUE(near(page.pixel(box.right() - 3, box.bottom() - 3), kRed));
     EXPECT_TRUE(near(page.pixel(box.right() - 3, box.top() + 3), kRed));
+
+    // The picture goes into the file as it is, never recompressed as a JPEG.
+    const QString images = run(poppler.pdfimages, {"-list", pdfPath});
+    EXPECT_TRUE(images.contains(QStringLiteral(" image ")) &&
+                !images.contains(QStringLiteral("jpeg")))
+        << images.toStdString();
 }
 
 // Page widths in twips as the printer reports them (millimetres to twips, rounded):
