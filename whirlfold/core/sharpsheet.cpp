@@ -1,5 +1,6 @@
 #include "sharpsheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,10 +17,15 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-// Neighbouring triangles overlap by this much (sheet pixels), so that no hairline of paper
-// shows between them where the device smooths the edges of its clip; the later triangle
-// covers the overlap, as the later region wins a shared edge on the screen sheet.
-constexpr double kTriangleOverlap = 0.1;
+// Neighbouring triangles overlap, so that no hairline of paper shows between them where the
+// device (or a PDF viewer, at any zoom) smooths the edges of each clip: a smoothed edge lets
+// the paper through on both sides of it. The later triangle covers the overlap, as the later
+// region wins a shared edge on the screen sheet. Each triangle reaches over its edges by at
+// least a whole device pixel and 0.2 mm of paper (under the 0.25 mm fold lines, or into the
+// same picture's next piece where no line is drawn), and never less than this (sheet pixels).
+constexpr double kLeastTriangleOverlap = 0.1;
+constexpr double kOverlapMillimetres = 0.2;
+constexpr double kMillimetresPerInch = 25.4;
 // A raster device gets the picture reduced to its own resolution first when the original is
 // finer than this share of it: the device's smooth sampling looks at four pixels only.
 constexpr double kReduceBelow = 0.8;
@@ -75,10 +81,42 @@ struct SlotPicture {
     QTransform imageToOriginal;
 };
 
+// The part of `picture` under `part`, its edge pixels repeated where `part` reaches beyond it.
+QImage clampedCopy(const QImage& picture, const QRect& part) {
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage result(part.size(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const int sourceY = std::clamp(part.top() + y, 0, source.height() - 1);
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceY));
+        auto* to = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            to[x] = from[std::clamp(part.left() + x, 0, source.width() - 1)];
+    }
+    return result;
+}
+
+// Where the picture may be continued beyond its own pixels: on each side where it reaches the
+// working canvas's edge, the triangles' overlap beyond that edge shows the picture's edge
+// pixels (as the screen sheet shows the canvas's edge pixels there); on a side where the canvas
+// goes on in white, the picture ends.
+QRect continuedBounds(const PlacedPicture& picture, const QSize& raster, const QRect& shown) {
+    const QRectF canvas = fitOf(picture).inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(raster)));
+    constexpr double kEdge = 0.5;  // original pixels
+    QRect bounds = picture.original.rect();
+    if (canvas.left() > -kEdge) bounds.setLeft(std::min(bounds.left(), shown.left()));
+    if (canvas.top() > -kEdge) bounds.setTop(std::min(bounds.top(), shown.top()));
+    if (canvas.right() < picture.original.width() + kEdge)
+        bounds.setRight(std::max(bounds.right(), shown.right()));
+    if (canvas.bottom() < picture.original.height() + kEdge)
+        bounds.setBottom(std::max(bounds.bottom(), shown.bottom()));
+    return bounds;
+}
+
 // The smallest piece of the original (pixel-aligned, with a margin) that the slot's triangles
-// show; the original itself when that is most of it, so that nothing is copied.
+// show, continued past the picture's edge where it meets the canvas's; the original itself
+// when that is most of it, so that nothing is copied.
 std::optional<SlotPicture> shownPart(const SharpSheet& sheet, int slot,
-                                     const std::vector<SheetTriangle>& triangles) {
+                                     const std::vector<SheetTriangle>& triangles, double overlap) {
     const PlacedPicture& picture = sheet.pictures.at(size_t(slot));
     if (picture.isEmpty() || picture.placement.isEmpty()) return std::nullopt;
     QRectF shown;
@@ -86,16 +124,20 @@ std::optional<SlotPicture> shownPart(const SharpSheet& sheet, int slot,
         if (triangle.slot != slot) continue;
         const QTransform toOriginal = (fitOf(picture) * workingToSheet(triangle)).inverted();
         const QPolygonF outline =
-            grown(kCentreToSquare.map(triangle.outline), kTriangleOverlap + kCropMargin);
+            grown(kCentreToSquare.map(triangle.outline), overlap + kCropMargin);
         shown = shown.united(toOriginal.map(outline).boundingRect());
     }
-    const QRect part = shown.toAlignedRect().intersected(picture.original.rect());
+    const QRect aligned = shown.toAlignedRect();
+    const QRect part = aligned.intersected(
+        continuedBounds(picture, sheet.workingRasters.at(size_t(slot)), aligned));
     if (part.isEmpty()) return std::nullopt;
+    const QTransform partToOriginal = QTransform::fromTranslate(part.left(), part.top());
+    if (!picture.original.rect().contains(part))
+        return SlotPicture{clampedCopy(picture.original, part), partToOriginal};
     const double share = double(part.width()) * part.height() /
                          (double(picture.original.width()) * picture.original.height());
     if (share > 0.9) return SlotPicture{picture.original, QTransform()};
-    return SlotPicture{picture.original.copy(part),
-                       QTransform::fromTranslate(part.left(), part.top())};
+    return SlotPicture{picture.original.copy(part), partToOriginal};
 }
 
 // On a raster device, the picture reduced to about the device's resolution when the original
@@ -114,10 +156,24 @@ SlotPicture forDevice(const QPainter& painter, SlotPicture picture, const QTrans
             stretch * picture.imageToOriginal};
 }
 
+// How far each triangle reaches over its edges, in sheet pixels, on the painter's device.
+double triangleOverlap(const QPainter& painter, const QTransform& sheetToPage) {
+    const QTransform sheetToDevice =
+        sheetToPage * painter.transform().inverted() * painter.deviceTransform();
+    const double devicePerSheet = std::sqrt(std::abs(sheetToDevice.determinant()));
+    if (!(devicePerSheet > 0.0)) return kLeastTriangleOverlap;
+    const QPaintDevice* device = painter.device();
+    const double dpi = device ? device->logicalDpiX() : 0.0;
+    const double devicePixels = std::max(1.0, kOverlapMillimetres * dpi / kMillimetresPerInch);
+    return std::max(kLeastTriangleOverlap, devicePixels / devicePerSheet);
+}
+
 void drawTriangles(QPainter& painter, const SharpSheet& sheet, const QTransform& sheetToPage) {
     const std::vector<SheetTriangle> triangles = sheetTriangles(sheet.frames);
+    const double overlap = triangleOverlap(painter, sheetToPage);
     std::array<std::optional<SlotPicture>, 4> parts;
-    for (int slot = 0; slot < 4; ++slot) parts.at(size_t(slot)) = shownPart(sheet, slot, triangles);
+    for (int slot = 0; slot < 4; ++slot)
+        parts.at(size_t(slot)) = shownPart(sheet, slot, triangles, overlap);
     // A slot's triangles all show its picture at one scale (turned or mirrored only), so the
     // picture is readied for the device once, at its first triangle.
     std::array<bool, 4> readied{};
@@ -125,15 +181,20 @@ void drawTriangles(QPainter& painter, const SharpSheet& sheet, const QTransform&
     for (const SheetTriangle& triangle : triangles) {
         const auto k = size_t(triangle.slot);
         painter.setTransform(sheetToPage);
-        const QPainterPath outline =
-            pathOf(grown(kCentreToSquare.map(triangle.outline), kTriangleOverlap));
-        painter.fillPath(outline, Qt::white);
+        // The paper under the triangle is its own outline: filled smooth, a grown outline would
+        // whiten its neighbour's edge where the (unsmoothed) clip below leaves the picture out.
+        painter.fillPath(pathOf(kCentreToSquare.map(triangle.outline)), Qt::white);
+        const QPainterPath outline = pathOf(grown(kCentreToSquare.map(triangle.outline), overlap));
         if (!parts.at(k)) continue;
 
         const QTransform toSheet = fitOf(sheet.pictures.at(k)) * workingToSheet(triangle);
         const QSize raster = sheet.workingRasters.at(k);
-        const QPolygonF rasterOnSheet =
-            workingToSheet(triangle).map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(raster))));
+        // The canvas's edge is smoothed like the triangle's: the overlap reaches past it too.
+        const double canvasOverlap =
+            overlap / std::sqrt(std::abs(workingToSheet(triangle).determinant()));
+        const QPolygonF rasterOnSheet = workingToSheet(triangle).map(
+            QPolygonF(QRectF(QPointF(0, 0), QSizeF(raster))
+                          .adjusted(-canvasOverlap, -canvasOverlap, canvasOverlap, canvasOverlap)));
         painter.setClipPath(outline);
         painter.setClipPath(pathOf(rasterOnSheet), Qt::IntersectClip);
         const QTransform originalToPage = toSheet * sheetToPage;

@@ -156,6 +156,39 @@ TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
     }
 }
 
+// Where a picture's pieces meet without a line between them, the pieces join without a
+// hairline of paper, at any resolution (a 100-dpi raster showed one through every piece).
+TEST(SharpSheet, NoPaperShowsBetweenThePiecesOfAPicture) {
+    const QRgb kBlue = qRgb(32, 48, 128);
+    SheetJob job;
+    const QImage solid = [&] {
+        QImage picture(800, 600, QImage::Format_RGB32);
+        picture.fill(kBlue);
+        return picture;
+    }();
+    job.picturesByNumber = {solid, solid, solid, solid};
+    const SharpSheet sheet = RunSharpSheetJob(job);
+    const QImage screen = RunSheetJob(job);
+    for (const double scale : {1.0, 1.0548, 2.5}) {
+        SCOPED_TRACE(scale);
+        const QImage drawn = drawnAt(sheet, scale, scale);
+        int paper = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                // Judged only well inside the screen sheet's blue: lines and margins aside.
+                const int sx = int((x + 0.5) / scale);
+                const int sy = int((y + 0.5) / scale);
+                bool inside = true;
+                for (int dy = -2; dy <= 2 && inside; ++dy)
+                    for (int dx = -2; dx <= 2 && inside; ++dx)
+                        inside = screen.valid(sx + dx, sy + dy) &&
+                                 screen.pixel(sx + dx, sy + dy) == kBlue;
+                if (inside && grey(drawn.pixel(x, y)) > grey(kBlue) + 6) ++paper;
+            }
+        EXPECT_EQ(paper, 0);
+    }
+}
+
 TEST(SharpSheet, EmptySlotsAndMarginsAreWhitePaper) {
     const SharpSheet sheet = RunSharpSheetJob(SheetJob{});
     const QImage drawn = drawnAt(sheet, 1, 1);
