@@ -62,6 +62,8 @@ QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, int pa
             QPageLayout(QPageSize(*id), orientationOf(orientationCode), QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) return {};
+        // Pictures go into the file as they are, as a printer writing a file keeps them.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         const double scale = writer.resolution() / kTwipsPerInch;
         painter.scale(scale, scale);
         const QRectF target = placeOnPage(placement, int(paper->width()), int(paper->height()),
