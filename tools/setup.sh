@@ -12,6 +12,7 @@ packages=(
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   desktop-file-utils appstream           # the install test validates the desktop entries
+  clang libclang-rt-dev                  # tools/fuzz.sh: libFuzzer and the sanitizers
 )
 
 missing=()
