@@ -44,6 +44,7 @@ std::vector<Seed> pictureSeeds(const QString& testData) {
     seeds.push_back({"gif", testing::gifBytes(6, 4)});
     seeds.push_back({"transparent_gif", testing::gifBytes(6, 4, 3)});
     seeds.push_back({"jpeg", testing::jpegBytes(9, 7)});
+    seeds.push_back({"turned_jpeg", testing::withOrientation(testing::jpegBytes(9, 7), 6)});
     seeds.push_back({"png", testing::pngBytes(testing::gradientImage(5, 3))});
     for (const testing::DamagedPicture& damaged : testing::damagedPictures())
         seeds.push_back({"damaged_" + damaged.name, damaged.bytes});
