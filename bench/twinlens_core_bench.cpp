@@ -96,3 +96,22 @@ void BM_ArrowPressScalingEveryTime(benchmark::State& state) {
 BENCHMARK(BM_ArrowPressScalingEveryTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The output at full resolution of a 12-megapixel pair (4000 x 3000, factor 6: 3840 x 2880),
+// converted and nudged, from the photographs already decoded: the enlarged copy made, its
+// channels and composite drawn, and the output cropped. Peak memory: run under
+// `/usr/bin/time -v` with --benchmark_filter=BM_FullResolution.
+void BM_FullResolutionOutput12Megapixels(benchmark::State& state) {
+    application();
+    Anaglyph anaglyph;
+    anaglyph.loadDecodedPicture1(gradientPicture(4000, 3000));
+    anaglyph.loadDecodedPicture2(gradientPicture(4000, 3000).mirrored(true, false));
+    anaglyph.convertAndCombine();
+    anaglyph.nudge(ArrowButton::RightRight);
+    for (auto _ : state) {
+        Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
+        enlarged.CropOutput();
+        benchmark::DoNotOptimize(enlarged.output().raster().constBits());
+    }
+}
+BENCHMARK(BM_FullResolutionOutput12Megapixels)->Unit(benchmark::kMillisecond);

@@ -226,13 +226,22 @@ void Canvas::copyRect(const Canvas& source, const QRectF& sourceRect, QPointF at
     const int h = static_cast<int>(std::floor(sourceRect.height() / sourceUpp + 0.5));
     const int atX = toPixel(at.x());
     const int atY = toPixel(at.y());
+    // The columns whose source and destination both lie on their rasters; in each row they are
+    // copied in ascending order, as pixel by pixel, so an overlapping copy within one canvas
+    // comes out the same.
+    const int first = std::max({0, -sx, -atX});
+    const int last = std::min({w, source.rasterWidth() - sx, rasterWidth() - atX});
+    if (first >= last) return;
     for (int row = 0; row < h; ++row) {
         const int fromY = sy + row;
         const int toY = atY + row;
         if (fromY < 0 || fromY >= source.rasterHeight() || toY < 0 || toY >= rasterHeight())
             continue;
-        for (int column = 0; column < w; ++column)
-            copyPixel(source, sx + column, fromY, atX + column, toY);
+        // The destination first: a raster shared with another canvas is copied before it is
+        // written, and a copy within this canvas then reads the copy.
+        auto* to = reinterpret_cast<QRgb*>(raster_.scanLine(toY)) + atX;
+        const auto* from = reinterpret_cast<const QRgb*>(source.raster_.constScanLine(fromY)) + sx;
+        for (int column = first; column < last; ++column) to[column] = from[column] | kOpaque;
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 
 #include "subcommand.h"
 

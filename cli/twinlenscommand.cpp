@@ -1,15 +1,24 @@
 // `picturecraft twinlens`: Twinlens's anaglyph without a window.
 //
 //   picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY] [--only left|right]
-//                         -o OUT.bmp LEFT [RIGHT]
+//                         [--paper a4|b5] [--portrait] -o OUT LEFT [RIGHT]
+//
+// OUT's ending picks the output: .png, .jpg or .jpeg the anaglyph at full resolution, .pdf the
+// page "きれいに印刷" prints, any other name the bitmap "保存" writes. A single LEFT that is a
+// stereo-camera file (.mpo, .jps) gives both photographs.
 
 #include <optional>
 #include <variant>
 
+#include <QFile>
+
 #include "anaglyph.h"
+#include "anaglyphpage.h"
 #include "arguments.h"
 #include "filebytes.h"
+#include "fullresolution.h"
 #include "picturefile.h"
+#include "stereofile.h"
 #include "subcommand.h"
 #include "twinlens/core/anaglyphjob.h"
 
@@ -31,7 +40,19 @@ struct TwinlensLine {
     QByteArray outputPath;
     QByteArray leftPath;
     QByteArray rightPath;  // empty: no photograph 2
+    std::optional<QPageSize::PageSizeId> paper;
+    bool portrait = false;
 };
+
+enum class OutputKind { Bitmap, Picture, Page };
+
+OutputKind outputKindOf(const QByteArray& name) {
+    const QByteArray lower = name.toLower();
+    if (lower.endsWith(".pdf")) return OutputKind::Page;
+    if (lower.endsWith(".png") || lower.endsWith(".jpg") || lower.endsWith(".jpeg"))
+        return OutputKind::Picture;
+    return OutputKind::Bitmap;
+}
 
 struct UsageProblem {
     QByteArray message;
@@ -74,6 +95,10 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
         if (!readShift(value, line))
             return UsageProblem{"--shift takes DX,DY in twips, each a multiple of 15, not '" +
                                 value + "'"};
+    } else if (arg.option == u"paper") {
+        if (value != "a4" && value != "b5")
+            return UsageProblem{"--paper takes a4 or b5, not '" + value + "'"};
+        line.paper = value == "a4" ? QPageSize::A4 : QPageSize::JisB5;
     } else if (arg.option == u"only") {
         const std::optional<Conversion> only = onlyNamed(value);
         if (!only) return UsageProblem{"--only takes left or right, not '" + value + "'"};
@@ -103,6 +128,8 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         {QStringLiteral("colors"), {"--colors"}, true},
         {QStringLiteral("shift"), {"--shift"}, true},
         {QStringLiteral("only"), {"--only"}, true},
+        {QStringLiteral("paper"), {"--paper"}, true},
+        {QStringLiteral("portrait"), {"--portrait"}, false, true},
         {QStringLiteral("o"), {"-o", "--output"}, true},
     };
     TwinlensLine line;
@@ -112,6 +139,8 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
             photographs << arg.text;
         } else if (arg.kind == Argument::Kind::UnknownOption) {
             return UsageProblem{"unknown option '" + arg.text + "'"};
+        } else if (arg.option == u"portrait") {
+            line.portrait = true;
         } else if (!arg.value) {
             return UsageProblem{arg.text + " needs a value"};
         } else if (std::optional<UsageProblem> problem = applyOption(arg, line)) {
@@ -119,6 +148,8 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         }
     }
     if (line.outputPath.isEmpty()) return UsageProblem{"-o OUT.bmp is required"};
+    if ((line.paper || line.portrait) && outputKindOf(line.outputPath) != OutputKind::Page)
+        return UsageProblem{"--paper and --portrait go with a .pdf output only"};
     if (photographs.isEmpty() || photographs.size() > 2)
         return UsageProblem{"give LEFT and, if you have it, RIGHT"};
     line.leftPath = photographs[0];
@@ -151,22 +182,61 @@ QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLin
     return "cannot write '" + line.outputPath + "': " + left + " is too small to make a pixel";
 }
 
+// Both photographs from one stereo-camera file, or why not.
+std::optional<QByteArray> readStereoPair(const QByteArray& path, twinlens::AnaglyphJob& job) {
+    const FileBytes file = readFileBytes(path);
+    PictureFile failed;
+    failed.read.problem = PictureProblem::CannotOpen;
+    failed.error = file.error;
+    if (file.error == 0) {
+        const StereoRead read =
+            splitStereoBytes(file.bytes, stereoKindOfName(QFile::decodeName(path)));
+        if (read.ok()) {
+            job.left = read.left;
+            job.right = read.right;
+            return std::nullopt;
+        }
+        if (read.singleView) return "'" + path + "' holds one photograph, not a stereo pair";
+        failed = {{QImage(), read.problem}, 0};
+    }
+    return "cannot read the stereo pair '" + path + "': the file " + describePictureFile(failed);
+}
+
+QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line) {
+    switch (outputKindOf(line.outputPath)) {
+        case OutputKind::Picture:
+            return twinlens::encodeByName(picture, QFile::decodeName(line.outputPath));
+        case OutputKind::Page:
+            return anaglyphPagePdf(picture, {line.paper.value_or(QPageSize::A4), line.portrait});
+        case OutputKind::Bitmap:
+            break;
+    }
+    return encodeBitmap(picture);
+}
+
 }  // namespace
 
 QString TwinlensUsage() {
     return QStringLiteral(
         "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
-        "                             [--only left|right] -o OUT.bmp LEFT [RIGHT]\n\n"
+        "                             [--only left|right] [--paper a4|b5] [--portrait]\n"
+        "                             -o OUT LEFT [RIGHT]\n\n"
         "Makes the anaglyph Twinlens saves: LEFT (the left-eye photograph) becomes the red\n"
         "channel, RIGHT the cyan, blue or green one(s), photograph 1 is shifted by DX, DY\n"
         "twips (15 twips to a pixel; positive right and down), and the overlap is written\n"
-        "as a 24-bit Windows bitmap.\n\n"
+        "as a 24-bit Windows bitmap. A single LEFT that is a stereo-camera file (.mpo, .jps)\n"
+        "gives both photographs.\n\n"
         "  --colors cyan|blue|green  the right filter (default cyan: red/cyan glasses)\n"
         "  --shift DX,DY             offsets of photograph 1, multiples of 15 (default 0,0)\n"
         "  --only left|right         the preview of one photograph instead of the anaglyph\n"
-        "  -o OUT.bmp                the bitmap to write (replaced only once complete)\n"
+        "  --paper a4|b5             the paper of a .pdf output (default a4)\n"
+        "  --portrait                a .pdf page upright (default landscape)\n"
+        "  -o OUT                    the file to write (replaced only once complete):\n"
+        "                            OUT.png or OUT.jpg the anaglyph at the photographs' own\n"
+        "                            resolution, OUT.pdf its printed page, any other name\n"
+        "                            the bitmap\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
-        "Exit codes: 0 written, 1 a picture could not be read or the bitmap written,\n"
+        "Exit codes: 0 written, 1 a picture could not be read or the output written,\n"
         "2 usage error.\n");
 }
 
@@ -180,9 +250,16 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
     job.shiftX = line.shiftX;
     job.shiftY = line.shiftY;
     job.conversion = line.conversion;
-    const PictureFile left = readPictureFileBytes(line.leftPath);
-    if (!left.read.ok()) return fail(err, readFailure(1, line.leftPath, left));
-    job.left = left.read.picture;
+    job.fullResolution = outputKindOf(line.outputPath) != OutputKind::Bitmap;
+    if (line.rightPath.isEmpty() &&
+        stereoKindOfName(QFile::decodeName(line.leftPath)) != StereoKind::None) {
+        if (const std::optional<QByteArray> problem = readStereoPair(line.leftPath, job))
+            return fail(err, *problem);
+    } else if (const PictureFile left = readPictureFileBytes(line.leftPath); !left.read.ok()) {
+        return fail(err, readFailure(1, line.leftPath, left));
+    } else {
+        job.left = left.read.picture;
+    }
     if (!line.rightPath.isEmpty()) {
         const PictureFile right = readPictureFileBytes(line.rightPath);
         if (!right.read.ok()) return fail(err, readFailure(2, line.rightPath, right));
@@ -193,8 +270,11 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);
     }
-    const QByteArray bitmap = encodeBitmap(std::get<QImage>(made));
-    if (const int written = writeFileBytes(line.outputPath, bitmap))
+    const QByteArray bytes = encodedOutput(std::get<QImage>(made), line);
+    if (bytes.isEmpty())
+        return fail(err,
+                    "cannot write '" + line.outputPath + "': the picture could not be encoded");
+    if (const int written = writeFileBytes(line.outputPath, bytes))
         return fail(err, "cannot write '" + line.outputPath + "': " + describeError(written));
     return ExitCode::Success;
 }

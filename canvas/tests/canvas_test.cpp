@@ -175,6 +175,41 @@ TEST(Canvas, CopyRectTakesASourceRectangleInTheSourceUnits) {
     EXPECT_EQ(target.pixel(1, 2), rgb(255, 255, 255));
 }
 
+// Whatever part of the rectangle falls off either raster is left out, pixel by pixel; a copy
+// within one canvas reads the rows and columns in ascending order.
+TEST(Canvas, CopyRectClipsAsPixelByPixel) {
+    const struct {
+        const char* name;
+        QRectF from;  // pixels
+        QPointF at;   // pixels
+        bool within;  // copies within the source itself
+    } rows[] = {{"inside", {1, 1, 3, 2}, {4, 4}, false},
+                {"source off the left and top", {-2, -1, 4, 4}, {1, 1}, false},
+                {"source off the right and bottom", {5, 4, 4, 4}, {0, 0}, false},
+                {"destination off every side", {0, 0, 7, 6}, {-2, 3}, false},
+                {"nothing on either raster", {9, 9, 2, 2}, {0, 0}, false},
+                {"within itself, to the right", {0, 0, 5, 4}, {2, 1}, true},
+                {"within itself, to the left", {2, 1, 5, 4}, {0, 0}, true}};
+    for (const auto& row : rows) {
+        Canvas source(7, 6, CanvasUnit::Pixels, CanvasEdge::None, rgb(0, 0, 0));
+        source.drawScaled(coordinatePicture(7, 6), QRectF(0, 0, 7, 6));
+        Canvas fast(8, 7, CanvasUnit::Pixels, CanvasEdge::None, rgb(255, 255, 255));
+        Canvas expected = fast;
+        if (row.within) {
+            fast = source;
+            expected = source;
+        }
+        const Canvas& from = row.within ? fast : source;
+        fast.copyRect(from, row.from, row.at);
+        for (int y = 0; y < qRound(row.from.height()); ++y)
+            for (int x = 0; x < qRound(row.from.width()); ++x)
+                expected.copyPixel(row.within ? expected : source, qRound(row.from.x()) + x,
+                                   qRound(row.from.y()) + y, qRound(row.at.x()) + x,
+                                   qRound(row.at.y()) + y);
+        EXPECT_EQ(fast.picture(), expected.picture()) << row.name;
+    }
+}
+
 TEST(Canvas, ClearPaintsTheBackground) {
     Canvas canvas(3, 3, CanvasUnit::Pixels, CanvasEdge::None, rgb(0, 0, 128));
     canvas.setPixel(1, 1, rgb(255, 0, 0));

@@ -9,10 +9,11 @@
 namespace picturecraft::cli {
 namespace {
 
-// --fit takes "--fit=VALUE" too; -o (also --output) only a separate value.
+// --fit takes "--fit=VALUE" too; -o (also --output) only a separate value; --portrait none.
 const std::vector<OptionSpec> kOptions = {
     {QStringLiteral("fit"), {"--fit"}, true},
     {QStringLiteral("o"), {"-o", "--output"}, false},
+    {QStringLiteral("portrait"), {"--portrait"}, false, true},
 };
 
 // "fit=zoom" for an option, "fit?" for one without a value, "unknown:-x", "operand:a.bmp".
@@ -50,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ReadArgumentsTest,
     ::testing::Values(
         ReadCase{"nothing", {}, ""},
+        ReadCase{"a_flag_takes_no_value",
+                 {"--portrait", "a", "-o", "--portrait", "--portrait"},
+                 "portrait? | operand:a | o=--portrait | portrait?"},
         ReadCase{"options_and_names_interleaved",
                  {"a", "-o", "s", "b", "--fit=zoom", "c"},
                  "operand:a | o=s | operand:b | fit=zoom | operand:c"},

@@ -9,17 +9,23 @@
 
 #include "casename.h"
 #include "picturefile.h"
+#include "stereofixtures.h"
 #include "subcommand.h"
 #include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
 using picturecraft::cli::ExitCode;
 using namespace picturecraft::twinlens::testing;
+using picturecraft::testing::jpegBytes;
+using picturecraft::testing::multiPictureFile;
+using picturecraft::testing::sideBySideFile;
 
 namespace {
 
 // A folder with left.bmp, right.bmp and right.png (all 4:3, solid), thin.bmp (a photograph
-// fitted to less than half a pixel high), notes.bmp (not a picture) and the folder sub.
+// fitted to less than half a pixel high), notes.bmp (not a picture) and the folder sub; for the
+// full-resolution outputs big-left.png and big-right.png (1280 x 960, solid); stereo files
+// pair.mpo, pair.jps (cross-eyed), one.mpo (one view) and cut.mpo (cut short).
 class CommandLineTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -32,18 +38,46 @@ class CommandLineTest : public ::testing::Test {
         QFile notes(path("notes.bmp"));
         ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
         notes.write("no picture here");
+        ASSERT_TRUE(solidPicture(1280, 960, kPhoto1).save(path("big-left.png"), "PNG"));
+        ASSERT_TRUE(solidPicture(1280, 960, kPhoto2).save(path("big-right.png"), "PNG"));
+        const QByteArray leftJpeg = jpegBytes(solidPicture(64, 48, kPhoto1));
+        const QByteArray rightJpeg = jpegBytes(solidPicture(64, 48, kPhoto2));
+        const QByteArray pair = multiPictureFile({leftJpeg, rightJpeg});
+        const std::pair<const char*, QByteArray> stereo[] = {
+            {"pair.mpo", pair},
+            {"pair.jps",
+             sideBySideFile(solidPicture(64, 48, kPhoto2), solidPicture(64, 48, kPhoto1))},
+            {"one.mpo", multiPictureFile({leftJpeg})},
+            {"cut.mpo", pair.left(pair.size() - rightJpeg.size() / 2)}};
+        for (const auto& [name, bytes] : stereo) {
+            QFile file(path(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
     }
     QString path(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 
     // Runs the command with {out}, {left}, {right}, {png}, {thin}, {notes}, {gone} (no such
     // file), {blocked} (below a file) and {sub} standing for paths in the folder.
     ExitCode run(const QStringList& args) {
-        const std::pair<const char*, const char*> names[] = {
-            {"{out}", "out.bmp"},     {"{left}", "left.bmp"},
-            {"{right}", "right.bmp"}, {"{png}", "right.png"},
-            {"{thin}", "thin.bmp"},   {"{notes}", "notes.bmp"},
-            {"{gone}", "gone.jpg"},   {"{blocked}", "left.bmp/out.bmp"},
-            {"{sub}", "sub"}};
+        const std::pair<const char*, const char*> names[] = {{"{out}", "out.bmp"},
+                                                             {"{left}", "left.bmp"},
+                                                             {"{right}", "right.bmp"},
+                                                             {"{png}", "right.png"},
+                                                             {"{thin}", "thin.bmp"},
+                                                             {"{notes}", "notes.bmp"},
+                                                             {"{gone}", "gone.jpg"},
+                                                             {"{blocked}", "left.bmp/out.bmp"},
+                                                             {"{sub}", "sub"},
+                                                             {"{outpng}", "out.png"},
+                                                             {"{outjpg}", "out.jpg"},
+                                                             {"{outpdf}", "out.pdf"},
+                                                             {"{bigleft}", "big-left.png"},
+                                                             {"{bigright}", "big-right.png"},
+                                                             {"{mpo}", "pair.mpo"},
+                                                             {"{jps}", "pair.jps"},
+                                                             {"{onempo}", "one.mpo"},
+                                                             {"{cutmpo}", "cut.mpo"}};
         QByteArrayList expanded;
         for (QString arg : args) {
             for (const auto& [token, name] : names)
@@ -56,7 +90,11 @@ class CommandLineTest : public ::testing::Test {
         errors = QFile::decodeName(err.data());
         return code;
     }
-    bool outputExists() const { return QFile::exists(path("out.bmp")); }
+    bool outputExists() const {
+        for (const char* name : {"out.bmp", "out.png", "out.jpg", "out.pdf"})
+            if (QFile::exists(path(name))) return true;
+        return false;
+    }
 
     QTemporaryDir folder;
     QString errors;
@@ -169,7 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"an_option_after_the_double_dash_is_a_photograph",
                   {"-o", "{out}", "--", "{left}", "{right}", "--only"}},
         UsageCase{"the_output_is_photograph_1", {"-o", "{left}", "{left}", "{right}"}},
-        UsageCase{"the_output_is_photograph_2", {"-o", "{right}", "{left}", "{right}"}}),
+        UsageCase{"the_output_is_photograph_2", {"-o", "{right}", "{left}", "{right}"}},
+        UsageCase{"paper_with_a_bitmap", {"--paper", "a4", "-o", "{out}", "{left}"}},
+        UsageCase{"portrait_with_a_bitmap", {"--portrait", "-o", "{out}", "{left}"}},
+        UsageCase{"portrait_with_a_png", {"--portrait", "-o", "{outpng}", "{left}"}},
+        UsageCase{"paper_not_offered", {"--paper", "a3", "-o", "{outpdf}", "{left}"}},
+        UsageCase{"paper_without_a_size", {"-o", "{outpdf}", "{left}", "--paper"}}),
     ByCaseName());
 
 struct FailureCase {
@@ -222,7 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"photographs_too_thin_for_a_pixel",
                     {"-o", "{out}", "{thin}", "{thin}"},
                     "thin.bmp",
-                    "are too small to make a pixel"}),
+                    "are too small to make a pixel"},
+        FailureCase{"a_stereo_file_of_one_view",
+                    {"-o", "{out}", "{onempo}"},
+                    "one.mpo",
+                    "'%1' holds one photograph, not a stereo pair"},
+        FailureCase{"a_stereo_file_cut_short",
+                    {"-o", "{outpng}", "{cutmpo}"},
+                    "cut.mpo",
+                    "the stereo pair '%1': the file is damaged or incomplete"}),
     ByCaseName());
 
 TEST_F(CommandLineTest, AFailedRunKeepsAnEarlierOutput) {
@@ -234,5 +285,109 @@ TEST_F(CommandLineTest, AFailedRunKeepsAnEarlierOutput) {
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
 }
+
+// Full-resolution pictures and stereo-camera inputs: the output named, its size and colour
+// (JPEG outputs or inputs within a few levels).
+struct PictureOutputCase {
+    const char* name;
+    QStringList args;
+    const char* output;
+    int width, height;
+    QRgb colour;
+};
+
+class CommandLinePictureOutputTest : public CommandLineTest,
+                                     public ::testing::WithParamInterface<PictureOutputCase> {};
+
+TEST_P(CommandLinePictureOutputTest, WritesThePictureAtItsSize) {
+    const PictureOutputCase& c = GetParam();
+    ASSERT_EQ(run(c.args), ExitCode::Success) << errors.toStdString();
+    const std::optional<QImage> written = decodePictureFile(path(c.output));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->size(), QSize(c.width, c.height));
+    // Away from the edges, where a JPEG's colours bleed from the other half.
+    for (const QPoint at :
+         {QPoint(c.width / 4, c.height / 2), QPoint(c.width * 3 / 4, c.height / 2)}) {
+        const QRgb pixel = written->pixel(at);
+        EXPECT_LE(std::abs(qRed(pixel) - qRed(c.colour)), 3) << colourText(pixel).toStdString();
+        EXPECT_LE(std::abs(qGreen(pixel) - qGreen(c.colour)), 3) << colourText(pixel).toStdString();
+        EXPECT_LE(std::abs(qBlue(pixel) - qBlue(c.colour)), 3) << colourText(pixel).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, CommandLinePictureOutputTest,
+    ::testing::Values(
+        PictureOutputCase{"png_at_twice_the_window_size",
+                          {"-o", "{outpng}", "{bigleft}", "{bigright}"},
+                          "out.png",
+                          1280,
+                          960,
+                          rgb(0x9A, 0xB8, 0xE1)},
+        PictureOutputCase{"jpeg_at_twice_the_window_size",
+                          {"-o", "{outjpg}", "{bigleft}", "{bigright}"},
+                          "out.jpg",
+                          1280,
+                          960,
+                          rgb(0x9A, 0xB8, 0xE1)},
+        PictureOutputCase{"png_shifted_crops_twice_the_shift",
+                          {"--shift", "30,-15", "-o", "{outpng}", "{bigleft}", "{bigright}"},
+                          "out.png",
+                          1276,
+                          958,
+                          rgb(0x9A, 0xB8, 0xE1)},
+        PictureOutputCase{"png_of_photographs_smaller_than_the_window_is_the_window_size",
+                          {"--colors", "blue", "-o", "{outpng}", "{left}", "{bigright}"},
+                          "out.png",
+                          640,
+                          480,
+                          rgb(0x9A, 0, 0xE1)},
+        PictureOutputCase{"a_multi_picture_file_gives_both_photographs",
+                          {"-o", "{out}", "{mpo}"},
+                          "out.bmp",
+                          640,
+                          480,
+                          rgb(0x9A, 0xB8, 0xE1)},
+        PictureOutputCase{"a_side_by_side_file_is_taken_cross_eyed",
+                          {"-o", "{out}", "{jps}"},
+                          "out.bmp",
+                          640,
+                          480,
+                          rgb(0x9A, 0xB8, 0xE1)}),
+    ByCaseName());
+
+// The page: PDF, the paper and orientation asked for (points), the anaglyph embedded at full
+// resolution.
+struct PageCase {
+    const char* name;
+    QStringList options;
+    const char* mediaBox;
+};
+
+class CommandLinePageTest : public CommandLineTest,
+                            public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(CommandLinePageTest, WritesTheSharpPage) {
+    const PageCase& c = GetParam();
+    ASSERT_EQ(run(c.options + QStringList{"-o", "{outpdf}", "{bigleft}", "{bigright}"}),
+              ExitCode::Success)
+        << errors.toStdString();
+    QFile page(path("out.pdf"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.contains(c.mediaBox)) << c.mediaBox;
+    EXPECT_TRUE(bytes.contains("/Width 1280")) << "the anaglyph at its own pixels";
+    EXPECT_TRUE(bytes.contains("/Height 960"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Twinlens, CommandLinePageTest,
+                         ::testing::Values(PageCase{"a4_landscape_by_default",
+                                                    {},
+                                                    "/MediaBox [0 0 842.000000 595.000000]"},
+                                           PageCase{"b5_portrait",
+                                                    {"--paper", "b5", "--portrait"},
+                                                    "/MediaBox [0 0 516.000000 729.000000]"}),
+                         ByCaseName());
 
 }  // namespace

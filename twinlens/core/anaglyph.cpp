@@ -1,5 +1,7 @@
 #include "anaglyph.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "picturefile.h"
@@ -150,6 +152,7 @@ bool Anaglyph::PastePicture2(const QImage& picture) {
 }
 
 void Anaglyph::emptyForNewPicture(Canvas& channel) {
+    shown_ = Shown::Plain;
     channel.clear();
     composite_.clear();
     composite_.resize(designWidth_, designHeight_);
@@ -220,9 +223,11 @@ void Anaglyph::FillLeftChannel() {
     fillWhole(leftChannel_, kLeftFilter);
 }
 void Anaglyph::FillRightChannel() {
+    rightFillMode_ = colorMode_;
     fillWhole(rightChannel_, rightFilterColour(colorMode()));
 }
 void Anaglyph::ClearComposite() {
+    shown_ = Shown::Plain;
     fillWhole(composite_, kCompositeBlack);
 }
 void Anaglyph::FillSpareCyan() {
@@ -261,6 +266,7 @@ void Anaglyph::CompositeBoth() {
     ClearComposite();
     xorOntoComposite(leftChannel_);
     xorOntoComposite(rightChannel_);
+    shown_ = Shown::Both;
 }
 
 void Anaglyph::CompositeLeftOnly() {
@@ -269,6 +275,7 @@ void Anaglyph::CompositeLeftOnly() {
     FillSpareCyan();
     xorOntoComposite(leftChannel_);
     xorOntoComposite(spare_);
+    shown_ = Shown::LeftOnly;
 }
 
 void Anaglyph::CompositeRightOnly() {
@@ -277,6 +284,7 @@ void Anaglyph::CompositeRightOnly() {
     FillSpareRed();
     xorOntoComposite(rightChannel_);
     xorOntoComposite(spare_);
+    shown_ = Shown::RightOnly;
 }
 
 void Anaglyph::convertAndCombine() {
@@ -339,6 +347,72 @@ bool Anaglyph::CropOutput() {
     output_.copyRect(composite_, QRectF(sourceX, sourceY, outputWidth, outputHeight),
                      QPointF(0.0, 0.0));
     return output_.rasterWidth() > 0 && output_.rasterHeight() > 0;
+}
+
+// --- Full resolution ---------------------------------------------------------------------
+
+int Anaglyph::fullResolutionFactor() const {
+    int factor = -1;  // no photograph yet
+    for (const PlacedPicture* placed : {&placed1_, &placed2_}) {
+        if (placed->isEmpty() || placed->placement.isEmpty()) continue;
+        // Pixels of the original per pixel drawn on screen, each way; a hair of slack so that
+        // an exact multiple computed in floating point is not missed.
+        const double across = placed->original.width() * kTwipsPerPixel / placed->placement.width();
+        const double down = placed->original.height() * kTwipsPerPixel / placed->placement.height();
+        const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
+        factor = factor < 0 ? most : std::min(factor, most);
+    }
+    return std::max(factor, 1);
+}
+
+Anaglyph Anaglyph::enlarged(int factor) const {
+    Anaglyph copy = *this;
+    copy.enlarge(std::max(factor, 1));
+    return copy;
+}
+
+void Anaglyph::enlarge(int factor) {
+    const QRgb plain = composite_.pixel(0, 0);
+    for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
+        *canvas =
+            twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
+    // Sized by the composite when a conversion needs them; no raster to fill before that.
+    output_ = twipsCanvas(0.0, 0.0, output_.background());
+    spare_ = twipsCanvas(0.0, 0.0, spare_.background());
+    designWidth_ *= factor;
+    designHeight_ *= factor;
+    paint1Width_ *= factor;
+    paint1Height_ *= factor;
+    paint2Width_ *= factor;
+    paint2Height_ *= factor;
+    offsetX_ *= factor;
+    offsetY_ *= factor;
+    if (!placed1_.isEmpty()) placed1_.placement = paint1Rect();
+    if (!placed2_.isEmpty()) placed2_.placement = paint2Rect();
+
+    scaledPicture1_ = twipsCanvas(paint1Width_, paint1Height_, kWhite);
+    if (hasPicture1()) scaledPicture1_.drawScaled(thumbnail1_.picture, paint1Rect());
+    FillLeftChannel();
+    drawPicture1();
+    const Int16 chosen = colorMode_;
+    colorMode_ = rightFillMode_;
+    ReconvertPicture2();
+    colorMode_ = chosen;
+
+    switch (shown_) {
+        case Shown::Both:
+            CompositeBoth();
+            break;
+        case Shown::LeftOnly:
+            CompositeLeftOnly();
+            break;
+        case Shown::RightOnly:
+            CompositeRightOnly();
+            break;
+        case Shown::Plain:
+            fillWhole(composite_, plain);
+            break;
+    }
 }
 
 }  // namespace picturecraft::twinlens

@@ -142,6 +142,18 @@ class Anaglyph {
     // (max(offsetX, 0), max(offsetY, 0)). False when the output has no pixel to hand out.
     bool CropOutput();
 
+    // --- Full resolution -------------------------------------------------------------------
+    // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
+    // than its own pixels (k times its rectangle on the channel canvas fits within the
+    // original's pixels each way). 1 with no photograph or one already enlarged on screen.
+    int fullResolutionFactor() const;
+    // This anaglyph as it would be with every canvas `factor` times as large: the designed
+    // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again
+    // from the pictures the slots keep, and the composite on show made again by the same
+    // operations (the right channel in the colour it was filled with). Its CropOutput hands
+    // out the output at that size. factor >= 1.
+    Anaglyph enlarged(int factor) const;
+
     // --- State -----------------------------------------------------------------------------
     const Canvas& leftChannel() const { return leftChannel_; }    // Picture1
     const Canvas& rightChannel() const { return rightChannel_; }  // Picture2
@@ -180,6 +192,10 @@ class Anaglyph {
     void xorOntoComposite(const Canvas& source);
     QRectF paint1Rect() const { return {0.0, 0.0, paint1Width_, paint1Height_}; }
     QRectF paint2Rect() const { return {0.0, 0.0, paint2Width_, paint2Height_}; }
+    void enlarge(int factor);
+
+    // What the composite shows, so that an enlarged copy can make it again.
+    enum class Shown { Plain, Both, LeftOnly, RightOnly };
 
     Canvas leftChannel_;   // Picture1
     Canvas rightChannel_;  // Picture2
@@ -211,6 +227,8 @@ class Anaglyph {
     SourceKind sourceKind2_ = SourceKind::File;
     QString path2_;
     Int16 colorMode_ = 0;
+    Int16 rightFillMode_ = 0;  // the colour option the right channel was last filled for
+    Shown shown_ = Shown::Plain;
     int offsetX_ = 0;
     int offsetY_ = 0;
 };

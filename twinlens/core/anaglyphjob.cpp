@@ -56,7 +56,10 @@ std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job) {
                                 {anaglyph.leftChannel().width(), anaglyph.leftChannel().height()}};
     convert(anaglyph, job.conversion);
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
-    return anaglyph.output().picture();
+    if (!job.fullResolution) return anaglyph.output().picture();
+    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
+    enlarged.CropOutput();
+    return enlarged.output().picture();
 }
 
 }  // namespace picturecraft::twinlens

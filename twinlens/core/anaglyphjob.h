@@ -24,6 +24,9 @@ struct AnaglyphJob {
     int shiftX = 0;     // offsets of photograph 1, twips, multiples of 15; positive right, down
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
+    // The output at full resolution (Anaglyph::enlarged by fullResolutionFactor) instead of
+    // the window's size.
+    bool fullResolution = false;
 };
 
 struct AnaglyphJobError {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,8 +19,11 @@
 #include "canvasview.h"
 #include "colouredbutton.h"
 #include "droppedpictures.h"
+#include "filebytes.h"
+#include "fullresolution.h"
 #include "picturefile.h"
 #include "standarddialog.h"
+#include "stereofile.h"
 #include "thumbnailview.h"
 #include "twinlenssheetprofile.h"
 #include "twips.h"
@@ -73,6 +78,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QRect 
 const QString kPasteQuestion1 = QStringLiteral("絵１にクリップボードの内容をはりつけますか");
 const QString kPasteQuestion2 = QStringLiteral("絵２にクリップボードの内容をはりつけますか");
 const QString kConfirmTitle = QStringLiteral("確認");
+// A stereo file that holds one photograph, or none the program can tell apart.
+const QString kSingleViewLead = QStringLiteral("左右の写真がそろっていません：");
 
 constexpr QRgb kWindowBack = 0xC0C0C0;
 constexpr QRgb kBlack = 0x000000;
@@ -87,6 +94,11 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                                          [this] { return anaglyph_.CropOutput(); },
                                          {},
                                          this}),
+      fullOutput_(sheetProfile(), platform,
+                  sheetout::SheetSource{[this]() -> const Canvas& { return fullPicture_; },
+                                        [this] { return makeFullResolution(); },
+                                        {},
+                                        this}),
       quit_([] { QApplication::quit(); }) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
@@ -117,7 +129,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::openFilter() {
-    return QStringLiteral("(*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg");
+    return QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps");
 }
 
 QString MainWindow::labelFontFamily() {
@@ -283,6 +295,8 @@ void MainWindow::buildMenus() {
     separator(file, "mnu2");
     item(file, "mnusave", "保存", [this] { SaveComposite(); });
     item(file, "mnuprint", "印刷", [this] { printComposite(); });
+    item(file, "mnusavelarge", "大きいまま保存", [this] { saveFullResolution(); });
+    item(file, "mnuprintsharp", "きれいに印刷", [this] { printFullResolution(); });
     item(edit, "mnucopy", "コピー", [this] { CopyComposite(); });
     separator(edit, "mnu1");
     item(edit, "mnupaste1", "絵１に貼り付け", [this] { PastePicture1(); });
@@ -319,10 +333,29 @@ void MainWindow::openPicture(int slot) {
 }
 
 void MainWindow::loadPicture(int slot, const QString& path) {
+    if (stereoKindOfName(path) != StereoKind::None) {
+        loadStereoPair(path);
+        return;
+    }
     bool loaded = false;
     runAndShow(
         [&] { loaded = slot == 1 ? anaglyph_.loadPicture1(path) : anaglyph_.loadPicture2(path); });
     if (!loaded) reportFailedOpen(path);
+}
+
+void MainWindow::loadStereoPair(const QString& path) {
+    const StereoRead read = readStereoFile(path);
+    if (!read.ok()) {
+        const QString text =
+            read.singleView ? kSingleViewLead + QFileInfo(path).fileName()
+                            : sheetout::openFailedText(sheetOutput_.profile(), read.problem, path);
+        platform_.showMessage(text, sheetOutput_.profile().programName, MessageButtons::Ok, this);
+        return;
+    }
+    runAndShow([&] {
+        anaglyph_.loadDecodedPicture1(read.left);
+        anaglyph_.loadDecodedPicture2(read.right);
+    });
 }
 
 void MainWindow::reportFailedOpen(const QString& path) {
@@ -354,8 +387,7 @@ void MainWindow::dropOnWindow(const DroppedPictures& dropped) {
         pastePicture(1, dropped.picture);
         return;
     }
-    for (int slot = 1; slot <= std::min<int>(dropped.files.size(), 2); ++slot)
-        loadPicture(slot, dropped.files.at(slot - 1));
+    openFiles(dropped.files);
 }
 
 void MainWindow::askToPaste(int slot) {
@@ -389,6 +421,39 @@ void MainWindow::printComposite() {
     sheetOutput_.ShowPaperDialog();
 }
 
+bool MainWindow::makeFullResolution() {
+    if (!anaglyph_.CropOutput()) return false;
+    Anaglyph enlarged = anaglyph_.enlarged(anaglyph_.fullResolutionFactor());
+    if (!enlarged.CropOutput()) return false;
+    fullPicture_ = enlarged.output();
+    return true;
+}
+
+void MainWindow::saveFullResolution() {
+    if (!anaglyph_.CropOutput()) return;
+    FileDialogSetup setup = sheetOutput_.profile().saveDialog;
+    setup.filter = QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg");
+    setup.filterIndex = 0;
+    setup.initialFolder = sheetout::ProgramFolder();
+    setup.owner = this;
+    const std::optional<QString> chosen = platform_.askSaveFile(setup);
+    if (!chosen || chosen->isEmpty()) return;
+    platform_.setBusyPointer(true);
+    const bool made = makeFullResolution();
+    const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), *chosen) : QByteArray();
+    const bool written = !bytes.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), bytes) == 0;
+    fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
+    platform_.setBusyPointer(false);
+    if (!written)
+        platform_.showMessage(sheetout::saveFailedText(sheetOutput_.profile(), *chosen),
+                              sheetOutput_.profile().programName, MessageButtons::Ok, this);
+}
+
+void MainWindow::printFullResolution() {
+    fullOutput_.paperSettings() = sheetOutput_.paperSettings();
+    fullOutput_.ShowPaperDialog();
+}
+
 void MainWindow::runAndShow(const std::function<void()>& step) {
     step();
     showState();
@@ -415,7 +480,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::openFilesAtStart(const QStringList& paths) {
-    for (int slot = 1; slot <= 2 && slot <= paths.size(); ++slot)
+    openFiles(paths);
+}
+
+void MainWindow::openFiles(const QStringList& paths) {
+    // A stereo file fills both slots by itself.
+    const int filled =
+        !paths.isEmpty() && stereoKindOfName(paths.first()) != StereoKind::None ? 1 : 2;
+    for (int slot = 1; slot <= filled && slot <= paths.size(); ++slot)
         loadPicture(slot, paths.at(slot - 1));
 }
 

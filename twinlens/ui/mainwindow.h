@@ -54,6 +54,14 @@ class MainWindow : public QMainWindow {
     void SaveComposite();
     // Shows the paper dialog; its ＯＫ prints the freshly cropped output.
     void printComposite();
+    // "大きいまま保存": the save dialog (PNG or JPEG), then the output at full resolution
+    // (Anaglyph::enlarged) written atomically under the chosen name. Nothing to hand out and
+    // Cancel are silent; a failed write says so and leaves any earlier file as it was.
+    void saveFullResolution();
+    // "きれいに印刷": the paper dialog, whose ＯＫ prints the output at full resolution,
+    // fitted and centred as "印刷" places it.
+    void printFullResolution();
+    sheetout::SheetOutput& fullResolutionOutput() { return fullOutput_; }
 
     const Anaglyph& anaglyph() const { return anaglyph_; }
     sheetout::SheetOutput& sheetOutput() { return sheetOutput_; }
@@ -78,8 +86,14 @@ class MainWindow : public QMainWindow {
     // The open dialog, then the chosen file into the slot (1 or 2). A file that cannot be read
     // leaves the slot as it was and says so in a message box.
     void openPicture(int slot);
-    // The file into the slot (1 or 2), as the open dialog's choice goes.
+    // The file into the slot (1 or 2), as the open dialog's choice goes. A stereo-camera file
+    // (.mpo, .jps) fills both slots, its left view slot 1; one that cannot be split leaves
+    // both slots as they were and says why.
     void loadPicture(int slot, const QString& path);
+    void loadStereoPair(const QString& path);
+    // The files into slot 1 then slot 2 (beyond two are left out); a stereo file first fills
+    // both by itself.
+    void openFiles(const QStringList& paths);
     // The picture into the slot (1 or 2), as the clipboard's goes.
     void pastePicture(int slot, const QImage& picture);
     // Drops: on a slot's thumbnail or read button, its first file or its picture fills that
@@ -87,12 +101,18 @@ class MainWindow : public QMainWindow {
     void acceptSlotDrops(QWidget& target, int slot);
     void dropOnWindow(const DroppedPictures& dropped);
     void reportFailedOpen(const QString& path);
+    // Crops the output and makes it again at full resolution into fullPicture_; false when
+    // there is nothing to hand out.
+    bool makeFullResolution();
     void runAndShow(const std::function<void()>& step);
     void showState();
 
     Platform& platform_;
     Anaglyph anaglyph_;
     sheetout::SheetOutput sheetOutput_;
+    // The output at full resolution while it is saved or printed, and its own print path.
+    Canvas fullPicture_{0.0, 0.0, CanvasUnit::Twips};
+    sheetout::SheetOutput fullOutput_;
     std::function<void()> quit_;
 
     CanvasView* composite_ = nullptr;          // Picture3
@@ -106,7 +126,8 @@ class MainWindow : public QMainWindow {
 
   public:
     // The files named at start-up, as if opened through the read buttons: the first into the
-    // left slot (1), the second into the right (2); beyond two are left out. Each file that
+    // left slot (1), the second into the right (2); beyond two are left out (a stereo file
+    // first fills both, and the rest are left out). Each file that
     // cannot be read is reported, and the other loads all the same.
     void openFilesAtStart(const QStringList& paths);
 };

@@ -152,10 +152,15 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
     const struct {
         const char* name;
         const char* caption;
-    } items[] = {
-        {"mnuopen1", "絵１を開く"},     {"mnuopen2", "絵２を開く"}, {"mnusave", "保存"},
-        {"mnuprint", "印刷"},           {"mnucopy", "コピー"},      {"mnupaste1", "絵１に貼り付け"},
-        {"mnupaste2", "絵２に貼り付け"}};
+    } items[] = {{"mnuopen1", "絵１を開く"},
+                 {"mnuopen2", "絵２を開く"},
+                 {"mnusave", "保存"},
+                 {"mnuprint", "印刷"},
+                 {"mnucopy", "コピー"},
+                 {"mnupaste1", "絵１に貼り付け"},
+                 {"mnupaste2", "絵２に貼り付け"},
+                 {"mnusavelarge", "大きいまま保存"},
+                 {"mnuprintsharp", "きれいに印刷"}};
     for (const auto& item : items) {
         QAction* action = control<QAction>(item.name);
         ASSERT_NE(action, nullptr);
@@ -193,7 +198,7 @@ TEST_F(MainWindowTest, LeftPressOnAThumbnailOpensThatSlot) {
     press("Image2", Qt::LeftButton);
     ASSERT_EQ(platform.openRequests.size(), 1u);
     EXPECT_EQ(platform.openRequests[0].filter,
-              QStringLiteral("(*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg"));
+              QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps"));
     EXPECT_EQ(platform.openRequests[0].filterIndex, 0);
     EXPECT_TRUE(platform.openRequests[0].fileName.isEmpty());
     EXPECT_TRUE(platform.openRequests[0].cancelIsFailure);

@@ -1,0 +1,18 @@
+#pragma once
+
+// The full-resolution anaglyph as a file: PNG, or JPEG when the name asks for one.
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace picturecraft::twinlens {
+
+// Whether a name ending in ".jpg" or ".jpeg" (any case): JPEG; any other name: PNG.
+bool namesJpeg(const QString& name);
+
+// The picture encoded by the name's kind: lossless PNG, or JPEG at quality 95. Empty when
+// encoding failed.
+QByteArray encodeByName(const QImage& picture, const QString& name);
+
+}  // namespace picturecraft::twinlens

@@ -1,0 +1,231 @@
+// The anaglyph at full resolution: the factor, and the enlarged output against the window's.
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "anaglyph.h"
+#include "anaglyphjob.h"
+#include "casename.h"
+#include "fullresolution.h"
+#include "pictures.h"
+
+using namespace picturecraft;
+using namespace picturecraft::twinlens;
+using namespace picturecraft::twinlens::testing;
+
+namespace {
+
+// Noise in square blocks of `block` pixels: each block lands on exactly one window pixel, so
+// the window's nearest-neighbour samples and the enlarged ones agree block for block.
+QImage blockNoise(int blocksAcross, int blocksDown, int block, std::uint32_t seed) {
+    return noisePicture(blocksAcross, blocksDown, seed)
+        .scaled(blocksAcross * block, blocksDown * block, Qt::IgnoreAspectRatio,
+                Qt::FastTransformation);
+}
+
+// --- The factor ---------------------------------------------------------------------------
+
+struct FactorCase {
+    std::string name;
+    QSize left;   // empty: no photograph 1
+    QSize right;  // empty: no photograph 2
+    int factor;
+};
+
+class FullResolutionFactor : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(FullResolutionFactor, IsTheLargestWithoutEnlargingEitherPhotograph) {
+    const FactorCase& c = GetParam();
+    Anaglyph anaglyph;
+    if (!c.left.isEmpty())
+        anaglyph.loadDecodedPicture1(solidPicture(c.left.width(), c.left.height(), kPhoto1));
+    if (!c.right.isEmpty())
+        anaglyph.loadDecodedPicture2(solidPicture(c.right.width(), c.right.height(), kPhoto2));
+    EXPECT_EQ(anaglyph.fullResolutionFactor(), c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, FullResolutionFactor,
+    ::testing::Values(FactorCase{"NoPhotograph", {}, {}, 1},
+                      FactorCase{"SmallerThanTheWindow", {320, 240}, {320, 240}, 1},
+                      FactorCase{"ExactlyTheWindow", {640, 480}, {640, 480}, 1},
+                      FactorCase{"JustShortOfTwice", {1279, 959}, {1280, 960}, 1},
+                      FactorCase{"Twice", {1280, 960}, {1280, 960}, 2},
+                      FactorCase{"TheSmallerPhotographDecides", {4000, 3000}, {1920, 1440}, 3},
+                      FactorCase{"ASmallPhotographKeepsTheWindowSize", {4000, 3000}, {8, 6}, 1},
+                      FactorCase{"TwelveMegapixels", {4000, 3000}, {4000, 3000}, 6},
+                      FactorCase{"UprightPhotographFillsTheHeight", {960, 1280}, {}, 2},
+                      FactorCase{"WidePhotographFillsTheWidth", {1920, 1000}, {}, 3},
+                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3}),
+    ByCaseName());
+
+TEST(FullResolutionFactor, ForgetsAClearedPhotographAndCountsAPastedOne) {
+    Anaglyph anaglyph;
+    anaglyph.loadDecodedPicture1(solidPicture(1920, 1440, kPhoto1));
+    anaglyph.PastePicture2(solidPicture(1280, 960, kPhoto2));
+    EXPECT_EQ(anaglyph.fullResolutionFactor(), 2);
+    anaglyph.clearSlot2();
+    EXPECT_EQ(anaglyph.fullResolutionFactor(), 3);
+}
+
+// --- The enlarged output ------------------------------------------------------------------
+
+// Every factor-th pixel of the enlarged output, from (0, 0): the window's output when the
+// photographs are block pictures.
+QImage everyNth(const QImage& picture, int factor) {
+    QImage reduced(picture.width() / factor, picture.height() / factor, QImage::Format_RGB32);
+    for (int y = 0; y < reduced.height(); ++y)
+        for (int x = 0; x < reduced.width(); ++x)
+            reduced.setPixel(x, y, picture.pixel(x * factor, y * factor));
+    return reduced;
+}
+
+struct EnlargedCase {
+    std::string name;
+    int colorMode;
+    int shiftX, shiftY;  // twips
+    Conversion conversion;
+};
+
+class FullResolutionOutput : public ::testing::TestWithParam<EnlargedCase> {};
+
+// Photograph 1 in 2 x 2 blocks, photograph 2 three times the window in 3 x 3 blocks: the
+// factor is 2 and the enlarged output, sampled every other pixel, is the window's exactly.
+TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
+    const EnlargedCase& c = GetParam();
+    AnaglyphJob job;
+    job.left = blockNoise(640, 480, 2, 11u);
+    job.right = blockNoise(640, 480, 3, 29u);
+    job.colorMode = c.colorMode;
+    job.shiftX = c.shiftX;
+    job.shiftY = c.shiftY;
+    job.conversion = c.conversion;
+    const auto screen = RunAnaglyphJob(job);
+    job.fullResolution = true;
+    const auto full = RunAnaglyphJob(job);
+    ASSERT_TRUE(std::holds_alternative<QImage>(screen));
+    ASSERT_TRUE(std::holds_alternative<QImage>(full));
+    const QImage& window = std::get<QImage>(screen);
+    const QImage& enlarged = std::get<QImage>(full);
+    EXPECT_EQ(enlarged.size(), window.size() * 2);
+    EXPECT_TRUE(picturecraft::testing::samePixels(everyNth(enlarged, 2), window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, FullResolutionOutput,
+    ::testing::Values(EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
+                      EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
+                      EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
+                      EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
+                      EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly}),
+    ByCaseName());
+
+// A smooth photograph of another shape: the output reduced to the window's size by averaging
+// stays within a level or two of the window's.
+TEST(FullResolutionOutput, ReducedToTheWindowSizeMatchesItClosely) {
+    QImage smooth(1700, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < smooth.height(); ++y)
+        for (int x = 0; x < smooth.width(); ++x)
+            smooth.setPixel(x, y, qRgb(x * 255 / 1700, y * 255 / 1000, (x + y) * 255 / 2700));
+    AnaglyphJob job;
+    job.left = smooth;
+    job.right = smooth.mirrored(true, false);
+    job.shiftX = 45;
+    const QImage window = std::get<QImage>(RunAnaglyphJob(job));
+    job.fullResolution = true;
+    const QImage enlarged = std::get<QImage>(RunAnaglyphJob(job));
+    EXPECT_LE(std::abs(enlarged.width() - 2 * window.width()), 1);
+    EXPECT_LE(std::abs(enlarged.height() - 2 * window.height()), 1);
+    const QImage reduced =
+        enlarged.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0.0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x) {
+            const QRgb a = window.pixel(x, y);
+            const QRgb b = reduced.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LT(difference / (3.0 * window.width() * window.height()), 1.0);
+}
+
+// What the window shows is what is enlarged, whatever led to it.
+struct HistoryCase {
+    std::string name;
+    std::function<void(Anaglyph&)> steps;
+};
+
+class FullResolutionHistory : public ::testing::TestWithParam<HistoryCase> {};
+
+TEST_P(FullResolutionHistory, EnlargesTheCompositeOnShow) {
+    Anaglyph anaglyph;
+    anaglyph.loadDecodedPicture1(solidPicture(1280, 960, kPhoto1));
+    anaglyph.loadDecodedPicture2(solidPicture(1280, 960, kPhoto2));
+    GetParam().steps(anaglyph);
+    ASSERT_TRUE(anaglyph.CropOutput());
+    const QRgb shown = anaglyph.output().pixel(0, 0);
+    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
+    ASSERT_TRUE(enlarged.CropOutput());
+    const Canvas& output = enlarged.output();
+    EXPECT_EQ(output.rasterWidth(), 2 * anaglyph.output().rasterWidth());
+    EXPECT_EQ(output.rasterHeight(), 2 * anaglyph.output().rasterHeight());
+    for (const QPoint at :
+         {QPoint(0, 0), QPoint(output.rasterWidth() - 1, 0), QPoint(0, output.rasterHeight() - 1),
+          QPoint(output.rasterWidth() / 2, output.rasterHeight() / 2)})
+        EXPECT_EQ(colourText(output.pixel(at.x(), at.y())), colourText(shown));
+    EXPECT_EQ(anaglyph.composite().rasterWidth(), 640) << "the window's anaglyph is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, FullResolutionHistory,
+    ::testing::Values(HistoryCase{"Converted", [](Anaglyph& a) { a.convertAndCombine(); }},
+                      HistoryCase{"Photograph1Previewed", [](Anaglyph& a) { a.convertLeftOnly(); }},
+                      HistoryCase{"Photograph2Previewed",
+                                  [](Anaglyph& a) { a.convertRightOnly(); }},
+                      HistoryCase{"ColourChangedAfterConvertingThenNudged",
+                                  [](Anaglyph& a) {
+                                      a.convertAndCombine();
+                                      a.setColorMode(1);
+                                      a.nudge(ArrowButton::Right);
+                                  }},
+                      HistoryCase{"CompositeCleared",
+                                  [](Anaglyph& a) {
+                                      a.convertAndCombine();
+                                      a.ClearComposite();
+                                  }},
+                      HistoryCase{"NewPhotographAfterConverting",
+                                  [](Anaglyph& a) {
+                                      a.convertAndCombine();
+                                      a.loadDecodedPicture2(solidPicture(1280, 960, kPhoto1));
+                                  }},
+                      HistoryCase{"Photograph2ClearedThenConverted",
+                                  [](Anaglyph& a) {
+                                      a.clearSlot2();
+                                      a.convertAndCombine();
+                                  }},
+                      HistoryCase{"Photograph2Pasted",
+                                  [](Anaglyph& a) {
+                                      a.PastePicture2(solidPicture(1280, 960, kPhoto2));
+                                      a.setColorMode(2);
+                                      a.convertAndCombine();
+                                  }}),
+    ByCaseName());
+
+// --- Files ----------------------------------------------------------------------------------
+
+TEST(FullResolutionFile, IsJpegByItsNameAndPngOtherwise) {
+    const QImage picture = solidPicture(6, 4, kPhoto1);
+    const struct {
+        const char* name;
+        const char* starts;
+    } rows[] = {
+        {"a.png", "\x89PNG"}, {"a.JPG", "\xFF\xD8"}, {"a.jpeg", "\xFF\xD8"}, {"a", "\x89PNG"}};
+    for (const auto& row : rows)
+        EXPECT_TRUE(encodeByName(picture, QString::fromUtf8(row.name)).startsWith(row.starts))
+            << row.name;
+}
+
+}  // namespace
