@@ -14,6 +14,7 @@
 #include "numbers.h"
 #include "picturecheck.h"
 #include "picturefile.h"
+#include "stereofile.h"
 #include "twinlens/core/anaglyph.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/sheetconversion.h"
@@ -101,6 +102,23 @@ bool tooLargeToFuzz(const QByteArray& bytes) {
     QImageReader peek(&buffer);
     peek.setDecideFormatFromContent(true);
     return large(peek.size());
+}
+
+// Any JPEG frame header in the bytes (a stereo file holds several pictures) announcing more
+// than kMaxFuzzedPixels. Entropy-coded data stuffs every 0xFF, so a match is a real marker or,
+// rarely, a false alarm that only skips the input.
+bool announcesLargeFrame(const QByteArray& bytes) {
+    const auto at = [&bytes](qsizetype i) { return int(quint8(bytes.at(i))); };
+    for (qsizetype i = 0; i + 8 < bytes.size(); ++i) {
+        const int marker = at(i + 1);
+        if (at(i) != 0xFF || marker < 0xC0 || marker > 0xCF || marker == 0xC4 || marker == 0xC8 ||
+            marker == 0xCC)
+            continue;
+        const qint64 height = at(i + 5) << 8 | at(i + 6);
+        const qint64 width = at(i + 7) << 8 | at(i + 8);
+        if (width * height > kMaxFuzzedPixels) return true;
+    }
+    return false;
 }
 
 bool isOpaque(const QImage& picture) {
@@ -239,6 +257,22 @@ Finding fuzzPictureFit(const QByteArray& bytes) {
     return fitIntoEverySlot(read.picture);
 }
 
+Finding fuzzStereoSplit(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return std::nullopt;
+    const auto kind = StereoKind(quint8(bytes.at(0)) % 3);
+    const QByteArray file = bytes.mid(1);
+    if (tooLargeToFuzz(file) || announcesLargeFrame(file)) return std::nullopt;
+    const StereoRead read = splitStereoBytes(file, kind);
+    if (!read.ok()) {
+        if (!read.left.isNull() || !read.right.isNull())
+            return "a refused stereo file came with views";
+        return std::nullopt;
+    }
+    if (read.left.isNull() || read.right.isNull()) return "a split stereo file lacks a view";
+    if (!isOpaque(read.left) || !isOpaque(read.right)) return "a stereo view is not opaque";
+    return std::nullopt;
+}
+
 Finding fuzzWhirlfoldSheet(const QByteArray& bytes) {
     ByteStream stream(bytes);
     std::array<Canvas, 4> canvases{takeCanvas(stream, 12), takeCanvas(stream, 12),
@@ -296,7 +330,7 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"whirlfold_sheet", fuzzWhirlfoldSheet, 2048},
         {"cubefold_sheet", fuzzCubefoldSheet, 4096},
         {"twinlens_composite", fuzzTwinlensComposite, 1024},
-        // The stereo-file splitter's target goes here once the splitter exists.
+        {"stereo_split", fuzzStereoSplit, 16384},
     };
     return kTargets;
 }

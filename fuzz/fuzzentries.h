@@ -39,6 +39,10 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes);
 // colour options, arrows, the three conversions, clears and the crop of the output.
 Finding fuzzTwinlensComposite(const QByteArray& bytes);
 
+// The bytes after the first split as a stereo-camera file (splitStereoBytes) of the kind the
+// first byte chooses (none, multi-picture, side by side): two opaque views or none at all.
+Finding fuzzStereoSplit(const QByteArray& bytes);
+
 struct FuzzTarget {
     const char* name;  // the fuzzer's name and its folders' name: "picture_fit"
     Finding (*run)(const QByteArray& bytes);

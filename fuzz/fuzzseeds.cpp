@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "samplepictures.h"
+#include "stereofixtures.h"
 
 namespace picturecraft::fuzz {
 
@@ -95,6 +96,30 @@ std::vector<Seed> twinlensSeeds() {
     return {{"empty", {}}, {"loaded_session", session}, {"pasted_session", pasted}};
 }
 
+// Each seed's first byte is the kind the target splits it as: 0 none, 1 .mpo, 2 .jps.
+std::vector<Seed> stereoSeeds() {
+    const QImage left = testing::gradientImage(12, 8);
+    QImage right = left.mirrored(true, false);
+    const QByteArray leftJpeg = testing::jpegBytes(left);
+    const QByteArray rightJpeg = testing::jpegBytes(right);
+    const auto kind = [](int number) { return QByteArray(1, char(number)); };
+    return {
+        {"multi_picture", kind(1) + testing::multiPictureFile({leftJpeg, rightJpeg})},
+        {"multi_picture_little_endian",
+         kind(1) + testing::multiPictureFile({leftJpeg, rightJpeg}, false)},
+        {"multi_picture_unindexed", kind(1) + leftJpeg + rightJpeg},
+        {"multi_picture_turned",
+         kind(1) + testing::multiPictureFile({testing::withOrientation(leftJpeg, 6),
+                                              testing::withOrientation(rightJpeg, 6)})},
+        {"side_by_side", kind(2) + testing::sideBySideFile(left, right)},
+        {"side_by_side_left_first",
+         kind(2) + testing::sideBySideFile(left, right, testing::kJpsLeftFirst)},
+        {"side_by_side_cross_eyed",
+         kind(2) + testing::sideBySideFile(left, right, testing::kJpsCrossEyed)},
+        {"ordinary_picture", kind(0) + leftJpeg},
+    };
+}
+
 }  // namespace
 
 std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
@@ -102,6 +127,7 @@ std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
     if (target == "whirlfold_sheet") return whirlfoldSeeds();
     if (target == "cubefold_sheet") return cubefoldSeeds();
     if (target == "twinlens_composite") return twinlensSeeds();
+    if (target == "stereo_split") return stereoSeeds();
     return {};
 }
 
