@@ -254,6 +254,9 @@ Finding fuzzPictureFit(const QByteArray& bytes) {
     }
     if (read.picture.isNull()) return "a read picture is null";
     if (!isOpaque(read.picture)) return "a read picture is not opaque";
+    // A second decode meets other leftover memory: the pixels must not depend on it.
+    if (readPictureBytes(bytes).picture != read.picture)
+        return "the same bytes decoded twice gave different pixels";
     return fitIntoEverySlot(read.picture);
 }
 
@@ -270,6 +273,9 @@ Finding fuzzStereoSplit(const QByteArray& bytes) {
     }
     if (read.left.isNull() || read.right.isNull()) return "a split stereo file lacks a view";
     if (!isOpaque(read.left) || !isOpaque(read.right)) return "a stereo view is not opaque";
+    const StereoRead again = splitStereoBytes(file, kind);
+    if (again.left != read.left || again.right != read.right)
+        return "the same stereo file split twice gave different views";
     return std::nullopt;
 }
 

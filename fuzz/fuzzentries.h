@@ -21,9 +21,9 @@ namespace picturecraft::fuzz {
 // What a run saw that breaks a contract, in one line; nullopt for a sound run.
 using Finding = std::optional<std::string>;
 
-// The bytes decoded as a picture file (readPictureBytes), then fitted into each program's
-// slots: Whirlfold's working canvases and thumbnails (wide and zoom), Cubefold's mainCanvas,
-// both Twinlens photographs.
+// The bytes decoded as a picture file (readPictureBytes): a refusal or an opaque picture, the
+// same pixels on a second decode; then fitted into each program's slots: Whirlfold's working
+// canvases and thumbnails (wide and zoom), Cubefold's mainCanvas, both Twinlens photographs.
 Finding fuzzPictureFit(const QByteArray& bytes);
 
 // Whirlfold's conversion on tiny canvases: four working canvases, a sheet and a backdrop whose
@@ -40,7 +40,8 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes);
 Finding fuzzTwinlensComposite(const QByteArray& bytes);
 
 // The bytes after the first split as a stereo-camera file (splitStereoBytes) of the kind the
-// first byte chooses (none, multi-picture, side by side): two opaque views or none at all.
+// first byte chooses (none, multi-picture, side by side): two opaque views or none at all,
+// the same views on a second split.
 Finding fuzzStereoSplit(const QByteArray& bytes);
 
 struct FuzzTarget {
