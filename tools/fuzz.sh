@@ -2,7 +2,8 @@
 # tools/fuzz.sh [SECONDS]: builds the fuzz configuration in build-fuzz/ (clang, ASan, UBSan,
 # libFuzzer) and runs every fuzz target in turn, all of them together for SECONDS (150 unless
 # given), each from the seeds fuzz-seeds makes plus what earlier runs kept in
-# build-fuzz/corpus/. Prints each target's executions, coverage and findings and their totals;
+# build-fuzz/corpus/. Prints each target's executions, coverage (edges and features, each in its
+# own program) and findings, and their totals;
 # exits 1 when any target found something. A finding's input is left in
 # build-fuzz/findings/TARGET/: fix the cause, then keep the input in
 # testdata/fuzz-regressions/TARGET/, where the ordinary test run replays it.
@@ -25,7 +26,7 @@ seeds="$build/seeds"
 rm -rf "$seeds"
 "$build/fuzz/fuzz-seeds" "$root/testdata" "$seeds"
 
-total_runs=0 total_findings=0
+total_runs=0 total_coverage=0 total_features=0 total_findings=0
 printf '%-20s %10s %8s %8s %9s\n' target executions coverage features findings
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target" findings="$build/findings/$target" log="$build/fuzz-$target.log"
@@ -43,11 +44,14 @@ for target in "${targets[@]}"; do
   if [ "$status" -ne 0 ] && [ "$found" -eq 0 ]; then found=1; fi
   printf '%-20s %10s %8s %8s %9s\n' "$target" "${runs:-0}" "${coverage:-0}" "${features:-0}" "$found"
   total_runs=$((total_runs + ${runs:-0}))
+  total_coverage=$((total_coverage + ${coverage:-0}))
+  total_features=$((total_features + ${features:-0}))
   total_findings=$((total_findings + found))
   if [ "$found" -ne 0 ]; then
     grep -E '^(finding in|==[0-9]+==ERROR|SUMMARY)' "$log" | head -5 || true
     echo "  log: $log"
   fi
 done
-printf '%-20s %10s %8s %8s %9s\n' total "$total_runs" - - "$total_findings"
+printf '%-20s %10s %8s %8s %9s\n' total "$total_runs" "$total_coverage" "$total_features" \
+  "$total_findings"
 [ "$total_findings" -eq 0 ]
