@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include "anaglyph.h"
+#include "autoalign.h"
+#include "colourmethods.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;
@@ -94,6 +96,57 @@ void BM_ArrowPressScalingEveryTime(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ArrowPressScalingEveryTime)->Unit(benchmark::kMicrosecond);
+
+// Each colour method on 640 x 480 channels: the composite of "変換・合成" after the channels.
+void BM_ColourMethod(benchmark::State& state) {
+    const auto method = static_cast<ColourMethod>(state.range(0));
+    const QImage left = gradientPicture(640, 480);
+    const QImage right = gradientPicture(640, 480).mirrored(true, false);
+    QImage out(640, 480, QImage::Format_RGB32);
+    for (auto _ : state) {
+        combineWithMethod(left, right, out, method, 0, MethodPart::Both);
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_ColourMethod)->ArgName("method")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
+// A textured 12-megapixel photograph (4000 x 3000) and a copy moved by (dx, dy).
+QImage texturedPicture(int w, int h, int dx, int dy) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const unsigned sx = static_cast<unsigned>(x - dx) / 8u;
+            const unsigned sy = static_cast<unsigned>(y - dy) / 8u;
+            const unsigned v = (sx * 2654435761u) ^ (sy * 2246822519u);
+            const int level = static_cast<int>((v >> 13) & 0xFFu);
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return picture;
+}
+
+// "自動"'s estimate on a 12-megapixel pair as decoded (the pictures are already in memory).
+void BM_AlignTwelveMegapixels(benchmark::State& state) {
+    const QImage one = texturedPicture(4000, 3000, 0, 0);
+    const QImage two = texturedPicture(4000, 3000, -120, 40);
+    for (auto _ : state) benchmark::DoNotOptimize(estimateShift(one, two));
+}
+BENCHMARK(BM_AlignTwelveMegapixels)->Unit(benchmark::kMillisecond);
+
+// "自動" in the window with a 12-megapixel pair loaded: measured on the 640 x 480 channels,
+// then the composite made again.
+void BM_AlignButtonTwelveMegapixels(benchmark::State& state) {
+    application();
+    Anaglyph anaglyph;
+    anaglyph.loadDecodedPicture1(texturedPicture(4000, 3000, 0, 0));
+    anaglyph.loadDecodedPicture2(texturedPicture(4000, 3000, -120, 40));
+    for (auto _ : state) {
+        anaglyph.alignAutomatically();
+        benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
+    }
+}
+BENCHMARK(BM_AlignButtonTwelveMegapixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -72,10 +72,10 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
     for (const OptionSpec& option : options) {
         QStringList names;
         for (qsizetype i = 0; i < count; ++i) names << optionTag(option.name, i);
-        if (names.isEmpty()) continue;
-        parser.addOption(option.flag
-                             ? QCommandLineOption(names)
-                             : QCommandLineOption(names, QString(), QStringLiteral("value")));
+        if (!names.isEmpty())
+            parser.addOption(option.flag
+                                 ? QCommandLineOption(names)
+                                 : QCommandLineOption(names, QString(), QStringLiteral("value")));
     }
     // The parser's own complaints are not used: every mistake is the subcommand's to tell.
     parser.parse(tagged(args, options));
@@ -85,9 +85,11 @@ std::vector<Argument> ReadArguments(const QByteArrayList& args,
         const qsizetype i = positionOf(name);
         const Spelled spelled = *spelledOption(args.at(i), options);
         Argument option{Argument::Kind::Option, spelled.option->name, spelled.spelling, {}};
-        if (spelled.joined)
+        if (spelled.option->flag)
+            option.value = QByteArray();
+        else if (spelled.joined)
             option.value = args.at(i).mid(spelled.spelling.size() + 1);
-        else if (i + 1 < count && !spelled.option->flag)
+        else if (i + 1 < count)
             option.value = args.at(i + 1);
         found.emplace_back(i, option);
     }

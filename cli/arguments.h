@@ -28,7 +28,7 @@ struct OptionSpec {
     QString name;              // how the subcommand asks for it: "fit", "o"
     QByteArrayList spellings;  // as typed: "--fit"; "-o", "--output"
     bool joinable = false;     // also "SPELLING=VALUE"
-    bool flag = false;         // takes no value: "--portrait"
+    bool flag = false;         // takes no value: its Argument's value is empty
 };
 
 struct Argument {
@@ -38,10 +38,9 @@ struct Argument {
         Operand,        // a name: a picture, or "-"
     };
     Kind kind;
-    QString option;   // Option: OptionSpec::name
-    QByteArray text;  // Option: the spelling used; otherwise the argument
-    // Option: its value; nullopt when it is the last argument, or a flag
-    std::optional<QByteArray> value;
+    QString option;                   // Option: OptionSpec::name
+    QByteArray text;                  // Option: the spelling used; otherwise the argument
+    std::optional<QByteArray> value;  // Option: its value; nullopt when it is the last argument
 };
 
 // Every option but a flag takes a value. The arguments in the order given, values folded into their

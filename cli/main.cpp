@@ -92,6 +92,7 @@ ExitCode dispatch(QByteArrayList args, QIODevice& out, QIODevice& err) {
         out.write(found->usage().toUtf8());
         return ExitCode::Success;
     }
+    if (found->runWithOutput) return found->runWithOutput(args, out, err);
     return found->run(args, err);
 }
 

@@ -16,12 +16,16 @@
 namespace picturecraft::cli {
 
 using SubcommandRun = ExitCode (*)(const QByteArrayList& args, QIODevice& err);
+// A subcommand that also answers on standard output (`out`).
+using SubcommandRunWithOutput = ExitCode (*)(const QByteArrayList& args, QIODevice& out,
+                                             QIODevice& err);
 
 struct Subcommand {
     QByteArray name;
     QString summary;     // one line for `picturecraft --help`
     QString (*usage)();  // the full text for `picturecraft NAME --help`
     SubcommandRun run;
+    SubcommandRunWithOutput runWithOutput = nullptr;  // when set, run in place of `run`
 };
 
 // Every subcommand, in name order.
@@ -35,5 +39,7 @@ ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err);
 
 QString TwinlensUsage();
 ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err);
+// The same; with --align auto the shift it chose goes to `out` as "shift=DX,DY".
+ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err);
 
 }  // namespace picturecraft::cli

@@ -1,6 +1,7 @@
 // `picturecraft twinlens`: Twinlens's anaglyph without a window.
 //
-//   picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY] [--only left|right]
+//   picturecraft twinlens [--colors cyan|blue|green] [--method color|halfcolor|gray|dubois]
+//                         [--shift DX,DY | --align auto] [--swap] [--only left|right]
 //                         [--paper a4|b5] [--portrait] -o OUT LEFT [RIGHT]
 //
 // OUT's ending picks the output: .png, .jpg or .jpeg the anaglyph at full resolution, .pdf the
@@ -10,6 +11,7 @@
 #include <optional>
 #include <variant>
 
+#include <QBuffer>
 #include <QFile>
 
 #include "anaglyph.h"
@@ -37,6 +39,10 @@ struct TwinlensLine {
     int shiftX = 0;     // twips, multiples of 15
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
+    twinlens::ColourMethod method = twinlens::ColourMethod::Colour;
+    bool shiftGiven = false;
+    bool alignAuto = false;
+    bool swap = false;
     QByteArray outputPath;
     QByteArray leftPath;
     QByteArray rightPath;  // empty: no photograph 2
@@ -62,6 +68,15 @@ std::optional<int> colorsNamed(const QByteArray& value) {
     if (value == "cyan") return 0;
     if (value == "blue") return 1;
     if (value == "green") return 2;
+    return std::nullopt;
+}
+
+std::optional<twinlens::ColourMethod> methodNamed(const QByteArray& value) {
+    using twinlens::ColourMethod;
+    if (value == "color") return ColourMethod::Colour;
+    if (value == "halfcolor") return ColourMethod::HalfColour;
+    if (value == "gray") return ColourMethod::Grey;
+    if (value == "dubois") return ColourMethod::Dubois;
     return std::nullopt;
 }
 
@@ -95,10 +110,22 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
         if (!readShift(value, line))
             return UsageProblem{"--shift takes DX,DY in twips, each a multiple of 15, not '" +
                                 value + "'"};
+        line.shiftGiven = true;
     } else if (arg.option == u"paper") {
         if (value != "a4" && value != "b5")
             return UsageProblem{"--paper takes a4 or b5, not '" + value + "'"};
         line.paper = value == "a4" ? QPageSize::A4 : QPageSize::JisB5;
+    } else if (arg.option == u"method") {
+        const std::optional<twinlens::ColourMethod> method = methodNamed(value);
+        if (!method)
+            return UsageProblem{"--method takes color, halfcolor, gray or dubois, not '" + value +
+                                "'"};
+        line.method = *method;
+    } else if (arg.option == u"align") {
+        if (value != "auto") return UsageProblem{"--align takes auto, not '" + value + "'"};
+        line.alignAuto = true;
+    } else if (arg.option == u"swap") {
+        line.swap = true;
     } else if (arg.option == u"only") {
         const std::optional<Conversion> only = onlyNamed(value);
         if (!only) return UsageProblem{"--only takes left or right, not '" + value + "'"};
@@ -130,6 +157,9 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         {QStringLiteral("only"), {"--only"}, true},
         {QStringLiteral("paper"), {"--paper"}, true},
         {QStringLiteral("portrait"), {"--portrait"}, false, true},
+        {QStringLiteral("method"), {"--method"}, true},
+        {QStringLiteral("align"), {"--align"}, true},
+        {QStringLiteral("swap"), {"--swap"}, false, true},
         {QStringLiteral("o"), {"-o", "--output"}, true},
     };
     TwinlensLine line;
@@ -147,6 +177,10 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
             return *problem;
         }
     }
+    if (line.alignAuto && line.shiftGiven)
+        return UsageProblem{"--align auto chooses the shift: give it or --shift, not both"};
+    if (!twinlens::methodFitsGlasses(line.method, line.colorMode))
+        return UsageProblem{"--method dubois is for red/cyan glasses: it needs --colors cyan"};
     if (line.outputPath.isEmpty()) return UsageProblem{"-o OUT.bmp is required"};
     if ((line.paper || line.portrait) && outputKindOf(line.outputPath) != OutputKind::Page)
         return UsageProblem{"--paper and --portrait go with a .pdf output only"};
@@ -175,6 +209,12 @@ QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLin
                QByteArray::number(line.shiftY) + " pushes photograph 1 off its canvas (" +
                QByteArray::number(error.canvas.width()) + " x " +
                QByteArray::number(error.canvas.height()) + " twips) in " + line.leftPath;
+    if (error.kind == Kind::NoAlignment) {
+        if (line.rightPath.isEmpty())
+            return "--align auto needs two photographs, and " + line.leftPath + " is one";
+        return "--align auto cannot decide: photograph 1 '" + line.leftPath +
+               "' and photograph 2 '" + line.rightPath + "' share too little texture";
+    }
     const QByteArray left = "photograph 1 '" + line.leftPath + "'";
     if (!line.rightPath.isEmpty())
         return "cannot write '" + line.outputPath + "': " + left + " and photograph 2 '" +
@@ -220,7 +260,9 @@ QString TwinlensUsage() {
     return QStringLiteral(
         "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
         "                             [--only left|right] [--paper a4|b5] [--portrait]\n"
-        "                             -o OUT LEFT [RIGHT]\n\n"
+        "                             -o OUT LEFT [RIGHT]\n"
+        "       picturecraft twinlens [--method color|halfcolor|gray|dubois]\n"
+        "                             [--align auto] [--swap] ... -o OUT LEFT [RIGHT]\n\n"
         "Makes the anaglyph Twinlens saves: LEFT (the left-eye photograph) becomes the red\n"
         "channel, RIGHT the cyan, blue or green one(s), photograph 1 is shifted by DX, DY\n"
         "twips (15 twips to a pixel; positive right and down), and the overlap is written\n"
@@ -229,6 +271,13 @@ QString TwinlensUsage() {
         "  --colors cyan|blue|green  the right filter (default cyan: red/cyan glasses)\n"
         "  --shift DX,DY             offsets of photograph 1, multiples of 15 (default 0,0)\n"
         "  --only left|right         the preview of one photograph instead of the anaglyph\n"
+        "  --method M                how colours become the anaglyph: color (default: each\n"
+        "                            photograph's own channels), halfcolor (photograph 1 in\n"
+        "                            grey), gray (both in grey), dubois (least squares in\n"
+        "                            linear light; --colors cyan only)\n"
+        "  --align auto              shift photograph 1 onto photograph 2 by itself (not with\n"
+        "                            --shift); prints the shift chosen as shift=DX,DY\n"
+        "  --swap                    exchange LEFT and RIGHT first\n"
         "  --paper a4|b5             the paper of a .pdf output (default a4)\n"
         "  --portrait                a .pdf page upright (default landscape)\n"
         "  -o OUT                    the file to write (replaced only once complete):\n"
@@ -237,10 +286,16 @@ QString TwinlensUsage() {
         "                            the bitmap\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the output written,\n"
-        "2 usage error.\n");
+        "or --align auto could not decide, 2 usage error.\n");
 }
 
 ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
+    QBuffer unread;
+    unread.open(QIODevice::WriteOnly);
+    return RunTwinlensWithOutput(args, unread, err);
+}
+
+ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err) {
     const std::variant<TwinlensLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read))
         return fail(err, usage->message + " (see --help)", ExitCode::Usage);
@@ -250,6 +305,9 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
     job.shiftX = line.shiftX;
     job.shiftY = line.shiftY;
     job.conversion = line.conversion;
+    job.method = line.method;
+    job.swap = line.swap;
+    job.alignAuto = line.alignAuto;
     job.fullResolution = outputKindOf(line.outputPath) != OutputKind::Bitmap;
     if (line.rightPath.isEmpty() &&
         stereoKindOfName(QFile::decodeName(line.leftPath)) != StereoKind::None) {
@@ -265,7 +323,9 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
         if (!right.read.ok()) return fail(err, readFailure(2, line.rightPath, right));
         job.right = right.read.picture;
     }
-    const std::variant<QImage, twinlens::AnaglyphJobError> made = twinlens::RunAnaglyphJob(job);
+    twinlens::AnaglyphJobShift shift;
+    const std::variant<QImage, twinlens::AnaglyphJobError> made =
+        twinlens::RunAnaglyphJob(job, shift);
     if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);
@@ -276,6 +336,9 @@ ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
                     "cannot write '" + line.outputPath + "': the picture could not be encoded");
     if (const int written = writeFileBytes(line.outputPath, bytes))
         return fail(err, "cannot write '" + line.outputPath + "': " + describeError(written));
+    if (line.alignAuto)
+        out.write("shift=" + QByteArray::number(shift.x) + "," + QByteArray::number(shift.y) +
+                  "\n");
     return ExitCode::Success;
 }
 

@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
+  libopencv-core-dev libopencv-imgproc-dev  # Twinlens measures a stereo pair to align it
   desktop-file-utils appstream           # the install test validates the desktop entries
   clang libclang-rt-dev                  # tools/fuzz.sh: libFuzzer and the sanitizers
 )

@@ -9,11 +9,11 @@
 namespace picturecraft::cli {
 namespace {
 
-// --fit takes "--fit=VALUE" too; -o (also --output) only a separate value; --portrait none.
+// --fit takes "--fit=VALUE" too; -o (also --output) only a separate value; --swap none.
 const std::vector<OptionSpec> kOptions = {
     {QStringLiteral("fit"), {"--fit"}, true},
     {QStringLiteral("o"), {"-o", "--output"}, false},
-    {QStringLiteral("portrait"), {"--portrait"}, false, true},
+    {QStringLiteral("swap"), {"--swap"}, false, true},
 };
 
 // "fit=zoom" for an option, "fit?" for one without a value, "unknown:-x", "operand:a.bmp".
@@ -51,9 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ReadArgumentsTest,
     ::testing::Values(
         ReadCase{"nothing", {}, ""},
-        ReadCase{"a_flag_takes_no_value",
-                 {"--portrait", "a", "-o", "--portrait", "--portrait"},
-                 "portrait? | operand:a | o=--portrait | portrait?"},
         ReadCase{"options_and_names_interleaved",
                  {"a", "-o", "s", "b", "--fit=zoom", "c"},
                  "operand:a | o=s | operand:b | fit=zoom | operand:c"},
@@ -81,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"names_that_are_not_utf8_stay_bytes",
                  {"\x81\x75\x8e\xca.bmp", "-o", "\xff\xfe", "--fit=\x8f\x6f"},
                  "operand:\x81\x75\x8e\xca.bmp | o=\xff\xfe | fit=\x8f\x6f"},
+        ReadCase{"a_flag_takes_no_value",
+                 {"--swap", "a", "-o", "--swap"},
+                 "swap= | operand:a | o=--swap"},
+        ReadCase{"a_flag_at_the_end_is_given", {"a", "--swap"}, "operand:a | swap="},
+        ReadCase{"a_flag_with_a_joined_value_is_unknown", {"--swap=yes"}, "unknown:--swap=yes"},
         ReadCase{"tags_typed_by_a_user_are_names",
                  {"#0", "--o@0", "--fit@1=#1"},
                  "operand:#0 | unknown:--o@0 | unknown:--fit@1=#1"}),

@@ -84,9 +84,12 @@ class CommandLineTest : public ::testing::Test {
                 arg.replace(QString::fromUtf8(token), path(name));
             expanded << QFile::encodeName(arg);
         }
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
         QBuffer err;
         err.open(QIODevice::WriteOnly);
-        const ExitCode code = cli::RunTwinlens(expanded, err);
+        const ExitCode code = cli::RunTwinlensWithOutput(expanded, out, err);
+        output = out.data();
         errors = QFile::decodeName(err.data());
         return code;
     }
@@ -96,7 +99,13 @@ class CommandLineTest : public ::testing::Test {
         return false;
     }
 
+    QByteArray outputBytes() const {
+        QFile file(path("out.bmp"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir folder;
+    QByteArray output;  // what the command wrote on standard output
     QString errors;
 };
 
@@ -169,7 +178,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-o", "{out}", "{left}"},
                    640,
                    480,
-                   rgb(0x9A, 255, 255)}),
+                   rgb(0x9A, 255, 255)},
+        // Y(photograph 1) = 106, Y(photograph 2) = 155.
+        OutputCase{"half_colour",
+                   {"--method", "halfcolor", "-o", "{out}", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(106, 0xB8, 0xE1)},
+        OutputCase{"grey_red_blue",
+                   {"--method", "gray", "--colors", "blue", "-o", "{out}", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(106, 0, 155)},
+        OutputCase{"dubois",
+                   {"--method", "dubois", "-o", "{out}", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(116, 163, 239)},
+        OutputCase{"grey_photograph_2_only",
+                   {"--method", "gray", "--only", "right", "-o", "{out}", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(255, 155, 155)},
+        OutputCase{"swapped",
+                   {"--swap", "-o", "{out}", "{left}", "{right}"},
+                   640,
+                   480,
+                   rgb(0x47, 0x5C, 0x33)}),
     ByCaseName());
 
 struct UsageCase {
@@ -212,7 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"portrait_with_a_bitmap", {"--portrait", "-o", "{out}", "{left}"}},
         UsageCase{"portrait_with_a_png", {"--portrait", "-o", "{outpng}", "{left}"}},
         UsageCase{"paper_not_offered", {"--paper", "a3", "-o", "{outpdf}", "{left}"}},
-        UsageCase{"paper_without_a_size", {"-o", "{outpdf}", "{left}", "--paper"}}),
+        UsageCase{"paper_without_a_size", {"-o", "{outpdf}", "{left}", "--paper"}},
+        UsageCase{"an_unknown_method", {"--method", "anaglyph", "-o", "{out}", "{left}"}},
+        UsageCase{"a_method_without_its_name", {"-o", "{out}", "{left}", "--method"}},
+        UsageCase{"dubois_with_red_blue",
+                  {"--colors", "blue", "--method", "dubois", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"dubois_with_red_green",
+                  {"--method", "dubois", "--colors=green", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"an_alignment_other_than_auto",
+                  {"--align", "manual", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"automatic_alignment_and_a_shift",
+                  {"--align", "auto", "--shift", "15,0", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"swap_takes_no_value", {"--swap=yes", "-o", "{out}", "{left}", "{right}"}}),
     ByCaseName());
 
 struct FailureCase {
@@ -274,6 +320,66 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-o", "{outpng}", "{cutmpo}"},
                     "cut.mpo",
                     "the stereo pair '%1': the file is damaged or incomplete"}),
+    ByCaseName());
+
+TEST_F(CommandLineTest, TheColourMethodIsTheDefaultOutputByteForByte) {
+    ASSERT_EQ(run({"--shift", "30,-15", "-o", "{out}", "{left}", "{right}"}), ExitCode::Success);
+    const QByteArray plain = outputBytes();
+    ASSERT_EQ(run({"--method", "color", "--shift", "30,-15", "-o", "{out}", "{left}", "{right}"}),
+              ExitCode::Success);
+    EXPECT_EQ(outputBytes(), plain);
+    EXPECT_TRUE(output.isEmpty());
+}
+
+// A real photograph and a copy of it moved 6 pixels left and 4 down: on the 640 x 480 channel
+// of a 320 x 240 photograph that is 12 and 8 steps.
+TEST_F(CommandLineTest, AutomaticAlignmentSaysTheShiftItChoseAndWritesWhatThatShiftWrites) {
+    const std::optional<QImage> photograph = decodePictureFile(
+        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
+    ASSERT_TRUE(photograph);
+    QImage moved(photograph->size(), QImage::Format_RGB32);
+    moved.fill(qRgb(128, 128, 128));
+    for (int y = 4; y < moved.height(); ++y)
+        for (int x = 0; x + 6 < moved.width(); ++x)
+            moved.setPixel(x, y, photograph->pixel(x + 6, y - 4));
+    ASSERT_TRUE(writePicture(*photograph, path("photo1.bmp")));
+    ASSERT_TRUE(writePicture(moved, path("photo2.bmp")));
+    const QString one = path("photo1.bmp");
+    const QString two = path("photo2.bmp");
+    ASSERT_EQ(run({"--align", "auto", "-o", "{out}", one, two}), ExitCode::Success)
+        << errors.toStdString();
+    EXPECT_EQ(output, QByteArray("shift=-180,120\n"));
+    EXPECT_TRUE(errors.isEmpty());
+    const QByteArray aligned = outputBytes();
+    ASSERT_EQ(run({"--shift", "-180,120", "-o", "{out}", one, two}), ExitCode::Success);
+    EXPECT_EQ(outputBytes(), aligned);
+}
+
+struct UndecidedCase {
+    const char* name;
+    QStringList args;
+    const char* reason;
+};
+
+class CommandLineUndecidedTest : public CommandLineTest,
+                                 public ::testing::WithParamInterface<UndecidedCase> {};
+
+TEST_P(CommandLineUndecidedTest, FailsWithOneLineAndNoOutput) {
+    EXPECT_EQ(run(GetParam().args), ExitCode::Failure);
+    EXPECT_FALSE(outputExists());
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QString::fromUtf8(GetParam().reason))) << errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, CommandLineUndecidedTest,
+    ::testing::Values(UndecidedCase{"plain_photographs",
+                                    {"--align", "auto", "-o", "{out}", "{left}", "{right}"},
+                                    "share too little texture"},
+                      UndecidedCase{"one_photograph",
+                                    {"--align", "auto", "-o", "{out}", "{left}"},
+                                    "needs two photographs"}),
     ByCaseName());
 
 TEST_F(CommandLineTest, AFailedRunKeepsAnEarlierOutput) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "autoalign.h"
 #include "picturefile.h"
 #include "slotfit.h"
 
@@ -60,6 +61,12 @@ bool keepsOverlap(int offset, double extent) {
     return std::abs(offset) + kStep <= extent;
 }
 
+// The offset nearest `wanted` that the arrow pad can reach on a canvas `extent` twips across.
+int withinPad(int wanted, double extent) {
+    const int limit = extent < kStep ? 0 : static_cast<int>((extent - kStep) / kStep) * kStep;
+    return std::clamp(wanted, -limit, limit);
+}
+
 }  // namespace
 
 QRgb rightFilterColour(int colorMode) {
@@ -81,6 +88,8 @@ Anaglyph::Anaglyph()
       spare_(twipsCanvas(kDesignWidth, kDesignHeight)),
       holder1_(twipsCanvas(375.0, 375.0)),
       holder2_(twipsCanvas(255.0, 255.0)),
+      leftView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhite)),
+      rightView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhite)),
       scaledPicture1_(twipsCanvas(0.0, 0.0, kWhite)),
       thumbnail1_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)},
       thumbnail2_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)} {
@@ -179,7 +188,17 @@ void Anaglyph::takePicture2(const QImage& picture, const QImage& original) {
     paint2Width_ = rightChannel_.width();
     paint2Height_ = rightChannel_.height();
     placed2_ = {original, paint2Rect()};
+    drawPicture2(picture);
+}
+
+void Anaglyph::drawPicture2(const QImage& picture) {
     rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
+    rightView_.drawScaled(picture, paint2Rect(), Combine::And);
+}
+
+void Anaglyph::drawPicture2(const Canvas& picture) {
+    rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
+    rightView_.drawScaled(picture, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::FitPicture1() {
@@ -215,16 +234,29 @@ void Anaglyph::clearSlot2() {
 void Anaglyph::setColorMode(int mode) {
     if (mode < 0 || mode > 2) return;
     colorMode_ = mode;
+    if (!methodFitsGlasses(method_, mode)) method_ = ColourMethod::Colour;
+}
+
+bool Anaglyph::setMethod(ColourMethod method) {
+    if (!methodFitsGlasses(method, colorMode())) return false;
+    method_ = method;
+    return true;
 }
 
 // --- Channel and composite operations ----------------------------------------------------
 
+// Each view follows its channel's size and starts white wherever the channel starts as its
+// filter colour.
 void Anaglyph::FillLeftChannel() {
     fillWhole(leftChannel_, kLeftFilter);
+    leftView_.resize(leftChannel_.width(), leftChannel_.height());
+    fillWhole(leftView_, kWhite);
 }
 void Anaglyph::FillRightChannel() {
-    rightFillMode_ = colorMode_;
     fillWhole(rightChannel_, rightFilterColour(colorMode()));
+    rightFilledMode_ = colorMode();
+    rightView_.resize(rightChannel_.width(), rightChannel_.height());
+    fillWhole(rightView_, kWhite);
 }
 void Anaglyph::ClearComposite() {
     shown_ = Shown::Plain;
@@ -240,11 +272,10 @@ void Anaglyph::FillSpareRed() {
 void Anaglyph::ReconvertPicture2() {
     FillRightChannel();
     if (sourceKind2_ == SourceKind::Clipboard) {
-        rightChannel_.drawScaled(holder2_, paint2Rect(), Combine::And);
+        drawPicture2(holder2_);
         return;
     }
-    if (!placed2_.isEmpty())
-        rightChannel_.drawScaled(placed2_.original, paint2Rect(), Combine::And);
+    if (!placed2_.isEmpty()) drawPicture2(placed2_.original);
 }
 
 void Anaglyph::SizeComposite() {
@@ -261,7 +292,19 @@ void Anaglyph::xorOntoComposite(const Canvas& source) {
     composite_.drawUnscaled(source, QPointF(0.0, 0.0), Combine::Xor);
 }
 
+bool Anaglyph::composeByMethod(MethodPart part) {
+    if (method_ == ColourMethod::Colour) return false;
+    SizeComposite();
+    combineWithMethod(leftView_.raster(), rightView_.raster(), composite_.raster(), method_,
+                      rightFilledMode_, part);
+    shown_ = part == MethodPart::Both       ? Shown::Both
+             : part == MethodPart::LeftOnly ? Shown::LeftOnly
+                                            : Shown::RightOnly;
+    return true;
+}
+
 void Anaglyph::CompositeBoth() {
+    if (composeByMethod(MethodPart::Both)) return;
     SizeComposite();
     ClearComposite();
     xorOntoComposite(leftChannel_);
@@ -270,6 +313,7 @@ void Anaglyph::CompositeBoth() {
 }
 
 void Anaglyph::CompositeLeftOnly() {
+    if (composeByMethod(MethodPart::LeftOnly)) return;
     SizeComposite();
     ClearComposite();
     FillSpareCyan();
@@ -279,6 +323,7 @@ void Anaglyph::CompositeLeftOnly() {
 }
 
 void Anaglyph::CompositeRightOnly() {
+    if (composeByMethod(MethodPart::RightOnly)) return;
     SizeComposite();
     ClearComposite();
     FillSpareRed();
@@ -330,6 +375,50 @@ bool Anaglyph::nudge(ArrowButton button) {
 void Anaglyph::drawPicture1() {
     if (!hasPicture1()) return;
     leftChannel_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
+    leftView_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
+}
+
+// --- Automatic alignment, swap, the eyes' views --------------------------------------------
+
+Anaglyph::AlignOutcome Anaglyph::alignAutomatically() {
+    if (!hasPicture1() || placed2_.isEmpty()) return AlignOutcome::NoPair;
+    // Photograph 2 as the channel holds it (white where it does not reach), unshifted.
+    Canvas picture2 = twipsCanvas(paint2Width_, paint2Height_, kWhite);
+    if (sourceKind2_ == SourceKind::Clipboard)
+        picture2.drawScaled(holder2_, paint2Rect());
+    else
+        picture2.drawScaled(placed2_.original, paint2Rect());
+    const std::optional<PixelShift> shift =
+        estimateShift(scaledPicture1_.raster(), picture2.raster());
+    if (!shift) return AlignOutcome::NoAgreement;
+    offsetX_ = withinPad(shift->dx * kStep, leftChannel_.width());
+    offsetY_ = withinPad(shift->dy * kStep, leftChannel_.height());
+    FillLeftChannel();
+    drawPicture1();
+    CompositeBoth();
+    return AlignOutcome::Aligned;
+}
+
+void Anaglyph::swapPictures() {
+    const QImage picture1 = placed1_.original;
+    const QImage picture2 = placed2_.original;
+    if (picture2.isNull())
+        clearSlot1();
+    else
+        loadDecodedPicture1(picture2);
+    if (picture1.isNull())
+        clearSlot2();
+    else
+        loadDecodedPicture2(picture1);
+    offsetX_ = 0;
+    offsetY_ = 0;
+}
+
+Canvas Anaglyph::eyeView(int eye) const {
+    Canvas view = twipsCanvas(composite_.width(), composite_.height(), kCompositeBlack);
+    view.clear();
+    view.drawUnscaled(eye == 1 ? leftView_ : rightView_, QPointF(0.0, 0.0), Combine::Replace);
+    return view;
 }
 
 // --- Output ------------------------------------------------------------------------------
@@ -362,6 +451,12 @@ int Anaglyph::fullResolutionFactor() const {
         const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
         factor = factor < 0 ? most : std::min(factor, most);
     }
+    // The enlarged composite is as large as the larger channel; beyond the ceiling the factor
+    // steps down.
+    const double channelPixels =
+        double(std::max(leftChannel_.rasterWidth(), rightChannel_.rasterWidth())) *
+        std::max(leftChannel_.rasterHeight(), rightChannel_.rasterHeight());
+    while (factor > 1 && channelPixels * factor * factor > kMaxFullResolutionPixels) --factor;
     return std::max(factor, 1);
 }
 
@@ -395,7 +490,7 @@ void Anaglyph::enlarge(int factor) {
     FillLeftChannel();
     drawPicture1();
     const Int16 chosen = colorMode_;
-    colorMode_ = rightFillMode_;
+    colorMode_ = rightFilledMode_;
     ReconvertPicture2();
     colorMode_ = chosen;
 

@@ -15,13 +15,16 @@
 //   Picture8  holder 2         photograph 2 as pasted, at its natural size
 //
 // Every step is one whole-canvas raster operation (fill, AND, XOR, copy); nothing loops over
-// pixels here.
+// pixels here. The other colour methods ("方式") take each composite pixel from the two
+// photographs' own colours instead: each channel's photograph is also kept whole, on white, in
+// a view of the channel's size (leftView, rightView), and the method combines the two views.
 
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 
 #include "canvas.h"
+#include "colourmethods.h"
 #include "numbers.h"
 #include "placedpicture.h"
 
@@ -37,6 +40,9 @@ inline constexpr double kDesignWidth = 9600.0;  // twips: the composite as laid 
 inline constexpr double kDesignHeight = 7200.0;
 inline constexpr int kStep = 15;     // twips: one arrow, a pixel
 inline constexpr int kBigStep = 75;  // twips: a double arrow, five pixels
+// The most pixels of an enlarged composite (200 MB; the enlarged anaglyph holds about six
+// canvases of its size). A 12-megapixel pair makes about 11 million.
+inline constexpr double kMaxFullResolutionPixels = 50e6;
 
 // The right filter colour of a colour option: 0 red/cyan (0, 255, 255), 1 red/blue
 // (0, 0, 255), 2 red/green (0, 255, 0).
@@ -100,9 +106,16 @@ class Anaglyph {
 
     // --- Colour option ---------------------------------------------------------------------
     // 0, 1 or 2 (other values are ignored). Redraws nothing: the new colour shows once the
-    // right channel is refilled.
+    // right channel is refilled. Glasses other than red/cyan put the Dubois method back to
+    // Colour.
     void setColorMode(int mode);
     int colorMode() const { return colorMode_.value(); }
+
+    // --- Colour method ---------------------------------------------------------------------
+    // False, changing nothing, for Dubois while the colour option is not red/cyan. Redraws
+    // nothing: the method shows at the next composite (a conversion or an arrow).
+    bool setMethod(ColourMethod method);
+    ColourMethod method() const { return method_; }
 
     // --- Channel and composite operations (whole canvases) ---------------------------------
     void FillLeftChannel();   // red
@@ -136,6 +149,24 @@ class Anaglyph {
     // Whether a press of `button` would be taken.
     bool canNudge(ArrowButton button) const;
 
+    // --- Automatic alignment, swap, the eyes' views -----------------------------------------
+    enum class AlignOutcome {
+        Aligned,      // the offsets are set and the composite made again
+        NoPair,       // a slot is empty: nothing changed
+        NoAgreement,  // too little shared texture to decide: nothing changed
+    };
+    // "自動": the vertical offset that removes the vertical disparity and the horizontal one
+    // that puts the nearest part of the scene at the frame, in whole steps of the pad and
+    // within its limits; then the composite is made again as an arrow makes it.
+    AlignOutcome alignAutomatically();
+    // "入れかえ": photograph 1 goes to slot 2 and photograph 2 to slot 1, each as its slot
+    // would take it from a file (an empty slot empties the other). The offsets go back to 0
+    // and the composite is emptied as a load empties it.
+    void swapPictures();
+    // What one eye sees (1 left, 2 right): its photograph on white, as aligned in the
+    // composite, on a black canvas of the composite's size.
+    Canvas eyeView(int eye) const;
+
     // --- Output ----------------------------------------------------------------------------
     // The composite cropped by the offsets into the output canvas:
     // (compositeWidth - |offsetX|) x (compositeHeight - |offsetY|) twips from
@@ -146,6 +177,7 @@ class Anaglyph {
     // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
     // than its own pixels (k times its rectangle on the channel canvas fits within the
     // original's pixels each way). 1 with no photograph or one already enlarged on screen.
+    // Smaller where the enlarged composite would pass kMaxFullResolutionPixels.
     int fullResolutionFactor() const;
     // This anaglyph as it would be with every canvas `factor` times as large: the designed
     // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again
@@ -160,8 +192,10 @@ class Anaglyph {
     const Canvas& composite() const { return composite_; }        // Picture3
     // For the view that shows the composite; change it only through the operations above.
     Canvas& composite() { return composite_; }
-    const Canvas& output() const { return output_; }    // Picture4
-    const Canvas& spare() const { return spare_; }      // Picture6
+    const Canvas& output() const { return output_; }  // Picture4
+    const Canvas& spare() const { return spare_; }    // Picture6
+    const Canvas& leftView() const { return leftView_; }
+    const Canvas& rightView() const { return rightView_; }
     const Canvas& holder1() const { return holder1_; }  // Picture7
     const Canvas& holder2() const { return holder2_; }  // Picture8
     const Thumbnail& thumbnail1() const { return thumbnail1_; }
@@ -190,6 +224,11 @@ class Anaglyph {
     void takePicture2(const QImage& picture, const QImage& original);
     void drawPicture1();
     void xorOntoComposite(const Canvas& source);
+    // The composite of the chosen method other than Colour; true when it made it.
+    bool composeByMethod(MethodPart part);
+    // Photograph 2 as the right channel draws it.
+    void drawPicture2(const QImage& picture);
+    void drawPicture2(const Canvas& picture);
     QRectF paint1Rect() const { return {0.0, 0.0, paint1Width_, paint1Height_}; }
     QRectF paint2Rect() const { return {0.0, 0.0, paint2Width_, paint2Height_}; }
     void enlarge(int factor);
@@ -204,6 +243,8 @@ class Anaglyph {
     Canvas spare_;         // Picture6
     Canvas holder1_;       // Picture7
     Canvas holder2_;       // Picture8
+    Canvas leftView_;      // photograph 1 AND white, at the offsets, the left channel's size
+    Canvas rightView_;     // photograph 2 AND white, the right channel's size
     // Photograph 1 scaled once to paint1Width x paint1Height on white (AND's identity), so
     // that a press costs an unscaled AND. Gives the pixels of a scaled draw at the offsets,
     // which are whole pixels.
@@ -227,7 +268,8 @@ class Anaglyph {
     SourceKind sourceKind2_ = SourceKind::File;
     QString path2_;
     Int16 colorMode_ = 0;
-    Int16 rightFillMode_ = 0;  // the colour option the right channel was last filled for
+    int rightFilledMode_ = 0;  // the colour option the right channel was last filled with
+    ColourMethod method_ = ColourMethod::Colour;
     Shown shown_ = Shown::Plain;
     int offsetX_ = 0;
     int offsetY_ = 0;

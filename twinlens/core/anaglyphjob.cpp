@@ -47,13 +47,24 @@ void convert(Anaglyph& anaglyph, Conversion conversion) {
 }  // namespace
 
 std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job) {
+    AnaglyphJobShift shift;
+    return RunAnaglyphJob(job, shift);
+}
+
+std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job,
+                                                      AnaglyphJobShift& shift) {
     Anaglyph anaglyph;
     anaglyph.setColorMode(job.colorMode);
+    anaglyph.setMethod(job.method);
     anaglyph.loadDecodedPicture1(job.left);
     if (!job.right.isNull()) anaglyph.loadDecodedPicture2(job.right);
-    if (!pressUntilShifted(anaglyph, job.shiftX, job.shiftY))
+    if (job.swap) anaglyph.swapPictures();
+    if (job.alignAuto && anaglyph.alignAutomatically() != Anaglyph::AlignOutcome::Aligned)
+        return AnaglyphJobError{AnaglyphJobError::Kind::NoAlignment, {}};
+    if (!job.alignAuto && !pressUntilShifted(anaglyph, job.shiftX, job.shiftY))
         return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
                                 {anaglyph.leftChannel().width(), anaglyph.leftChannel().height()}};
+    shift = {anaglyph.offsetX(), anaglyph.offsetY()};
     convert(anaglyph, job.conversion);
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
     if (!job.fullResolution) return anaglyph.output().picture();

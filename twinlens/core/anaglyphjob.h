@@ -2,16 +2,18 @@
 
 // AnaglyphJob: Twinlens's workflow without a window, on photographs already decoded.
 //
-// It does what a person would do in a freshly started window: choose the colour option, open
-// the left photograph as photograph 1 and the right one as photograph 2, press the arrow pad
-// until the offsets are the shift, press "変換・合成" ("絵１のみ変換" for LeftOnly, "絵２のみ変換"
-// for RightOnly) and crop the output as "保存" does. The same Anaglyph runs both, so the
-// picture is the window's, pixel for pixel.
+// It does what a person would do in a freshly started window: choose the colour option and
+// the method, open the left photograph as photograph 1 and the right one as photograph 2,
+// press "入れかえ" if asked, press "自動" or the arrow pad until the offsets are the shift, press
+// "変換・合成" ("絵１のみ変換" for LeftOnly, "絵２のみ変換" for RightOnly) and crop the output as
+// "保存" does. The same Anaglyph runs both, so the picture is the window's, pixel for pixel.
 
 #include <variant>
 
 #include <QImage>
 #include <QSizeF>
+
+#include "colourmethods.h"
 
 namespace picturecraft::twinlens {
 
@@ -24,6 +26,9 @@ struct AnaglyphJob {
     int shiftX = 0;     // offsets of photograph 1, twips, multiples of 15; positive right, down
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
+    ColourMethod method = ColourMethod::Colour;  // Dubois needs colorMode 0
+    bool swap = false;                           // "入れかえ" right after loading
+    bool alignAuto = false;                      // "自動" instead of the shift
     // The output at full resolution (Anaglyph::enlarged by fullResolutionFactor) instead of
     // the window's size.
     bool fullResolution = false;
@@ -34,6 +39,7 @@ struct AnaglyphJobError {
         ShiftOffCanvas,  // the arrow pad stops before the shift: photograph 1 would leave its
                          // canvas
         NoPixel,         // every photograph is fitted to less than half a pixel across or down
+        NoAlignment,     // "自動" could not decide (a slot empty or too little shared texture)
     };
     Kind kind;
     QSizeF canvas;  // ShiftOffCanvas: photograph 1's canvas, twips
@@ -41,5 +47,15 @@ struct AnaglyphJobError {
 
 // The cropped output, as "保存" writes it, or why there is none.
 std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job);
+
+// The offsets a job's output was made at, twips.
+struct AnaglyphJobShift {
+    int x = 0;
+    int y = 0;
+};
+
+// The same, also telling the offsets it used (those "自動" chose, with alignAuto).
+std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job,
+                                                      AnaglyphJobShift& shift);
 
 }  // namespace picturecraft::twinlens

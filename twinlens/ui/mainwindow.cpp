@@ -99,7 +99,8 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                                         [this] { return makeFullResolution(); },
                                         {},
                                         this}),
-      quit_([] { QApplication::quit(); }) {
+      quit_([] { QApplication::quit(); }),
+      wiggleFrame_(anaglyph_.eyeView(1)) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
     centreWhenFirstShown(*this);
@@ -150,11 +151,22 @@ void MainWindow::buildControls(QWidget* client) {
     buildConversionControls(client);
     buildArrowPad(client);
     buildSettingsFrame(client);
+    buildMethodFrame(client);
+    buildPairButtons(client);
 
     composite_ = new CanvasView(anaglyph_.composite(), client);
     composite_->setObjectName(QStringLiteral("Picture3"));
     composite_->move(twipsRect(2640, 960, 0, 0).topLeft());
     composite_->raise();
+    wiggleView_ = new CanvasView(wiggleFrame_, client);
+    wiggleView_->setObjectName(QStringLiteral("Picture9"));
+    wiggleView_->move(composite_->pos());
+    wiggleView_->hide();
+    wiggleTimer_ = platform_.createTimer();
+    wiggleTimer_->onTick([this] {
+        wiggleEye_ = 3 - wiggleEye_;
+        showWiggleFrame();
+    });
 
     auto* decoration = new QLabel(client);
     decoration->setObjectName(QStringLiteral("Image3"));
@@ -266,14 +278,72 @@ void MainWindow::buildSettingsFrame(QWidget* client) {
         option->setBackgroundRole(QPalette::Window);
         colourOptions_->addButton(option, i);
     }
-    connect(colourOptions_, &QButtonGroup::idClicked, this,
-            [this](int i) { anaglyph_.setColorMode(i); });
+    connect(colourOptions_, &QButtonGroup::idClicked, this, [this](int i) {
+        anaglyph_.setColorMode(i);
+        showMethodAvailability();
+    });
     colourOptions_->button(0)->setChecked(true);
 
     makeLabel(frame, "Label2(1)", "（標準）", twipsRect(120, 600, 855, 255), kWindowBack, kNoteText,
               8.25, false);
     makeLabel(frame, "Label2(0)", "（セロファン）", twipsRect(120, 1200, 975, 255), kWindowBack,
               kNoteText, 8.25, false);
+}
+
+void MainWindow::buildMethodFrame(QWidget* client) {
+    constexpr QRgb kOptionText = 0xFFFF00;
+    constexpr QRgb kNoteText = 0xFFE0C0;
+    auto* frame = new QGroupBox(QStringLiteral("方式"), client);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(twipsRect(12300, 3000, 1335, 1995));
+    paintWith(frame, kWindowBack, kOptionText);
+    QFont small(labelFontFamily());
+    small.setPointSizeF(8.25);
+
+    methodOptions_ = new QButtonGroup(this);
+    const char* const captions[] = {"そのまま", "ハーフカラー", "グレー", "デュボア"};
+    for (int i = 0; i < 4; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(captions[i]), frame);
+        option->setObjectName(QStringLiteral("Option2(%1)").arg(i));
+        option->setGeometry(twipsRect(90, 300 + 360 * i, 1215, 255));
+        option->setFont(small);
+        paintWith(option, kWindowBack, kOptionText);
+        option->setBackgroundRole(QPalette::Window);
+        methodOptions_->addButton(option, i);
+    }
+    connect(methodOptions_, &QButtonGroup::idClicked, this, [this](int i) {
+        anaglyph_.setMethod(static_cast<ColourMethod>(i));
+        showMethodAvailability();
+    });
+    methodOptions_->button(0)->setChecked(true);
+    makeLabel(frame, "Label3(0)", "（赤・水のみ）", twipsRect(90, 1680, 1215, 255), kWindowBack,
+              kNoteText, 8.25, false);
+}
+
+void MainWindow::buildPairButtons(QWidget* client) {
+    const ButtonLayout buttons[] = {
+        {"Command4(0)", "自動", twipsRect(120, 4440, 855, 375), 0xE0E0E0},
+        {"Command4(1)", "入れかえ", twipsRect(1680, 4440, 855, 375), 0xE0E0E0},
+        {"Command4(2)", "ゆらゆら", twipsRect(12300, 5100, 1335, 375), 0xE0E0E0},
+    };
+    connect(makeButton(client, buttons[0]), &QPushButton::clicked, this,
+            [this] { alignAutomatically(); });
+    connect(makeButton(client, buttons[1]), &QPushButton::clicked, this,
+            [this] { swapPictures(); });
+    wiggleButton_ = makeButton(client, buttons[2]);
+    wiggleButton_->setCheckable(true);
+    // While on, the toggle stays sunk as a pressed button does.
+    wiggleButton_->setStyleSheet(wiggleButton_->styleSheet() +
+                                 QStringLiteral("QPushButton:checked { border-style: inset; }"));
+    connect(wiggleButton_, &QPushButton::toggled, this, [this](bool on) { setWiggling(on); });
+}
+
+void MainWindow::showMethodAvailability() {
+    QAbstractButton* dubois = methodOptions_->button(static_cast<int>(ColourMethod::Dubois));
+    const bool fits = methodFitsGlasses(ColourMethod::Dubois, anaglyph_.colorMode());
+    dubois->setEnabled(fits);
+    dubois->setToolTip(fits ? QString() : QStringLiteral("デュボアは赤・水のめがねだけに使えます"));
+    methodOptions_->button(static_cast<int>(anaglyph_.method()))->setChecked(true);
 }
 
 void MainWindow::buildMenus() {
@@ -454,6 +524,40 @@ void MainWindow::printFullResolution() {
     fullOutput_.ShowPaperDialog();
 }
 
+void MainWindow::alignAutomatically() {
+    Anaglyph::AlignOutcome outcome = Anaglyph::AlignOutcome::NoPair;
+    runAndShow([&] { outcome = anaglyph_.alignAutomatically(); });
+    if (outcome == Anaglyph::AlignOutcome::Aligned) return;
+    const QString text = outcome == Anaglyph::AlignOutcome::NoPair
+                             ? QStringLiteral("絵１と絵２を読み込んでから押してください。")
+                             : QStringLiteral(
+                                   "２枚の写真に同じ模様が少なすぎて、自動では合わせられません。"
+                                   "矢印ボタンで合わせてください。");
+    platform_.showMessage(text, sheetOutput_.profile().programName, MessageButtons::Ok, this);
+}
+
+void MainWindow::swapPictures() {
+    runAndShow([this] {
+        anaglyph_.swapPictures();
+        anaglyph_.convertAndCombine();
+    });
+}
+
+void MainWindow::setWiggling(bool on) {
+    // The button's toggle comes back here.
+    if (wiggleButton_->isChecked() != on) return wiggleButton_->setChecked(on);
+    wiggleTimer_->setInterval(on ? kWiggleInterval : 0);
+    wiggleEye_ = 1;
+    wiggleView_->setVisible(on);
+    if (on) showWiggleFrame();
+}
+
+void MainWindow::showWiggleFrame() {
+    wiggleFrame_ = anaglyph_.eyeView(wiggleEye_);
+    wiggleView_->syncSize();
+    wiggleView_->raise();
+}
+
 void MainWindow::runAndShow(const std::function<void()>& step) {
     step();
     showState();
@@ -461,6 +565,7 @@ void MainWindow::runAndShow(const std::function<void()>& step) {
 
 void MainWindow::showState() {
     composite_->syncSize();
+    if (wiggleView_ && wiggleView_->isVisible()) showWiggleFrame();
     const std::pair<ThumbnailView*, const Thumbnail*> views[] = {
         {thumbnail1_, &anaglyph_.thumbnail1()}, {thumbnail2_, &anaglyph_.thumbnail2()}};
     for (const auto& [view, thumbnail] : views) {

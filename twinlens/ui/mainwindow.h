@@ -4,7 +4,8 @@
 //
 //   slot 1: read, clear, label, thumbnail 1      conversion buttons along the top
 //   arrow pad (nine buttons)                     label and composite Picture3 (640 x 480)
-//   slot 2: read, clear, label, thumbnail 2      settings frame (colour option) at the right
+//   slot 2: read, clear, label, thumbnail 2      settings frame (colour option) at the right,
+//   "自動" and "入れかえ" under the arrow pad     the method frame and "ゆらゆら" under it
 //
 // The window owns the workflow: its handlers ask the Platform for files, the clipboard and
 // answers, run the Anaglyph, and show the result. Controls carry their names as objectName
@@ -20,6 +21,7 @@
 #include "sheetout.h"
 
 class QButtonGroup;
+class QPushButton;
 
 namespace picturecraft {
 class CanvasView;
@@ -62,6 +64,15 @@ class MainWindow : public QMainWindow {
     // fitted and centred as "印刷" places it.
     void printFullResolution();
     sheetout::SheetOutput& fullResolutionOutput() { return fullOutput_; }
+    // "自動": the offsets from the photographs themselves; a pair that does not decide them is
+    // said so in a message box and keeps its offsets.
+    void alignAutomatically();
+    // "入れかえ": the photographs change slots and the composite is made again.
+    void swapPictures();
+    // "ゆらゆら": on, the composite area shows the left and the right photograph in turn at
+    // every tick of the timer (kWiggleInterval); off, the composite again.
+    void setWiggling(bool on);
+    static constexpr int kWiggleInterval = 250;  // milliseconds
 
     const Anaglyph& anaglyph() const { return anaglyph_; }
     sheetout::SheetOutput& sheetOutput() { return sheetOutput_; }
@@ -80,6 +91,11 @@ class MainWindow : public QMainWindow {
     void buildConversionControls(QWidget* client);
     void buildArrowPad(QWidget* client);
     void buildSettingsFrame(QWidget* client);
+    void buildMethodFrame(QWidget* client);
+    void buildPairButtons(QWidget* client);
+    // The method options follow the colour option: Dubois is for red/cyan glasses only.
+    void showMethodAvailability();
+    void showWiggleFrame();
     void buildMenus();
     void connectThumbnail(ThumbnailView* thumbnail, int slot);
     void askToPaste(int slot);
@@ -115,10 +131,16 @@ class MainWindow : public QMainWindow {
     sheetout::SheetOutput fullOutput_;
     std::function<void()> quit_;
 
-    CanvasView* composite_ = nullptr;          // Picture3
-    ThumbnailView* thumbnail1_ = nullptr;      // Image1
-    ThumbnailView* thumbnail2_ = nullptr;      // Image2
-    QButtonGroup* colourOptions_ = nullptr;    // Option1(0 ... 2)
+    CanvasView* composite_ = nullptr;        // Picture3
+    ThumbnailView* thumbnail1_ = nullptr;    // Image1
+    ThumbnailView* thumbnail2_ = nullptr;    // Image2
+    QButtonGroup* colourOptions_ = nullptr;  // Option1(0 ... 2)
+    QButtonGroup* methodOptions_ = nullptr;  // Option2(0 ... 3)
+    QPushButton* wiggleButton_ = nullptr;    // Command4(2)
+    Canvas wiggleFrame_;                     // what one eye sees, while wiggling
+    CanvasView* wiggleView_ = nullptr;       // Picture9, over Picture3
+    std::unique_ptr<Timer> wiggleTimer_;
+    int wiggleEye_ = 1;
     StandardDialog* openDialog1_ = nullptr;    // CommonDialog1
     StandardDialog* openDialog2_ = nullptr;    // CommonDialog2
     StandardDialog* saveDialog_ = nullptr;     // CommonDialog3

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"TwelveMegapixels", {4000, 3000}, {4000, 3000}, 6},
                       FactorCase{"UprightPhotographFillsTheHeight", {960, 1280}, {}, 2},
                       FactorCase{"WidePhotographFillsTheWidth", {1920, 1000}, {}, 3},
-                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3}),
+                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3},
+                      // 14 would make a composite of 60 million pixels; 12 makes 44 million.
+                      FactorCase{"AVeryLargePhotographStopsAtTheCeiling", {7000, 7000}, {}, 12}),
     ByCaseName());
 
 TEST(FullResolutionFactor, ForgetsAClearedPhotographAndCountsAPastedOne) {
@@ -88,6 +90,7 @@ struct EnlargedCase {
     int colorMode;
     int shiftX, shiftY;  // twips
     Conversion conversion;
+    ColourMethod method = ColourMethod::Colour;
 };
 
 class FullResolutionOutput : public ::testing::TestWithParam<EnlargedCase> {};
@@ -103,6 +106,7 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
     job.shiftX = c.shiftX;
     job.shiftY = c.shiftY;
     job.conversion = c.conversion;
+    job.method = c.method;
     const auto screen = RunAnaglyphJob(job);
     job.fullResolution = true;
     const auto full = RunAnaglyphJob(job);
@@ -116,11 +120,16 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionOutput,
-    ::testing::Values(EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
-                      EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
-                      EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
-                      EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
-                      EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly}),
+    ::testing::Values(
+        EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
+        EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
+        EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
+        EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
+        EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly},
+        EnlargedCase{"HalfColourShifted", 0, 45, 30, Conversion::Both, ColourMethod::HalfColour},
+        EnlargedCase{"GreyRedGreen", 2, 0, -15, Conversion::Both, ColourMethod::Grey},
+        EnlargedCase{"DuboisShifted", 0, -30, 15, Conversion::Both, ColourMethod::Dubois},
+        EnlargedCase{"DuboisPhotograph1Only", 0, 0, 0, Conversion::LeftOnly, ColourMethod::Dubois}),
     ByCaseName());
 
 // A smooth photograph of another shape: the output reduced to the window's size by averaging

@@ -120,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"red_blue", "Option1(1)", "赤・青", {8, 64, 57, 17}},
         ControlCase{"cellophane_note", "Label2(0)", "（セロファン）", {8, 80, 65, 17}},
         ControlCase{"red_green", "Option1(2)", "赤・緑", {8, 104, 57, 17}},
-        ControlCase{"decoration", "Image3", "", {848, 488, 49, 49}}),
+        ControlCase{"decoration", "Image3", "", {848, 488, 49, 49}},
+        ControlCase{"align_automatically", "Command4(0)", "自動", {8, 296, 57, 25}},
+        ControlCase{"swap", "Command4(1)", "入れかえ", {112, 296, 57, 25}},
+        ControlCase{"method_frame", "Frame2", "方式", {820, 200, 89, 133}},
+        ControlCase{"as_it_is", "Option2(0)", "そのまま", {6, 20, 81, 17}},
+        ControlCase{"half_colour", "Option2(1)", "ハーフカラー", {6, 44, 81, 17}},
+        ControlCase{"grey", "Option2(2)", "グレー", {6, 68, 81, 17}},
+        ControlCase{"dubois", "Option2(3)", "デュボア", {6, 92, 81, 17}},
+        ControlCase{"dubois_note", "Label3(0)", "（赤・水のみ）", {6, 112, 81, 17}},
+        ControlCase{"wiggle", "Command4(2)", "ゆらゆら", {820, 340, 89, 25}}),
     ByCaseName());
 
 TEST_F(MainWindowTest, IsAFixedWindowWithoutAMaximiseButton) {
@@ -341,7 +350,8 @@ TEST_F(MainWindowTest, EveryWindowCarriesTheProgramsIcon) {
 
 TEST_F(MainWindowTest, ColourOptionsAreFilledWithTheWindowsBackColour) {
     window.show();
-    for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)"}) {
+    for (const char* name : {"Option1(0)", "Option1(1)", "Option1(2)", "Option2(0)", "Option2(1)",
+                             "Option2(2)", "Option2(3)"}) {
         const QImage shown = control(name)->grab().toImage();
         // The right end lies beyond the caption; the style's own button face is near white.
         for (const QPoint at :
@@ -361,6 +371,159 @@ TEST_F(MainWindowTest, TheColourOptionShowsAtTheNextConversion) {
     EXPECT_EQ(shownComposite().pixel(5, 5) & 0xFFFFFFu, rgb(255, 255, 255));
     click("Command1(2)");
     EXPECT_EQ(shownComposite().pixel(5, 5) & 0xFFFFFFu, rgb(255, 255, 0));
+}
+
+// --- The colour methods -------------------------------------------------------------------
+
+struct MethodShownCase {
+    const char* name;
+    const char* method;      // Option2(i)
+    const char* conversion;  // Command1(3), Command1(4) or Command1(2)
+    QRgb shown;
+};
+
+class MethodShownTest : public MainWindowTest,
+                        public ::testing::WithParamInterface<MethodShownCase> {};
+
+// Photograph 1 is kPhoto1 (Y 106), photograph 2 kPhoto2 (Y 155); red/cyan glasses.
+TEST_P(MethodShownTest, TheConversionShowsTheMethodsComposite) {
+    platform.clipboard = solidPicture(4, 3, kPhoto1);
+    trigger("mnupaste1");
+    platform.clipboard = solidPicture(4, 3, kPhoto2);
+    trigger("mnupaste2");
+    control<QRadioButton>(GetParam().method)->click();
+    click(GetParam().conversion);
+    EXPECT_EQ(colourText(shownComposite().pixel(5, 5)), colourText(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, MethodShownTest,
+    ::testing::Values(
+        MethodShownCase{"as_it_is_photograph_1", "Option2(0)", "Command1(3)", rgb(0x9A, 255, 255)},
+        MethodShownCase{"as_it_is_photograph_2", "Option2(0)", "Command1(4)", rgb(255, 0xB8, 0xE1)},
+        MethodShownCase{"as_it_is_both", "Option2(0)", "Command1(2)", rgb(0x9A, 0xB8, 0xE1)},
+        MethodShownCase{"half_colour_photograph_1", "Option2(1)", "Command1(3)",
+                        rgb(106, 255, 255)},
+        MethodShownCase{"half_colour_photograph_2", "Option2(1)", "Command1(4)",
+                        rgb(255, 0xB8, 0xE1)},
+        MethodShownCase{"half_colour_both", "Option2(1)", "Command1(2)", rgb(106, 0xB8, 0xE1)},
+        MethodShownCase{"grey_photograph_1", "Option2(2)", "Command1(3)", rgb(106, 255, 255)},
+        MethodShownCase{"grey_photograph_2", "Option2(2)", "Command1(4)", rgb(255, 155, 155)},
+        MethodShownCase{"grey_both", "Option2(2)", "Command1(2)", rgb(106, 155, 155)},
+        MethodShownCase{"dubois_photograph_1", "Option2(3)", "Command1(3)", rgb(106, 255, 255)},
+        MethodShownCase{"dubois_photograph_2", "Option2(3)", "Command1(4)", rgb(255, 136, 227)},
+        MethodShownCase{"dubois_both", "Option2(3)", "Command1(2)", rgb(116, 163, 239)}),
+    ByCaseName());
+
+TEST_F(MainWindowTest, DuboisIsOfferedOnlyWithRedCyanGlasses) {
+    auto* dubois = control<QRadioButton>("Option2(3)");
+    EXPECT_TRUE(dubois->isEnabled());
+    dubois->click();
+    EXPECT_EQ(window.anaglyph().method(), ColourMethod::Dubois);
+    control<QRadioButton>("Option1(1)")->click();
+    EXPECT_FALSE(dubois->isEnabled());
+    EXPECT_TRUE(dubois->toolTip().contains(QStringLiteral("赤・水")));
+    EXPECT_EQ(window.anaglyph().method(), ColourMethod::Colour);
+    EXPECT_TRUE(control<QRadioButton>("Option2(0)")->isChecked());
+    control<QRadioButton>("Option1(0)")->click();
+    EXPECT_TRUE(dubois->isEnabled());
+    EXPECT_TRUE(dubois->toolTip().isEmpty());
+}
+
+// --- Automatic alignment, swap, wiggle ------------------------------------------------------
+
+TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
+    const std::optional<QImage> photograph = decodePictureFile(
+        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
+    ASSERT_TRUE(photograph);
+    QImage moved(photograph->size(), QImage::Format_RGB32);
+    moved.fill(qRgb(128, 128, 128));
+    QPainter(&moved).drawImage(QPoint(5, -3), *photograph);
+    platform.openAnswers = {writeFile("one.bmp", *photograph), writeFile("two.bmp", moved)};
+    click("Command1(0)");
+    click("Command1(1)");
+    click("Command4(0)");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(window.anaglyph().offsetX(), 150);
+    EXPECT_EQ(window.anaglyph().offsetY(), -90);
+    EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
+    click("Command3(1)");  // the pad goes on from there
+    EXPECT_EQ(window.anaglyph().offsetX(), 165);
+}
+
+struct RefusedAlignCase {
+    const char* name;
+    bool pair;  // both slots filled (with plain photographs)
+    const char* says;
+};
+
+class RefusedAlignTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<RefusedAlignCase> {};
+
+TEST_P(RefusedAlignTest, SaysWhyAndKeepsTheOffsets) {
+    platform.clipboard = solidPicture(40, 30, kPhoto1);
+    trigger("mnupaste1");
+    if (GetParam().pair) trigger("mnupaste2");
+    click("Command3(3)");
+    click("Command4(0)");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QString::fromUtf8(GetParam().says)))
+        << platform.messages[0].text.toStdString();
+    EXPECT_EQ(platform.messages[0].owner, &window);
+    EXPECT_EQ(window.anaglyph().offsetX(), 0);
+    EXPECT_EQ(window.anaglyph().offsetY(), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, RefusedAlignTest,
+    ::testing::Values(RefusedAlignCase{"a_textureless_pair", true, "自動では合わせられません"},
+                      RefusedAlignCase{"no_photograph_2", false, "絵１と絵２を読み込んでから"}),
+    ByCaseName());
+
+TEST_F(MainWindowTest, SwapExchangesThePhotographsAndTheirThumbnails) {
+    const QImage one = solidPicture(16, 10, kPhoto1);
+    const QImage two = solidPicture(3, 4, kPhoto2);
+    platform.clipboard = one;
+    trigger("mnupaste1");
+    platform.clipboard = two;
+    trigger("mnupaste2");
+    click("Command4(1)");
+    EXPECT_EQ(control<ThumbnailView>("Image1")->picture(), two);
+    EXPECT_EQ(control<ThumbnailView>("Image2")->picture(), one);
+    EXPECT_EQ(colourText(shownComposite().pixel(5, 5)), colourText(rgb(0x47, 0x5C, 0x33)));
+}
+
+TEST_F(MainWindowTest, WiggleShowsEachEyeInTurnUntilTurnedOff) {
+    platform.clipboard = solidPicture(4, 3, kPhoto1);
+    trigger("mnupaste1");
+    platform.clipboard = solidPicture(4, 3, kPhoto2);
+    trigger("mnupaste2");
+    click("Command1(2)");
+    ASSERT_FALSE(platform.timers.empty());
+    ScriptedTimer* timer = platform.timers.back();
+    window.show();
+    auto* wiggle = control<CanvasView>("Picture9");
+    EXPECT_FALSE(wiggle->isVisible());
+    click("Command4(2)");
+    EXPECT_EQ(timer->interval(), MainWindow::kWiggleInterval);
+    ASSERT_TRUE(wiggle->isVisible());
+    EXPECT_EQ(wiggle->geometry(), control("Picture3")->geometry());
+    const auto shown = [&] { return colourText(wiggle->grab().toImage().pixel(5, 5)); };
+    EXPECT_EQ(shown(), colourText(kPhoto1));
+    ASSERT_TRUE(timer->fire());
+    EXPECT_EQ(shown(), colourText(kPhoto2));
+    ASSERT_TRUE(timer->fire());
+    EXPECT_EQ(shown(), colourText(kPhoto1));
+    // An arrow while wiggling shows in the next eye shown.
+    click("Command3(1)");
+    ASSERT_TRUE(timer->fire());
+    ASSERT_TRUE(timer->fire());
+    EXPECT_EQ(colourText(wiggle->grab().toImage().pixel(0, 5)), colourText(rgb(255, 255, 255)));
+    click("Command4(2)");
+    EXPECT_EQ(timer->interval(), 0);
+    EXPECT_FALSE(wiggle->isVisible());
+    EXPECT_FALSE(timer->fire());
+    EXPECT_EQ(colourText(shownComposite().pixel(5, 5)), colourText(rgb(0x9A, 0xB8, 0xE1)));
 }
 
 TEST_F(MainWindowTest, ArrowPadShiftsPhotograph1AndCopyHandsOutTheCrop) {
