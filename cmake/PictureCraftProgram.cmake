@@ -7,23 +7,21 @@
 #   NAME/tests/core/*.cpp  -> NAME_core_tests
 #   NAME/tests/ui/*.cpp    -> NAME_ui_tests, with the scripted platform
 #
-# picturecraft_add_program_core(NAME) builds NAME_core alone, from the project root (the fuzz
-# configuration needs no more).
-function(picturecraft_add_program_core name)
-  file(GLOB core_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/core/*.cpp)
-  add_library(${name}_core STATIC ${core_sources})
-  add_library(picturecraft::${name}_core ALIAS ${name}_core)
-  target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR}/${name}/core)
-  target_link_libraries(${name}_core PUBLIC picturecraft::canvas)
-endfunction()
-
+# The fuzz configuration (PICTURECRAFT_FUZZ) builds NAME_core alone.
 function(picturecraft_add_program name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/core/*.cpp)
   file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
   file(GLOB core_test_sources CONFIGURE_DEPENDS ${dir}/tests/core/*.cpp)
   file(GLOB ui_test_sources CONFIGURE_DEPENDS ${dir}/tests/ui/*.cpp)
 
-  picturecraft_add_program_core(${name})
+  add_library(${name}_core STATIC ${core_sources})
+  add_library(picturecraft::${name}_core ALIAS ${name}_core)
+  target_include_directories(${name}_core PUBLIC ${dir}/core)
+  target_link_libraries(${name}_core PUBLIC picturecraft::canvas)
+  if(PICTURECRAFT_FUZZ)
+    return()
+  endif()
 
   add_library(${name}_ui STATIC ${ui_sources})
   add_library(picturecraft::${name}_ui ALIAS ${name}_ui)

@@ -168,8 +168,10 @@ QRgb rasterPixel(const Canvas& canvas, int x, int y) {
     return reinterpret_cast<const QRgb*>(canvas.raster().constScanLine(y))[x] & 0xFFFFFFu;
 }
 
-// The composite must be black XOR the left channel XOR the other channel, pixel for pixel.
+// The composite of the colour method "そのまま" must be black XOR the left channel XOR the other
+// channel, pixel for pixel; the other methods take their pixels from the photographs' views.
 Finding checkComposite(const twinlens::Anaglyph& anaglyph, const Canvas& other) {
+    if (anaglyph.method() != twinlens::ColourMethod::Colour) return std::nullopt;
     const Canvas& composite = anaglyph.composite();
     const Canvas& left = anaglyph.leftChannel();
     for (int y = 0; y < composite.rasterHeight(); ++y) {
@@ -197,7 +199,7 @@ Finding checkCrop(const twinlens::Anaglyph& anaglyph) {
 }
 
 Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
-    switch (stream.take(12)) {
+    switch (stream.take(15)) {
         case 0:
             anaglyph.loadDecodedPicture1(takePicture(stream));
             break;
@@ -235,6 +237,21 @@ Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
             break;
         case 10:
             anaglyph.clearSlot2();
+            break;
+        case 12: {
+            const auto method = twinlens::ColourMethod(stream.take(4));
+            const bool refused =
+                method == twinlens::ColourMethod::Dubois && anaglyph.colorMode() != 0;
+            if (anaglyph.setMethod(method) == refused)
+                return "Twinlens: a colour method was taken or refused against the glasses";
+            break;
+        }
+        case 13:
+            anaglyph.swapPictures();
+            break;
+        case 14:
+            if (anaglyph.alignAutomatically() == twinlens::Anaglyph::AlignOutcome::Aligned)
+                return checkComposite(anaglyph, anaglyph.rightChannel());
             break;
         default:
             if (anaglyph.CropOutput()) return checkCrop(anaglyph);

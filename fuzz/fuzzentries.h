@@ -36,7 +36,8 @@ Finding fuzzWhirlfoldSheet(const QByteArray& bytes);
 Finding fuzzCubefoldSheet(const QByteArray& bytes);
 
 // Twinlens's operations on tiny photographs, in the order the bytes choose: loads, pastes,
-// colour options, arrows, the three conversions, clears and the crop of the output.
+// colour options and methods, arrows, automatic alignment, the swap, the three conversions,
+// clears and the crop of the output.
 Finding fuzzTwinlensComposite(const QByteArray& bytes);
 
 // The bytes after the first split as a stereo-camera file (splitStereoBytes) of the kind the

@@ -81,7 +81,8 @@ std::vector<Seed> cubefoldSeeds() {
 
 std::vector<Seed> twinlensSeeds() {
     // Operations: 0 load 1, 1 load 2, 2 paste 1, 3 paste 2, 4 colour option, 5 arrow,
-    // 6 convert both, 7 left only, 8 right only, 9 clear 1, 10 clear 2, 11 crop.
+    // 6 convert both, 7 left only, 8 right only, 9 clear 1, 10 clear 2, 11 crop, 12 colour
+    // method, 13 swap, 14 automatic alignment.
     QByteArray session;
     session.append(char(0)).append(photographBytes(8, 6, 1));
     session.append(char(1)).append(photographBytes(6, 8, 2));
@@ -93,7 +94,16 @@ std::vector<Seed> twinlensSeeds() {
     pasted.append(char(3)).append(photographBytes(8, 1, 9));
     pasted.append(char(5)).append(char(2)).append(char(6)).append(char(10)).append(char(6));
     pasted.append(char(11)).append(char(9)).append(char(5)).append(char(0)).append(char(11));
-    return {{"empty", {}}, {"loaded_session", session}, {"pasted_session", pasted}};
+    QByteArray methods;
+    methods.append(char(0)).append(photographBytes(8, 8, 3));
+    methods.append(char(1)).append(photographBytes(8, 8, 4));
+    methods.append(char(14)).append(char(12)).append(char(1)).append(char(6));
+    methods.append(char(12)).append(char(3)).append(char(4)).append(char(2)).append(char(12));
+    methods.append(char(3)).append(char(13)).append(char(6)).append(char(11));
+    return {{"empty", {}},
+            {"loaded_session", session},
+            {"pasted_session", pasted},
+            {"methods_alignment_swap", methods}};
 }
 
 // Each seed's first byte is the kind the target splits it as: 0 none, 1 .mpo, 2 .jps.
