@@ -75,8 +75,10 @@ bool bitmapIsComplete(const QByteArray& bytes) {
     if (pixelOffset >= bytes.size()) return false;
 
     const bool core = headerSize == kCoreHeaderSize;
-    const qint64 width = core ? le16At(bytes, 18) : static_cast<int32_t>(le32At(bytes, 18));
-    const qint64 height = core ? le16At(bytes, 20) : static_cast<int32_t>(le32At(bytes, 22));
+    // Both branches are qint64: a conditional of unsigned and signed 32 bits would make a
+    // top-down bitmap's negative height a height of four billion rows.
+    const qint64 width = core ? qint64(le16At(bytes, 18)) : qint64(int32_t(le32At(bytes, 18)));
+    const qint64 height = core ? qint64(le16At(bytes, 20)) : qint64(int32_t(le32At(bytes, 22)));
     const qint64 bitsPerPixel = le16At(bytes, core ? 24 : 28);
     const uint32_t compression = core ? kRgb : le32At(bytes, 30);
     const qint64 rows = std::abs(height);
@@ -87,8 +89,9 @@ bool bitmapIsComplete(const QByteArray& bytes) {
         case kBitFields:
         case kAlphaBitFields: {
             // Every row is padded to 4 bytes, and the decoder reads whole padded rows.
+            // Rows times row bytes can pass 64 bits; compared by division it cannot.
             const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-            return pixelOffset + rowBytes * rows <= bytes.size();
+            return rowBytes <= (bytes.size() - pixelOffset) / rows;
         }
         case kRle8:
         case kRle4:

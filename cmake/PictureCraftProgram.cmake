@@ -6,6 +6,8 @@
 #   NAME/main.cpp          -> the program NAME
 #   NAME/tests/core/*.cpp  -> NAME_core_tests
 #   NAME/tests/ui/*.cpp    -> NAME_ui_tests, with the scripted platform
+#
+# The fuzz configuration (PICTURECRAFT_FUZZ) builds NAME_core alone.
 function(picturecraft_add_program name)
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB core_sources CONFIGURE_DEPENDS ${dir}/core/*.cpp)
@@ -17,6 +19,9 @@ function(picturecraft_add_program name)
   add_library(picturecraft::${name}_core ALIAS ${name}_core)
   target_include_directories(${name}_core PUBLIC ${dir}/core)
   target_link_libraries(${name}_core PUBLIC picturecraft::canvas)
+  if(PICTURECRAFT_FUZZ)
+    return()
+  endif()
 
   add_library(${name}_ui STATIC ${ui_sources})
   add_library(picturecraft::${name}_ui ALIAS ${name}_ui)

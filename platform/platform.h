@@ -88,8 +88,9 @@ class Platform {
     virtual MessageAnswer showMessage(const QString& text, const QString& title,
                                       MessageButtons buttons, QWidget* owner) = 0;
 
-    // The clipboard's picture in any format, laid on white paper where it is transparent
-    // (layOnPaper), or nullopt when it holds none.
+    // The clipboard's picture: a copied picture file read as the open dialog's file is
+    // (pictureFromMimeData), else its picture in any format, laid on white paper where it is
+    // transparent (layOnPaper); nullopt when it holds none.
     virtual std::optional<QImage> clipboardPicture() = 0;
     virtual void clearClipboard() = 0;
     virtual void putClipboardBitmap(const QImage& picture) = 0;

@@ -9,7 +9,7 @@
 #include <QPrintDialog>
 #include <QTimer>
 
-#include "picturefile.h"
+#include "clipboardpicture.h"
 #include "qtprinter.h"
 
 namespace picturecraft {
@@ -148,10 +148,8 @@ MessageAnswer QtPlatform::showMessage(const QString& text, const QString& title,
 
 std::optional<QImage> QtPlatform::clipboardPicture() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage()) return std::nullopt;
-    QImage picture = qvariant_cast<QImage>(data->imageData());
-    if (picture.isNull()) return std::nullopt;
-    return layOnPaper(picture);
+    if (!data) return std::nullopt;
+    return pictureFromMimeData(*data);
 }
 
 void QtPlatform::clearClipboard() {

@@ -202,6 +202,19 @@ QByteArray jpegBytes(int width, int height) {
     return bytes;
 }
 
+QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8);  // byte order, magic, first directory
+    exif += QByteArray("\x00\x01", 2);                    // one entry
+    exif += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);  // tag, SHORT, count 1
+    exif += char(0), exif += char(orientation), exif += QByteArray(2, '\0');
+    exif += QByteArray(4, '\0');  // no next directory
+    const int length = exif.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char(length >> 8), segment += char(length & 0xFF);
+    return jpeg.left(2) + segment + exif + jpeg.mid(2);
+}
+
 QByteArray pngBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

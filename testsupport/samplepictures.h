@@ -30,6 +30,10 @@ QByteArray bitmapBytes(BitmapKind kind, int width, int height);
 QByteArray gifBytes(int width, int height, int transparentIndex = -1);
 
 QByteArray jpegBytes(int width, int height);
+// The JPEG with an APP1 segment right after its start-of-image marker: "Exif\0\0", then a
+// big-endian TIFF header and one directory holding the orientation tag (1 upright, 3 upside
+// down, 6 and 8 turned a quarter).
+QByteArray withOrientation(const QByteArray& jpeg, int orientation);
 QByteArray pngBytes(const QImage& picture);
 
 struct DamagedPicture {

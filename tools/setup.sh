@@ -13,6 +13,7 @@ packages=(
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # Twinlens measures a stereo pair to align it
   desktop-file-utils appstream           # the install test validates the desktop entries
+  clang libclang-rt-dev                  # tools/fuzz.sh: libFuzzer and the sanitizers
 )
 
 missing=()

@@ -115,6 +115,43 @@ INSTANTIATE_TEST_SUITE_P(PictureFile, WholeBitmap,
                              {"rle8", BitmapKind::Rle8}}),
                          ByCaseName());
 
+// The 24-bit sample stored top row first, as a negative height in its header says.
+QByteArray topDownBitmap(int width, int height) {
+    const QByteArray bottomUp = bitmapBytes(BitmapKind::Rgb24, width, height);
+    const int pixelOffset = int(quint8(bottomUp.at(10))) | int(quint8(bottomUp.at(11))) << 8;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    QByteArray topDown = bottomUp.left(pixelOffset);
+    for (int row = height - 1; row >= 0; --row)
+        topDown += bottomUp.mid(pixelOffset + row * rowBytes, rowBytes);
+    const quint32 negative = quint32(-height);
+    for (int i = 0; i < 4; ++i) topDown[22 + i] = char((negative >> (8 * i)) & 0xFF);
+    return topDown;
+}
+
+TEST(PictureFile, ATopDownBitmapDecodesToItsPixels) {
+    const QByteArray bytes = topDownBitmap(37, 23);
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    ASSERT_EQ(read.picture.size(), QSize(37, 23));
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(read.picture.pixel(x, y), gradientPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(readPictureBytes(bytes.left(bytes.size() - 8)).problem, PictureProblem::Damaged);
+}
+
+// A header whose width, bits per pixel and height multiply past 64 bits is refused, not
+// wrapped round to a small size.
+TEST(PictureFile, ABitmapTooLargeToCountIsIncomplete) {
+    QByteArray bytes = bitmapBytes(BitmapKind::Rgb24, 4, 4);
+    const auto put = [&bytes](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    put(18, 0x7FFFFFFF, 4);  // width
+    put(22, 0x80000001, 4);  // height: -2147483647, top row first
+    put(28, 0xFFFF, 2);      // bits per pixel
+    EXPECT_FALSE(bitmapIsComplete(bytes));
+}
+
 class DamagedPictureFile : public ::testing::TestWithParam<DamagedPicture> {};
 
 // A file cut short used to "load" with the missing rows taken from leftover memory.
@@ -195,21 +232,6 @@ QByteArray storedPhotograph() {
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG", 100);
     return bytes;
-}
-
-// The JPEG with an APP1 segment right after its start-of-image marker: "Exif\0\0", then a
-// big-endian TIFF header and one directory holding the orientation tag (0x0112, one SHORT).
-QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\x00\x2A\x00\x00\x00\x08", 8);  // byte order, magic, first directory
-    exif += QByteArray("\x00\x01", 2);                    // one entry
-    exif += QByteArray("\x01\x12\x00\x03\x00\x00\x00\x01", 8);  // tag, SHORT, count 1
-    exif += char(0), exif += char(orientation), exif += QByteArray(2, '\0');
-    exif += QByteArray(4, '\0');  // no next directory
-    const int length = exif.size() + 2;
-    QByteArray segment("\xFF\xE1", 2);
-    segment += char(length >> 8), segment += char(length & 0xFF);
-    return jpeg.left(2) + segment + exif + jpeg.mid(2);
 }
 
 bool isRed(QRgb pixel) {
