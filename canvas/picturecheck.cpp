@@ -1,8 +1,10 @@
 #include "picturecheck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace picturecraft {
 
@@ -305,14 +307,20 @@ QSize jpegFrameSize(const QByteArray& bytes) {
     return QSize();
 }
 
+// A bitmap's signed width or height as a size: a negative height only says the rows are stored
+// top row first; -2^31, whose magnitude no int holds, counts as the largest int (too large).
+int bitmapExtent(uint32_t stored) {
+    const qint64 extent = std::abs(qint64(int32_t(stored)));
+    return int(std::min<qint64>(extent, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 QSize announcedPictureSize(const QByteArray& bytes) {
     if (bytes.startsWith("BM") && bytes.size() >= 26) {
         if (le32At(bytes, kFileHeaderSize) == kCoreHeaderSize)
             return QSize(int(le16At(bytes, 18)), int(le16At(bytes, 20)));
-        return QSize(std::abs(static_cast<int32_t>(le32At(bytes, 18))),
-                     std::abs(static_cast<int32_t>(le32At(bytes, 22))));
+        return QSize(bitmapExtent(le32At(bytes, 18)), bitmapExtent(le32At(bytes, 22)));
     }
     if (bytes.startsWith("GIF8") && bytes.size() >= 10)
         return QSize(int(le16At(bytes, 6)), int(le16At(bytes, 8)));

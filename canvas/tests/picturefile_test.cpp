@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -186,6 +188,11 @@ TEST(PictureFile, ProblemsAreToldApart) {
     QByteArray bomb = bitmapBytes(BitmapKind::Rgb24, 4, 4);
     bomb[18] = char(0x20), bomb[19] = char(0x4E), bomb[22] = char(0x20), bomb[23] = char(0x4E);
     EXPECT_EQ(readPictureBytes(bomb).problem, PictureProblem::TooLarge);
+    // A top-down bitmap of 2^31 rows, a height whose magnitude no int holds.
+    QByteArray tall = bitmapBytes(BitmapKind::Rgb24, 4, 4);
+    tall[22] = 0, tall[23] = 0, tall[24] = 0, tall[25] = char(0x80);
+    EXPECT_EQ(announcedPictureSize(tall), QSize(4, std::numeric_limits<int>::max()));
+    EXPECT_EQ(readPictureBytes(tall).problem, PictureProblem::TooLarge);
 }
 
 // Transparent means paper: clip-art used to come out solid black on the sheet.
