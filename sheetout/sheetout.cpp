@@ -5,9 +5,11 @@
 #include <iterator>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include "filebytes.h"
 #include "paperdialog.h"
@@ -103,6 +105,22 @@ QString folderWithSeparator(const QString& folder) {
 
 QString ProgramFolder() {
     return folderWithSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString dialogFolderFor(const QString& programFolder, const QString& installedFolder,
+                        const QString& picturesFolder, const QString& homeFolder) {
+    if (QDir::cleanPath(programFolder) != QDir::cleanPath(installedFolder))
+        return folderWithSeparator(programFolder);
+    if (!picturesFolder.isEmpty() && QFileInfo(picturesFolder).isDir())
+        return folderWithSeparator(picturesFolder);
+    return folderWithSeparator(homeFolder);
+}
+
+QString DialogFolder() {
+    return dialogFolderFor(QCoreApplication::applicationDirPath(),
+                           QStringLiteral(PICTURECRAFT_INSTALLED_PROGRAM_FOLDER),
+                           QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                           QDir::homePath());
 }
 
 std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperSize) {
@@ -217,7 +235,7 @@ bool SheetOutput::SavePdf() {
     }
     if (!sheet) return false;
     FileDialogSetup setup = pdfSaveDialog(profile_);
-    setup.initialFolder = ProgramFolder();
+    setup.initialFolder = DialogFolder();
     setup.owner = source_.window;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return false;
@@ -247,7 +265,7 @@ bool SheetOutput::SaveSheet() {
 
 bool SheetOutput::savePicture(const QImage& picture) {
     FileDialogSetup setup = profile_.saveDialog;
-    setup.initialFolder = ProgramFolder();
+    setup.initialFolder = DialogFolder();
     setup.owner = source_.window;
 
     const std::optional<QString> chosen = platform_.askSaveFile(setup);

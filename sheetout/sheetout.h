@@ -128,6 +128,17 @@ class SheetOutput {
 // The folder of the running executable, always ending in "/".
 QString ProgramFolder();
 
+// Where the open and save dialogs start: the program's own folder, as the programs always have,
+// when they run from a copy of their own (a build tree, an unpacked folder); an installed
+// program's folder (the install's bin folder, /usr/bin) holds no pictures, so there the dialogs
+// start in the user's pictures folder, or home when there is none. Ends in "/".
+QString DialogFolder();
+
+// DialogFolder's rule for a program in `programFolder`, installed into `installedFolder`, with
+// the user's `picturesFolder` (empty or missing: `homeFolder`). Folders without a final "/".
+QString dialogFolderFor(const QString& programFolder, const QString& installedFolder,
+                        const QString& picturesFolder, const QString& homeFolder);
+
 // The folder with one "/" appended unless it already ends in one (the root "/" stays "/").
 QString folderWithSeparator(const QString& folder);
 

@@ -199,3 +199,29 @@ TEST(SaveSheet, CubefoldSavesTheRasterInsideTheFrame) {
     EXPECT_EQ(read.pixel(0, 0) & 0xFFFFFF, rgb(255, 0, 0));
     EXPECT_EQ(read.pixel(19, 9) & 0xFFFFFF, rgb(10, 20, 30));
 }
+
+// The dialogs start where the program runs from, unless it runs installed (from the install's
+// bin folder, which holds no pictures): then in the user's pictures folder, or home.
+TEST(DialogFolder, IsTheProgramsFolderUnlessInstalled) {
+    QTemporaryDir home;
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString missing = home.filePath(QStringLiteral("no-such-folder"));
+    struct Case {
+        QString program, installed, pictures, expected;
+    };
+    const Case cases[] = {
+        {"/home/kid/craft/build/bin", "/usr/bin", pictures, "/home/kid/craft/build/bin/"},
+        {"/usr/bin", "/usr/bin", pictures, pictures + "/"},
+        {"/usr/bin/", "/usr/bin", pictures, pictures + "/"},
+        {"/usr/bin", "/usr/bin", missing, home.path() + "/"},
+        {"/usr/bin", "/usr/bin", QString(), home.path() + "/"},
+        {"/usr/local/bin", "/usr/bin", pictures, "/usr/local/bin/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(sheetout::dialogFolderFor(c.program, c.installed, c.pictures, home.path()),
+                  c.expected)
+            << c.program.toStdString() << " installed as " << c.installed.toStdString();
+    // The build tree is not where the programs get installed.
+    EXPECT_EQ(sheetout::DialogFolder(), sheetout::ProgramFolder());
+}

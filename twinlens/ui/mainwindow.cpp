@@ -394,7 +394,7 @@ void MainWindow::openPicture(int slot) {
     FileDialogSetup setup;
     setup.filter = openFilter();
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::ProgramFolder();
+    setup.initialFolder = sheetout::DialogFolder();
     setup.fileName = QString();
     setup.cancelIsFailure = true;
     setup.owner = this;
@@ -504,7 +504,7 @@ void MainWindow::saveFullResolution() {
     FileDialogSetup setup = sheetOutput_.profile().saveDialog;
     setup.filter = QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg");
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::ProgramFolder();
+    setup.initialFolder = sheetout::DialogFolder();
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return;
