@@ -193,12 +193,12 @@ void Anaglyph::takePicture2(const QImage& picture, const QImage& original) {
 
 void Anaglyph::drawPicture2(const QImage& picture) {
     rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
-    rightView_.drawScaled(picture, paint2Rect(), Combine::And);
+    if (keepsViews_) rightView_.drawScaled(picture, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::drawPicture2(const Canvas& picture) {
     rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
-    rightView_.drawScaled(picture, paint2Rect(), Combine::And);
+    if (keepsViews_) rightView_.drawScaled(picture, paint2Rect(), Combine::And);
 }
 
 void Anaglyph::FitPicture1() {
@@ -249,12 +249,14 @@ bool Anaglyph::setMethod(ColourMethod method) {
 // filter colour.
 void Anaglyph::FillLeftChannel() {
     fillWhole(leftChannel_, kLeftFilter);
+    if (!keepsViews_) return;
     leftView_.resize(leftChannel_.width(), leftChannel_.height());
     fillWhole(leftView_, kWhite);
 }
 void Anaglyph::FillRightChannel() {
     fillWhole(rightChannel_, rightFilterColour(colorMode()));
     rightFilledMode_ = colorMode();
+    if (!keepsViews_) return;
     rightView_.resize(rightChannel_.width(), rightChannel_.height());
     fillWhole(rightView_, kWhite);
 }
@@ -375,7 +377,8 @@ bool Anaglyph::nudge(ArrowButton button) {
 void Anaglyph::drawPicture1() {
     if (!hasPicture1()) return;
     leftChannel_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
-    leftView_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
+    if (keepsViews_)
+        leftView_.drawUnscaled(scaledPicture1_, QPointF(offsetX_, offsetY_), Combine::And);
 }
 
 // --- Automatic alignment, swap, the eyes' views --------------------------------------------
@@ -468,6 +471,8 @@ Anaglyph Anaglyph::enlarged(int factor) const {
 
 void Anaglyph::enlarge(int factor) {
     const QRgb plain = composite_.pixel(0, 0);
+    keepsViews_ = method_ != ColourMethod::Colour;
+    if (!keepsViews_) leftView_ = rightView_ = twipsCanvas(0.0, 0.0, kWhite);
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
         *canvas =
             twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());

@@ -183,7 +183,8 @@ class Anaglyph {
     // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again
     // from the pictures the slots keep, and the composite on show made again by the same
     // operations (the right channel in the colour it was filled with). Its CropOutput hands
-    // out the output at that size. factor >= 1.
+    // out the output at that size; its eyes' views are only kept when its method reads them.
+    // factor >= 1.
     Anaglyph enlarged(int factor) const;
 
     // --- State -----------------------------------------------------------------------------
@@ -271,6 +272,9 @@ class Anaglyph {
     int rightFilledMode_ = 0;  // the colour option the right channel was last filled with
     ColourMethod method_ = ColourMethod::Colour;
     Shown shown_ = Shown::Plain;
+    // The eyes' views are kept up to date; an enlarged copy made for output whose method
+    // combines the channels themselves (そのまま) skips them, sparing a pass over every pixel.
+    bool keepsViews_ = true;
     int offsetX_ = 0;
     int offsetY_ = 0;
 };
