@@ -62,7 +62,7 @@ whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
     whirlfold::SheetJob job;
     for (int number = 0; number < 4; ++number)
         job.picturesByNumber.at(size_t(number)) = twelveMegapixels(number, smooth);
-    return whirlfold::RunSharpSheetJob(job);
+    return whirlfold::runSharpSheetJob(job);
 }
 
 void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {

@@ -30,8 +30,8 @@ struct CubefoldView {
 };
 
 // The view the words ask for, or the usage mistake: --size and --fold need --view, DEG is a
-// number from -360 to 360, W and H whole numbers from 1 to kMaxViewSide, F from 0 to 1.
-inline constexpr int kMaxViewSide = 8192;
+// number from -360 to 360, W and H whole numbers from 1 to kMaxViewSide (viewoptions.h), F from 0
+// to 1.
 std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords& words);
 
 // Reads the picture, fits it into the main canvas as the program does (`fit`), draws the view

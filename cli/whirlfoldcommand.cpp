@@ -70,8 +70,8 @@ std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
 
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
-    if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::RunSheetJob(job));
-    const whirlfold::SharpSheet sharp = whirlfold::RunSharpSheetJob(job);
+    if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
+    const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
     const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
                                          whirlfold::drawSharpSheet(painter, sharp, target,
                                                                    sheetout::kSharpLineTwips);
@@ -157,7 +157,7 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
 }  // namespace
 
 QString WhirlfoldUsage() {
-    const QSize area = whirlfold::WorkingDrawingArea();
+    const QSize area = whirlfold::workingDrawingArea();
     return QStringLiteral(
                "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper a4|b5|b4|a3] "
                "[--portrait]\n                              [--dpi N] -o "

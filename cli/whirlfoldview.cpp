@@ -1,57 +1,22 @@
 #include "whirlfoldview.h"
 
-#include <cmath>
-
-#include <QBuffer>
 #include <QImage>
 
-#include "filebytes.h"
 #include "renderer.h"
+#include "viewoptions.h"
 #include "whirlfold/core/ringmodel.h"
 
 namespace picturecraft::cli {
 
-namespace {
-
-// A finite number spelled out in full ("0.25", "1e-1"), or nullopt.
-std::optional<double> readNumber(const QByteArray& word) {
-    bool ok = false;
-    const double value = word.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || word.trimmed() != word) return std::nullopt;
-    return value;
-}
-
-std::optional<int> readSide(const QByteArray& word) {
-    bool ok = false;
-    const int value = word.toInt(&ok);
-    if (!ok || value < 1 || value > kMaxRingViewSide || word.startsWith('+')) return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const WhirlfoldViewWords& words) {
     if (!words.view) return QByteArray("--size and --fold need --view");
     WhirlfoldView view;
-    const std::optional<double> phase = readNumber(*words.view);
+    const std::optional<double> phase = readViewNumber(*words.view);
     if (!phase || *phase < 0 || *phase >= 1)
         return "unknown --view '" + *words.view + "' (a phase from 0 up to 1, not 1 itself)";
     view.phase = *phase;
-    if (words.size) {
-        const QByteArrayList sides = words.size->split('x');
-        const std::optional<int> w = sides.size() == 2 ? readSide(sides[0]) : std::nullopt;
-        const std::optional<int> h = sides.size() == 2 ? readSide(sides[1]) : std::nullopt;
-        if (!w || !h)
-            return "unknown --size '" + *words.size + "' (WxH, each from 1 to " +
-                   QByteArray::number(kMaxRingViewSide) + ")";
-        view.size = QSize(*w, *h);
-    }
-    if (words.fold) {
-        const std::optional<double> fold = readNumber(*words.fold);
-        if (!fold || *fold < 0 || *fold > 1)
-            return "unknown --fold '" + *words.fold + "' (a number from 0 to 1)";
-        view.fold = *fold;
-    }
+    if (auto mistake = readSizeAndFold(words.size, words.fold, view.size, view.fold))
+        return *mistake;
     return view;
 }
 
@@ -62,13 +27,7 @@ std::optional<QByteArray> makeWhirlfoldViewFile(const whirlfold::SheetJob& job,
     const foldview::Scene scene = model.sceneAt(view.phase, view.fold);
     const QImage drawn = foldview::renderScene(
         scene, whirlfold::RingModel::topCameraFitting(scene, view.size), view.size);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!drawn.save(&buffer, "PNG")) return "cannot write the view '" + output + "'";
-    if (const int error = writeFileBytes(output, png))
-        return "cannot write the view '" + output + "': " + describeError(error);
-    return std::nullopt;
+    return writeViewPng(drawn, output);
 }
 
 QString WhirlfoldViewUsage() {

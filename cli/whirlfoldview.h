@@ -30,9 +30,8 @@ struct WhirlfoldView {
 };
 
 // The view the words ask for, or the usage mistake: --size and --fold need --view, PHASE is a
-// number from 0 up to (not including) 1, W and H whole numbers from 1 to kMaxRingViewSide, F
-// from 0 to 1.
-inline constexpr int kMaxRingViewSide = 8192;
+// number from 0 up to (not including) 1, W and H whole numbers from 1 to kMaxViewSide
+// (viewoptions.h), F from 0 to 1.
 std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const WhirlfoldViewWords& words);
 
 // Loads the job's pictures as the program does, draws the view and writes it as a PNG file

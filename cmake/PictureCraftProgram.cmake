@@ -5,7 +5,7 @@
 #   NAME/ui/*.cpp          -> NAME_ui, the windows and the workflow
 #   NAME/main.cpp          -> the program NAME
 #   NAME/tests/core/*.cpp  -> NAME_core_tests
-#   NAME/tests/ui/*.cpp    -> NAME_ui_tests, with the scripted platform
+#   NAME/tests/ui/*.cpp    -> NAME_ui_tests, with the scripted platform and the command line
 #
 # The fuzz configuration (PICTURECRAFT_FUZZ) builds NAME_core alone.
 function(picturecraft_add_program name)
@@ -36,6 +36,8 @@ function(picturecraft_add_program name)
 
   picturecraft_add_test(${name}_core_tests SOURCES ${core_test_sources}
     LIBS picturecraft::${name}_core)
+  # The window tests also run the command line's subcommands in-process (cli/tests/inprocess.h),
+  # to compare the file it writes with the one the program saves.
   picturecraft_add_test(${name}_ui_tests SOURCES ${ui_test_sources}
-    LIBS picturecraft::${name}_ui picturecraft::platform_testing Qt6::Test)
+    LIBS picturecraft::${name}_ui picturecraft::platform_testing picturecraft::cli Qt6::Test)
 endfunction()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include <QImage>
@@ -58,6 +59,20 @@ inline ::testing::AssertionResult samePixels(const QImage& actual, const QImage&
                        << (actual.pixel(x, y) & 0xFFFFFFu) << " against "
                        << (expected.pixel(x, y) & 0xFFFFFFu);
     return ::testing::AssertionSuccess();
+}
+
+// The mean absolute difference of the two pictures' channels, from 0 (the same) to 255; both
+// pictures have the same size.
+inline double meanAbsoluteDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 }  // namespace picturecraft::testing

@@ -15,7 +15,7 @@ int outerPixels(double units, double unitsPerPixel) {
 
 }  // namespace
 
-CanvasView::CanvasView(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     syncSize();
 }

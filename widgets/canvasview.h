@@ -17,9 +17,8 @@ class CanvasView : public QWidget {
     Q_OBJECT
   public:
     // The view does not own the canvas; the canvas must outlive it.
-    explicit CanvasView(Canvas& canvas, QWidget* parent = nullptr);
+    explicit CanvasView(const Canvas& canvas, QWidget* parent = nullptr);
 
-    Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
     // Matches the widget to the canvas's outer size and repaints.
@@ -35,7 +34,7 @@ class CanvasView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    Canvas& canvas_;
+    const Canvas& canvas_;
 };
 
 }  // namespace picturecraft

@@ -48,7 +48,7 @@ std::optional<FaceTransform> faceTransformOf(FaceSide side, const FaceSizes& siz
 std::optional<std::array<FaceTransform, 3>> faceTransforms(const Canvas& mainCanvas,
                                                            const std::array<Canvas, 3>& faces);
 
-// One segment of the net's outline, kNetSegments[index] (the line shape Line1(index)).
+// One segment of the net's outline, kNetSegments[index].
 struct OutlineSegment {
     enum class Piece {
         Faces,  // the L of the three face pictures and their tabs

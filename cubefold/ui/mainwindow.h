@@ -11,6 +11,11 @@
 //   pending/converting hidden               "ちょっと待ってね"
 //   sheet shown        hidden               "ちょっと待ってね"
 //   returned (Back)    shown                "ファイルから絵を開いてください"
+//
+// Controls by objectName:
+//   Form1      this window          Picture1   the main picture
+//   Command1   Convert              Label1     the message line
+//   Image2     the emblem           mnufile, menuopen: the File menu and its Open item
 
 #include <functional>
 #include <memory>

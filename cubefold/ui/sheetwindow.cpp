@@ -1,7 +1,6 @@
 #include "sheetwindow.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "canvasview.h"
@@ -9,6 +8,7 @@
 #include "cornermodel.h"
 #include "cubefoldsheetprofile.h"
 #include "previewwindow.h"
+#include "sheetmenu.h"
 #include "twips.h"
 #include "windowplacement.h"
 
@@ -81,22 +81,9 @@ void SheetWindow::buildControls() {
 }
 
 void SheetWindow::buildMenu() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("ファイル"));
-    fileMenu->setObjectName(QStringLiteral("mnufile2"));
-    QAction* save = fileMenu->addAction(QStringLiteral("名前をつけて保存"));
-    save->setObjectName(QStringLiteral("mnusave"));
-    QAction* separator = fileMenu->addSeparator();
-    separator->setObjectName(QStringLiteral("mnuh2"));
-    QAction* print = fileMenu->addAction(QStringLiteral("印刷"));
-    print->setObjectName(QStringLiteral("mnuprint"));
-    connect(save, &QAction::triggered, this, [this] { saveClicked(); });
-    connect(print, &QAction::triggered, this, [this] { printClicked(); });
-    QAction* sharpPrint = fileMenu->addAction(QStringLiteral("きれいに印刷"));
-    sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
-    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
-    QAction* pdf = fileMenu->addAction(QStringLiteral("PDFで保存"));
-    pdf->setObjectName(QStringLiteral("mnupdf"));
-    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
+    sheetout::addSheetFileMenu(*this, output_,
+                               {QStringLiteral("名前をつけて保存"), QStringLiteral("印刷"),
+                                QStringLiteral("きれいに印刷"), QStringLiteral("PDFで保存")});
 }
 
 void SheetWindow::refreshViews() {
@@ -106,14 +93,6 @@ void SheetWindow::refreshViews() {
 
 void SheetWindow::backClicked() {
     if (back_) back_();
-}
-
-void SheetWindow::saveClicked() {
-    output_.SaveSheet();
-}
-
-void SheetWindow::printClicked() {
-    output_.ShowPaperDialog();
 }
 
 void SheetWindow::previewClicked() {

@@ -4,6 +4,12 @@
 // (Picture2), the three face canvases the mappers fill. Back returns to the main window; the
 // File menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview
 // window.
+//
+// Controls by objectName:
+//   Form2           this window                     Picture3      the sheet, on show
+//   Picture2        the hidden layout area          Picture1(i)   face i's canvas in it
+//   Command1(1)     戻る                             previewButton 組み立ててみる
+//   mnufile2        the file menu (sheetout/sheetmenu.h)
 
 #include <array>
 #include <functional>
@@ -51,11 +57,6 @@ class SheetWindow : public QMainWindow {
 
     // Back ("戻る").
     void backClicked();
-    // File > Save As: the save dialog, then the sheet canvas's raster as a bitmap.
-    void saveClicked();
-    // File > Print: the paper dialog Form3, modeless; its ＯＫ prints the sheet canvas, and
-    // either of its buttons shows this window again.
-    void printClicked();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include "canvas.h"
+#include "filesizelimit.h"
 #include "picturefile.h"
 #include "sampleprofiles.h"
 #include "scriptedplatform.h"
@@ -18,6 +15,7 @@
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;
+using picturecraft::testing::FileSizeLimit;
 
 namespace {
 
@@ -41,28 +39,7 @@ Canvas patternCanvas(int width, int height, int seed = 0) {
 }
 
 // Files are written only while the limit is in force: a write beyond it fails like a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-class SaveSheetTest : public testing::TestWithParam<Sample> {
+class SaveSheetTest : public ::testing::TestWithParam<Sample> {
   protected:
     SaveSheetTest()
         : output_(sampleProfile(GetParam()), platform_,
@@ -181,7 +158,7 @@ TEST_P(SaveSheetTest, NameThatCannotBeWrittenSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, SaveSheetTest,
-                         testing::Values(Sample::Whirlfold, Sample::Cubefold, Sample::Twinlens),
+                         ::testing::Values(Sample::Whirlfold, Sample::Cubefold, Sample::Twinlens),
                          BySampleName());
 
 TEST(SaveSheet, CubefoldSavesTheRasterInsideTheFrame) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// PictureSlots: the four picture slots, each a working canvas Picture2(k) that the conversion
-// reads and a thumbnail Picture4(k) that the user sees, and the filling of a slot from a file or
+// PictureSlots: the four picture slots, each a working canvas that the conversion reads and a
+// thumbnail that the user sees, and the filling of a slot from a file or
 // the clipboard. No widgets: the main window shows the thumbnails, the command line uses the
 // same slots without a window.
 //

@@ -167,21 +167,12 @@ Camera RingModel::topCameraFitting(const Scene& scene, QSize size) {
 }
 
 RingModel ringModelOf(const SheetJob& job) {
-    SheetCanvases sheetCanvases;
-    sheetCanvases.sizeForStartup();
-    PictureSlots pictureSlots;
-    for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
-    for (int place = 0; place < kSlotCount; ++place) {
-        const QImage& picture = job.picturesByNumber.at(size_t(place));
-        if (picture.isNull()) continue;
-        pictureSlots.FillSlot(
-            slotAtPlace(place), PictureSource::File,
-            [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
-    }
+    const LoadedJob loaded = loadJob(job);
     std::array<PlacedPicture, 4> pictures;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        pictures[size_t(slot)] = pictureSlots.placedPicture(slot);
-    return RingModel(pictures, sheetTriangles(pictureSlots.workingCanvases(), sheetCanvases.sheet));
+        pictures[size_t(slot)] = loaded.pictureSlots.placedPicture(slot);
+    return RingModel(pictures,
+                     sheetTriangles(loaded.pictureSlots.workingCanvases(), loaded.canvases.sheet));
 }
 
 }  // namespace picturecraft::whirlfold

@@ -242,19 +242,9 @@ SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& c
     return sheet;
 }
 
-SharpSheet RunSharpSheetJob(const SheetJob& job) {
-    SheetCanvases sheetCanvases;
-    sheetCanvases.sizeForStartup();
-    PictureSlots pictureSlots;
-    for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
-    for (int place = 0; place < kSlotCount; ++place) {
-        const QImage& picture = job.picturesByNumber.at(size_t(place));
-        if (picture.isNull()) continue;
-        pictureSlots.FillSlot(
-            slotAtPlace(place), PictureSource::File,
-            [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
-    }
-    return sharpSheetOf(pictureSlots, sheetCanvases);
+SharpSheet runSharpSheetJob(const SheetJob& job) {
+    const LoadedJob loaded = loadJob(job);
+    return sharpSheetOf(loaded.pictureSlots, loaded.canvases);
 }
 
 void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,

@@ -45,8 +45,8 @@ struct SharpSheet {
 // sizes beyond its limits.
 SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
 
-// The sharp sheet the command line's job makes: the slots filled as RunSheetJob fills them.
-SharpSheet RunSharpSheetJob(const SheetJob& job);
+// The sharp sheet the command line's job makes: the slots filled as runSheetJob fills them.
+SharpSheet runSharpSheetJob(const SheetJob& job);
 
 // Draws the sheet with the backdrop's raster stretched over `target` (painter units, as the
 // screen print stretches the backdrop's picture), its lines `lineWidth` painter units wide.

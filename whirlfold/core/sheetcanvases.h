@@ -1,7 +1,7 @@
 #pragma once
 
-// SheetCanvases: the sheet window's two canvases, Picture1 (the sheet the region mappers paint)
-// and Picture3 (the backdrop that receives a copy of the sheet and the net lines, and is shown,
+// SheetCanvases: the sheet window's two canvases, the sheet the region mappers paint and the
+// backdrop that receives a copy of the sheet and the net lines, and is shown,
 // saved and printed), and their start-up sizing. Both lie at the sheet window's top-left corner,
 // the backdrop over the sheet:
 //
@@ -33,8 +33,8 @@ struct SheetCanvases {
     // the backdrop is the sheet's size plus 30 x 3, added in single precision and rounded.
     SheetSizes sizeForStartup();
 
-    Canvas sheet;     // Picture1
-    Canvas backdrop;  // Picture3
+    Canvas sheet;
+    Canvas backdrop;
 };
 
 }  // namespace picturecraft::whirlfold

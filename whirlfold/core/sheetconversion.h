@@ -8,12 +8,12 @@
 
 namespace picturecraft::whirlfold {
 
-// Working canvases Picture2(k), indexed by slot k = 0..3 (not by the number shown to the user).
+// The working canvases, indexed by slot k = 0..3 (not by the number shown to the user).
 // All four are non-null: a slot without a picture is a blank canvas.
 using WorkingCanvases = std::array<const Canvas*, 4>;
 
-// MapRegion01 .. MapRegion14 in order into `sheet` (Picture1 of the sheet window), then
-// CopySheetToBackdrop and DrawNetLines on `backdrop` (Picture3). Both canvases accumulate:
+// MapRegion01 .. MapRegion14 in order into `sheet` (the sheet the mappers paint), then
+// CopySheetToBackdrop and DrawNetLines on `backdrop` (the sheet as shown). Both canvases accumulate:
 // pixels no step paints keep what they held.
 // Throws OverflowError for sizes beyond the 16-bit limits (a sheet higher than 3276 pixels,
 // wider than 6553, a working canvas higher than 10922) and std::domain_error for a sheet 0

@@ -2,30 +2,32 @@
 
 #include <optional>
 
-#include "pictureslots.h"
-#include "sheetcanvases.h"
 #include "sheetconversion.h"
 
 namespace picturecraft::whirlfold {
 
-QImage RunSheetJob(const SheetJob& job) {
-    SheetCanvases sheetCanvases;
-    sheetCanvases.sizeForStartup();
-    PictureSlots pictureSlots;
-    for (int slot = 0; slot < kSlotCount; ++slot) pictureSlots.sizeForStartup(slot);
-
+LoadedJob loadJob(const SheetJob& job) {
+    LoadedJob loaded;
+    loaded.canvases.sizeForStartup();
+    for (int slot = 0; slot < kSlotCount; ++slot) loaded.pictureSlots.sizeForStartup(slot);
     for (int place = 0; place < kSlotCount; ++place) {
-        const QImage& picture = job.picturesByNumber.at(place);
+        const QImage& picture = job.picturesByNumber.at(size_t(place));
         if (picture.isNull()) continue;
-        pictureSlots.FillSlot(
+        loaded.pictureSlots.FillSlot(
             slotAtPlace(place), PictureSource::File,
             [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
     }
-    convertSheet(pictureSlots.workingCanvases(), sheetCanvases.sheet, sheetCanvases.backdrop);
-    return sheetCanvases.backdrop.picture();
+    return loaded;
 }
 
-QSize WorkingDrawingArea() {
+QImage runSheetJob(const SheetJob& job) {
+    LoadedJob loaded = loadJob(job);
+    SheetCanvases& canvases = loaded.canvases;
+    convertSheet(loaded.pictureSlots.workingCanvases(), canvases.sheet, canvases.backdrop);
+    return canvases.backdrop.picture();
+}
+
+QSize workingDrawingArea() {
     PictureSlots pictureSlots;
     pictureSlots.sizeForStartup(0);
     return {pictureSlots.working(0).rasterWidth(), pictureSlots.working(0).rasterHeight()};

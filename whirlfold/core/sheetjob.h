@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include "picturefit.h"
+#include "pictureslots.h"
+#include "sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 
@@ -21,11 +23,20 @@ struct SheetJob {
     FitMode fitMode = FitMode::Wide;
 };
 
+// The program's state right after the job's pictures are loaded from a fresh start: every
+// canvas at its start-up size and each slot filled from its picture as a load from a file
+// fills it. The sheet, the sharp sheet and the folded ring are all made from it.
+struct LoadedJob {
+    PictureSlots pictureSlots;
+    SheetCanvases canvases;
+};
+LoadedJob loadJob(const SheetJob& job);
+
 // The finished backdrop canvas's contents (1223 x 500 at the start-up sizes).
-QImage RunSheetJob(const SheetJob& job);
+QImage runSheetJob(const SheetJob& job);
 
 // The drawing area of a working canvas at its start-up size, in pixels (the size a picture for
 // FitMode::Unscaled is prepared at).
-QSize WorkingDrawingArea();
+QSize workingDrawingArea();
 
 }  // namespace picturecraft::whirlfold

@@ -7,8 +7,8 @@
 // on a folded model; the pixels of a conversion still come from the loops alone.
 //
 // Coordinates: pixels as the mappers and the line drawing count them, the point (x, y) being
-// the centre of raster pixel (x, y), x to the right, y downwards, on the sheet (Picture1, and
-// the backdrop Picture3 that shares its origin) and on each working canvas (Picture2(k)). A
+// the centre of raster pixel (x, y), x to the right, y downwards, on the sheet (and the
+// backdrop that shares its origin) and on each working canvas. A
 // painter that treats raster pixel (x, y) as the square x..x+1, y..y+1 wants a map moved by
 // half a pixel on both sides: fromTranslate(-0.5, -0.5) * map * fromTranslate(0.5, 0.5).
 //

@@ -13,6 +13,14 @@
 // button does, a picture dragged out of a page as pasting does. Files dropped elsewhere on the
 // window fill the slots in the order of their captions (絵１ first), one file each; a picture
 // dropped there goes to 絵１.
+//
+// Controls by objectName:
+//   Form1                 this window              Picture4(k)   slot k's thumbnail
+//   Command2(p)           open button at place p   Label2(k)     slot k's caption
+//   Command1              Convert                  Label1        the wait text
+//   Image2                the emblem               mnufile, mnuhenshu, mnuset: the menus
+//   menuopen1..4          File > open 絵１..絵４     mnupaste1..4  Edit > paste 絵１..絵４
+//   mnuookisa             Settings > 元の絵の大きさ (the picture-size dialog, Form4)
 
 #include <array>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "sheetwindow.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 
 #include "colouredbutton.h"
 #include "previewwindow.h"
 #include "ringmodel.h"
+#include "sheetmenu.h"
 #include "twips.h"
 #include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
@@ -60,22 +60,9 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
 SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    file->setObjectName(QStringLiteral("mnufile2"));
-    QAction* save = file->addAction(QStringLiteral("名前をつけて　ほぞん"));
-    save->setObjectName(QStringLiteral("mnusave"));
-    connect(save, &QAction::triggered, this, [this] { output_.SaveSheet(); });
-    QAction* separator = file->addSeparator();
-    separator->setObjectName(QStringLiteral("mnuh2"));
-    QAction* print = file->addAction(QStringLiteral("いんさつ"));
-    print->setObjectName(QStringLiteral("mnuprint"));
-    connect(print, &QAction::triggered, this, [this] { output_.ShowPaperDialog(); });
-    QAction* sharpPrint = file->addAction(QStringLiteral("きれいにいんさつ"));
-    sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
-    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
-    QAction* pdf = file->addAction(QStringLiteral("PDFでほぞん"));
-    pdf->setObjectName(QStringLiteral("mnupdf"));
-    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
+    sheetout::addSheetFileMenu(*this, output_,
+                               {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ"),
+                                QStringLiteral("きれいにいんさつ"), QStringLiteral("PDFでほぞん")});
 }
 
 void SheetWindow::syncCanvasSizes() {

@@ -5,6 +5,11 @@
 // (save, paper dialog, printing). At its design size only the left 782 pixels of the backdrop
 // are in view; enlarging the window shows the rest. "くみたててみる" opens the ring folded from
 // the sheet in a preview window.
+//
+// Controls by objectName:
+//   Form2           this window               Picture1   the sheet (hidden under Picture3)
+//   Picture3        the backdrop, on show     Command1(1)   もどる
+//   previewButton   くみたててみる              mnufile2   the file menu (sheetout/sheetmenu.h)
 
 #include <array>
 #include <functional>

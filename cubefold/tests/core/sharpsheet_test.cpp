@@ -9,12 +9,14 @@
 #include <QPainter>
 
 #include "casename.h"
+#include "pixels.h"
 #include "sharpsheet.h"
 #include "sheetjob.h"
 #include "sheetlayout.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
+using picturecraft::testing::meanAbsoluteDifference;
 
 namespace {
 
@@ -31,18 +33,6 @@ QImage photoStandIn(int width, int height) {
 
 int grey(QRgb pixel) {
     return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
-}
-
-double meanAbsoluteDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 struct FitCase {

@@ -138,7 +138,7 @@ TEST(CubefoldWindows, EveryWindowCarriesTheEmblemAsTheApplicationIcon) {
     mainWindow.convertClicked();
     platform.timers.at(0)->fire();
     SheetWindow* sheetWindow = mainWindow.sheetWindow();
-    sheetWindow->printClicked();
+    sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
     const QWidget* paperDialog = sheetWindow->sheetOutput().paperDialog();
     ASSERT_NE(paperDialog, nullptr);
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "children.h"
 #include "cornermodel.h"
 #include "mainwindow.h"
 #include "pixels.h"
@@ -22,6 +23,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
+using picturecraft::testing::childNamed;
 
 namespace {
 
@@ -53,12 +55,6 @@ class CubefoldPreview : public ::testing::Test {
         EXPECT_NE(sheet.previewWindow(), nullptr);
         return *sheet.previewWindow();
     }
-    template <typename Control>
-    Control* control(QWidget& window, const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     ScriptedTimer& previewTimer() { return *platform_.timers.back(); }
 
     QTemporaryDir dir_;
@@ -75,8 +71,8 @@ TEST_F(CubefoldPreview, TheButtonOpensTheCornerOfThePictureAtTheEyePoint) {
 
     foldview::PreviewWindow& preview = openPreview();
     EXPECT_TRUE(preview.isVisible());
-    EXPECT_EQ(control<QPushButton>(preview, "turnButton")->text(), QStringLiteral("まわす"));
-    EXPECT_EQ(control<QPushButton>(preview, "foldButton")->text(), QStringLiteral("折り方"));
+    EXPECT_EQ(childNamed<QPushButton>(preview, "turnButton")->text(), QStringLiteral("まわす"));
+    EXPECT_EQ(childNamed<QPushButton>(preview, "foldButton")->text(), QStringLiteral("折り方"));
     EXPECT_FALSE(preview.turning());
     EXPECT_EQ(preview.fold(), 1.0);
     EXPECT_EQ(previewTimer().interval(), 0);
@@ -93,7 +89,7 @@ TEST_F(CubefoldPreview, TheButtonOpensTheCornerOfThePictureAtTheEyePoint) {
 
 TEST_F(CubefoldPreview, ButtonsSliderAndTicksDriveTheCorner) {
     foldview::PreviewWindow& preview = openPreview();
-    QPushButton* turn = control<QPushButton>(preview, "turnButton");
+    QPushButton* turn = childNamed<QPushButton>(preview, "turnButton");
     turn->click();
     EXPECT_EQ(turn->text(), QStringLiteral("とめる"));
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(previewTimer().fire());
@@ -101,10 +97,11 @@ TEST_F(CubefoldPreview, ButtonsSliderAndTicksDriveTheCorner) {
     turn->click();
     EXPECT_EQ(previewTimer().interval(), 0);
 
-    control<QSlider>(preview, "phaseSlider")->setValue(foldview::PreviewWindow::kSliderSteps / 4);
+    childNamed<QSlider>(preview, "phaseSlider")
+        ->setValue(foldview::PreviewWindow::kSliderSteps / 4);
     EXPECT_DOUBLE_EQ(preview.phase(), 0.25);
 
-    control<QPushButton>(preview, "foldButton")->click();
+    childNamed<QPushButton>(preview, "foldButton")->click();
     EXPECT_EQ(preview.fold(), 0.0);
     for (int i = 0; i < 1000 && previewTimer().fire(); ++i) {
     }
@@ -114,7 +111,7 @@ TEST_F(CubefoldPreview, ButtonsSliderAndTicksDriveTheCorner) {
 
 TEST_F(CubefoldPreview, ClosingThePreviewLeavesTheSheetWindowWorking) {
     foldview::PreviewWindow& preview = openPreview();
-    control<QPushButton>(preview, "turnButton")->click();
+    childNamed<QPushButton>(preview, "turnButton")->click();
     preview.close();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(previewTimer().interval(), 0);
@@ -157,7 +154,7 @@ TEST_F(CubefoldPreview, Screenshots) {
     preview.view().setCamera(turned);
     save("preview-turned-40.png");
     preview.view().setCamera(CornerModel::eyeCamera());
-    control<QPushButton>(preview, "foldButton")->click();
+    childNamed<QPushButton>(preview, "foldButton")->click();
     for (int i = 0; i < kTicksToHalfFolded; ++i) ASSERT_TRUE(previewTimer().fire());
     save("preview-half-folded.png");
 }

@@ -1,10 +1,7 @@
 // "大きいまま保存" and "きれいに印刷": the output at the photographs' own resolution, saved
 // atomically and printed where "印刷" places the window's output.
 
-#include <csignal>
 #include <string>
-
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +13,7 @@
 
 #include "../core/pictures.h"
 #include "casename.h"
+#include "filesizelimit.h"
 #include "mainwindow.h"
 #include "paperdialog.h"
 #include "picturefile.h"
@@ -24,31 +22,11 @@
 using namespace picturecraft;
 using namespace picturecraft::twinlens;
 using namespace picturecraft::twinlens::testing;
+using picturecraft::testing::FileSizeLimit;
 
 namespace {
 
 // Files beyond `bytes` cannot be written while it lives (the write fails with EFBIG).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -8,11 +8,13 @@
 
 #include <QPainter>
 
+#include "pixels.h"
 #include "sharpsheet.h"
 #include "sheetjob.h"
 
 using namespace picturecraft;
 using namespace picturecraft::whirlfold;
+using picturecraft::testing::meanAbsoluteDifference;
 
 namespace {
 
@@ -60,18 +62,6 @@ int grey(QRgb pixel) {
     return (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 3;
 }
 
-double meanAbsoluteDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
-
 // The fine detail of a region: the mean absolute difference of each pixel's grey from the
 // mean of its 5 x 5 neighbourhood.
 double detailIn(const QImage& image, const QRect& region) {
@@ -88,8 +78,8 @@ double detailIn(const QImage& image, const QRect& region) {
 
 TEST(SharpSheet, ReducedToTheScreensSizeItIsTheScreenSheetWithItsLinesOnTheScreensLines) {
     const SheetJob job = jobOf(false);
-    const QImage screen = RunSheetJob(job);
-    const SharpSheet sheet = RunSharpSheetJob(job);
+    const QImage screen = runSheetJob(job);
+    const SharpSheet sheet = runSharpSheetJob(job);
     ASSERT_EQ(sheet.backdropRaster, screen.size());
 
     // Three raster pixels to a screen pixel; lines one screen pixel wide, as on the screen.
@@ -114,8 +104,8 @@ TEST(SharpSheet, ReducedToTheScreensSizeItIsTheScreenSheetWithItsLinesOnTheScree
 
 TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
     const SheetJob job = jobOf(true);
-    const QImage screen = RunSheetJob(job);
-    const SharpSheet sheet = RunSharpSheetJob(job);
+    const QImage screen = runSheetJob(job);
+    const SharpSheet sheet = runSharpSheetJob(job);
     // About 300 dpi for a sheet printed across B4.
     constexpr double kScale = 3.16;
     const QImage sharp = drawnAt(sheet, kScale, 3);
@@ -133,7 +123,7 @@ TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
 }
 
 TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
-    const SharpSheet sheet = RunSharpSheetJob(SheetJob{});
+    const SharpSheet sheet = runSharpSheetJob(SheetJob{});
     // The sheet across 90 % of B4 landscape (327.6 mm) at 600 dpi; a window of it around the
     // separator that halves the first margin triangle along the top edge.
     const double width = 327.6 / 25.4 * 600;
@@ -167,8 +157,8 @@ TEST(SharpSheet, NoPaperShowsBetweenThePiecesOfAPicture) {
         return picture;
     }();
     job.picturesByNumber = {solid, solid, solid, solid};
-    const SharpSheet sheet = RunSharpSheetJob(job);
-    const QImage screen = RunSheetJob(job);
+    const SharpSheet sheet = runSharpSheetJob(job);
+    const QImage screen = runSheetJob(job);
     for (const double scale : {1.0, 1.0548, 2.5}) {
         SCOPED_TRACE(scale);
         const QImage drawn = drawnAt(sheet, scale, scale);
@@ -190,9 +180,9 @@ TEST(SharpSheet, NoPaperShowsBetweenThePiecesOfAPicture) {
 }
 
 TEST(SharpSheet, EmptySlotsAndMarginsAreWhitePaper) {
-    const SharpSheet sheet = RunSharpSheetJob(SheetJob{});
+    const SharpSheet sheet = runSharpSheetJob(SheetJob{});
     const QImage drawn = drawnAt(sheet, 1, 1);
-    const QImage screen = RunSheetJob(SheetJob{});
+    const QImage screen = runSheetJob(SheetJob{});
     for (int y = 0; y < drawn.height(); y += 7)
         for (int x = 0; x < drawn.width(); x += 7)
             if (screen.pixel(x, y) == 0xFFFFFFFFu && grey(drawn.pixel(x, y)) < 200) {

@@ -7,12 +7,15 @@
 
 #include <QSlider>
 
+#include "children.h"
 #include "previewwindow.h"
 #include "renderer.h"
 #include "ringmodel.h"
 #include "whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
+using picturecraft::testing::childNamed;
+
 namespace {
 
 constexpr QRgb kRed = rgb(0xE0, 0x10, 0x10);
@@ -43,12 +46,6 @@ class PreviewTest : public WhirlfoldTest {
         previewButton()->click();
         EXPECT_NE(window.sheetWindow().previewWindow(), nullptr);
         return *window.sheetWindow().previewWindow();
-    }
-    template <typename Control>
-    Control* control(QWidget& preview, const char* name) {
-        auto* found = preview.findChild<Control*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
     ScriptedTimer& previewTimer() { return *platform.timers.back(); }
 
@@ -81,8 +78,8 @@ TEST_F(PreviewTest, TheButtonOpensTheRingTurning) {
     EXPECT_TRUE(preview.isVisible());
     EXPECT_TRUE(preview.turning());
     EXPECT_EQ(preview.fold(), 1.0);
-    EXPECT_EQ(control<QPushButton>(preview, "turnButton")->text(), QStringLiteral("とめる"));
-    EXPECT_EQ(control<QPushButton>(preview, "foldButton")->text(), QStringLiteral("おりかた"));
+    EXPECT_EQ(childNamed<QPushButton>(preview, "turnButton")->text(), QStringLiteral("とめる"));
+    EXPECT_EQ(childNamed<QPushButton>(preview, "foldButton")->text(), QStringLiteral("おりかた"));
     EXPECT_GT(previewTimer().interval(), 0);
 }
 
@@ -90,7 +87,7 @@ TEST_F(PreviewTest, TheButtonOpensTheRingTurning) {
 // the rest of the picture white.
 TEST_F(PreviewTest, EachQuarterShowsItsPictureFacingTheCamera) {
     foldview::PreviewWindow& preview = openPreview();
-    control<QPushButton>(preview, "turnButton")->click();
+    childNamed<QPushButton>(preview, "turnButton")->click();
     for (int band = 0; band < 4; ++band) {
         const std::vector<QRgb> seen = bandAsSeen(preview, band);
         EXPECT_EQ(seen, std::vector<QRgb>(6, kByNumber[band])) << "picture " << band + 1;
@@ -102,7 +99,7 @@ TEST_F(PreviewTest, EachQuarterShowsItsPictureFacingTheCamera) {
 
 TEST_F(PreviewTest, ButtonsSliderAndTicksDriveTheRing) {
     foldview::PreviewWindow& preview = openPreview();
-    QPushButton* turn = control<QPushButton>(preview, "turnButton");
+    QPushButton* turn = childNamed<QPushButton>(preview, "turnButton");
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(previewTimer().fire());
     const double turned = preview.phase();
     EXPECT_GT(turned, 0.0);
@@ -112,10 +109,11 @@ TEST_F(PreviewTest, ButtonsSliderAndTicksDriveTheRing) {
     EXPECT_EQ(previewTimer().interval(), 0);
     EXPECT_EQ(preview.phase(), turned);
 
-    control<QSlider>(preview, "phaseSlider")->setValue(foldview::PreviewWindow::kSliderSteps / 2);
+    childNamed<QSlider>(preview, "phaseSlider")
+        ->setValue(foldview::PreviewWindow::kSliderSteps / 2);
     EXPECT_DOUBLE_EQ(preview.phase(), 0.5);
 
-    control<QPushButton>(preview, "foldButton")->click();
+    childNamed<QPushButton>(preview, "foldButton")->click();
     EXPECT_EQ(preview.fold(), 0.0);
     ASSERT_TRUE(previewTimer().fire());
     EXPECT_GT(preview.fold(), 0.0);
@@ -140,7 +138,7 @@ TEST_F(PreviewTest, ClosingThePreviewLeavesTheSheetWindowWorking) {
     EXPECT_TRUE(window.sheetWindow().isVisible());
     foldview::PreviewWindow& again = openPreview();
     EXPECT_TRUE(again.isVisible());
-    control<QPushButton>(again, "turnButton")->click();
+    childNamed<QPushButton>(again, "turnButton")->click();
     EXPECT_EQ(bandAsSeen(again, 0), std::vector<QRgb>(6, kYellow));
 }
 

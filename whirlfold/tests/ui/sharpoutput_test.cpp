@@ -7,10 +7,13 @@
 #include <QFile>
 
 #include "paperdialog.h"
+#include "pixels.h"
 #include "placement.h"
 #include "whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
+using picturecraft::testing::meanAbsoluteDifference;
+
 namespace {
 
 class SharpOutputTest : public WhirlfoldTest {
@@ -25,18 +28,6 @@ class SharpOutputTest : public WhirlfoldTest {
         timer().fire();
     }
 };
-
-double meanAbsoluteDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
 
 TEST_F(SharpOutputTest, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
     const struct {

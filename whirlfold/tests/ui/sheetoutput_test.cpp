@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsageTest, ::testing::ValuesIn(kU
                          ByCaseName());
 
 TEST(CommandLineHelpTest, TellsTheDrawingAreaForUnscaledPictures) {
-    EXPECT_EQ(WorkingDrawingArea(), QSize(421, 487));
+    EXPECT_EQ(workingDrawingArea(), QSize(421, 487));
     EXPECT_TRUE(cli::WhirlfoldUsage().contains(QStringLiteral("421 x 487 pixels")));
 }
 

@@ -1,5 +1,5 @@
 # The picturecraft whirlfold subcommand end to end, with the real executable:
-#   cmake -DPICTURECRAFT=<path> -DWORK=<folder> -P commandline.cmake
+#   cmake -DPICTURECRAFT=<path> -DWORK=<folder> -P whirlfoldcommandline.cmake
 # Exit codes 0 / 1 / 2 for a good run, an unreadable picture and a usage error, and an output
 # file only for the good run.
 
