@@ -7,8 +7,8 @@
 # Each run starts in a fresh copy of a folder of sample pictures (the mutation seeds, damaged
 # mutants of some of them, cut-short files, a text file named .bmp, a folder, a symlink and a
 # Shift-JIS name), with relative names only, so the reports are comparable.
-# The one line the help gained, "'picturecraft --version' tells the version.", is taken out of
-# NEW's output before comparing; `picturecraft --version` itself is shown, not compared.
+# The line "'picturecraft --version' tells the version." is taken out of both outputs before
+# comparing (builds before --version lack it); `picturecraft --version` itself is shown, not compared.
 # Exit status: 0 when every run matches, 1 otherwise.
 set -u
 
@@ -46,9 +46,7 @@ run() {
     mkdir -p "$work/$which"
     cp -a "$samples" "$base.dir"
     (cd "$base.dir" && "$exe" "$@" > "$base.out" 2> "$base.err"; echo $? > "$base.code")
-    if [ "$which" = new ]; then
-        sed -i "/^'picturecraft --version' tells the version\.\$/d" "$base.out" "$base.err"
-    fi
+    sed -i "/^'picturecraft --version' tells the version\.\$/d" "$base.out" "$base.err"
 }
 
 # check NAME ARGS...: runs both executables and compares.

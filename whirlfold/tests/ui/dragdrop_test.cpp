@@ -23,11 +23,7 @@ constexpr QRgb kYellow = rgb(0xF0, 0xE0, 0x10);
 
 class DropTest : public WhirlfoldTest {
   protected:
-    QWidget& control(const char* name) {
-        auto* found = window.findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
+    QWidget& control(const char* name) { return *childNamed<QWidget>(window, name); }
     QString solidFile(QRgb colour, const char* name) {
         return writePicture(solidPicture(500, 500, colour), QString::fromLatin1(name));
     }

@@ -18,9 +18,6 @@ namespace {
 
 class SharpOutputTest : public WhirlfoldTest {
   protected:
-    QAction* sheetAction(const QString& name) {
-        return window.sheetWindow().findChild<QAction*>(name);
-    }
     void convertWithAPicture() {
         openThrough(QStringLiteral("Command2(0)"),
                     writePicture(testPhoto(1, QSize(1600, 1200)), QStringLiteral("one.bmp")));

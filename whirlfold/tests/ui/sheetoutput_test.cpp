@@ -30,9 +30,6 @@ int runCommand(const QStringList& args, QString* errors = nullptr) {
 
 class SheetOutputTest : public WhirlfoldTest {
   protected:
-    QAction* sheetAction(const QString& name) {
-        return window.sheetWindow().findChild<QAction*>(name);
-    }
     void convert() {
         convertButton()->click();
         timer().fire();

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "children.h"
 #include "hexagonguide.h"
 #include "mainwindow.h"
 #include "pixels.h"
@@ -26,6 +27,7 @@ namespace picturecraft::whirlfold::testing {
 
 inline constexpr QRgb kWhite = rgb(255, 255, 255);
 
+using picturecraft::testing::childNamed;
 using picturecraft::testing::countPixels;
 using picturecraft::testing::solidPicture;
 
@@ -74,20 +76,11 @@ class WhirlfoldTest : public ::testing::Test {
 
     ScriptedTimer& timer() { return *platform.timers.at(0); }
 
-    QPushButton* button(const QString& name) {
-        auto* found = window.findChild<QPushButton*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QAction* action(const QString& name) {
-        auto* found = window.findChild<QAction*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    QLabel* label(const QString& name) {
-        auto* found = window.findChild<QLabel*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+    QPushButton* button(const QString& name) { return childNamed<QPushButton>(window, name); }
+    QAction* action(const QString& name) { return childNamed<QAction>(window, name); }
+    QLabel* label(const QString& name) { return childNamed<QLabel>(window, name); }
+    QAction* sheetAction(const QString& name) {
+        return childNamed<QAction>(window.sheetWindow(), name);
     }
     CanvasView* thumbnailView(int slot) {
         return window.findChild<CanvasView*>(QStringLiteral("Picture4(%1)").arg(slot));
