@@ -8,7 +8,8 @@
 # mutants of some of them, cut-short files, a text file named .bmp, a folder, a symlink and a
 # Shift-JIS name), with relative names only, so the reports are comparable.
 # The one line the help gained, "'picturecraft --version' tells the version.", is taken out of
-# NEW's output before comparing; `picturecraft --version` itself is shown, not compared.
+# both outputs before comparing (an older OLD lacks it); `picturecraft --version` itself is
+# shown, not compared.
 # Exit status: 0 when every run matches, 1 otherwise.
 set -u
 
@@ -46,9 +47,7 @@ run() {
     mkdir -p "$work/$which"
     cp -a "$samples" "$base.dir"
     (cd "$base.dir" && "$exe" "$@" > "$base.out" 2> "$base.err"; echo $? > "$base.code")
-    if [ "$which" = new ]; then
-        sed -i "/^'picturecraft --version' tells the version\.\$/d" "$base.out" "$base.err"
-    fi
+    sed -i "/^'picturecraft --version' tells the version\.\$/d" "$base.out" "$base.err"
 }
 
 # check NAME ARGS...: runs both executables and compares.
@@ -207,6 +206,12 @@ t option-after-dashes -o out.bmp -- rgb24.bmp rgb.png --only
 t double-dash-long --colors --output out.bmp rgb24.bmp
 t unknown-joined --=x -o out.bmp rgb24.bmp
 t single-dash-long -colors blue -o out.bmp rgb24.bmp
+t align-auto-same --align auto -o out.bmp baseline.jpg baseline.jpg
+t align-auto-pair --align auto -o out.bmp baseline.jpg progressive.jpg
+t align-auto-swap-png --align auto --swap -o out.png rgb.png baseline.jpg
+t align-auto-plain --align auto -o out.bmp transparent.png transparent.gif
+t align-auto-one --align auto -o out.bmp baseline.jpg
+t align-auto-and-shift --align auto --shift 15,0 -o out.bmp baseline.jpg rgb.png
 
 # Damaged pictures, in every subcommand.
 for damaged in "$samples"/damaged/*; do
