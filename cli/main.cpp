@@ -1,9 +1,11 @@
 // picturecraft: the three conversions without a window.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,10 +79,6 @@ ExitCode dispatch(QByteArrayList args, QIODevice& out, QIODevice& err) {
         out.write(helpText(subcommands));
         return ExitCode::Success;
     }
-    if (name == "--version") {
-        out.write("picturecraft " PICTURECRAFT_VERSION "\n");
-        return ExitCode::Success;
-    }
     const auto found =
         std::find_if(subcommands.begin(), subcommands.end(),
                      [&name](const Subcommand& command) { return command.name == name; });
@@ -96,12 +94,29 @@ ExitCode dispatch(QByteArrayList args, QIODevice& out, QIODevice& err) {
     return found->run(args, err);
 }
 
+constexpr char kVersionLine[] = "picturecraft " PICTURECRAFT_VERSION "\n";
+
+// A picture's buffer (1.2 MB for a 640 x 480 canvas) is above the allocator's threshold for a
+// mapping of its own: each copy would map fresh pages, fault every one of them in and unmap
+// them again when dropped. Kept in the heap, a dropped buffer's pages serve the next one.
+void keepPictureBuffersInTheHeap() {
+    constexpr int kOwnMappingFrom = 64 << 20;  // bytes: a 16-megapixel picture and up
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
+
 }  // namespace
 
 }  // namespace picturecraft::cli
 
 int main(int argc, char** argv) {
     using namespace picturecraft::cli;
+    // The version is told before anything of Qt is set up (the words after it are not read).
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDOUT_FILENO, kVersionLine, sizeof kVersionLine - 1);
+        return static_cast<int>(ExitCode::Success);
+    }
+    keepPictureBuffersInTheHeap();
     qInstallMessageHandler(dropQtMessages);
     silenceStandardError();
     // The arguments are kept as the bytes given: a file name need not be valid in the

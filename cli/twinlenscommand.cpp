@@ -17,6 +17,7 @@
 #include "anaglyph.h"
 #include "anaglyphpage.h"
 #include "arguments.h"
+#include "autoalign.h"
 #include "filebytes.h"
 #include "fullresolution.h"
 #include "picturefile.h"
@@ -212,6 +213,8 @@ QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLin
     if (error.kind == Kind::NoAlignment) {
         if (line.rightPath.isEmpty())
             return "--align auto needs two photographs, and " + line.leftPath + " is one";
+        if (const std::optional<QString> problem = twinlens::alignmentModuleProblem())
+            return "--align auto cannot run: " + problem->toLocal8Bit();
         return "--align auto cannot decide: photograph 1 '" + line.leftPath +
                "' and photograph 2 '" + line.rightPath + "' share too little texture";
     }

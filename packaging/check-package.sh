@@ -34,3 +34,12 @@ check_version() {
 for program in picturecraft whirlfold cubefold twinlens; do
   check_version "$program"
 done
+
+# --align auto opens the alignment module from the installed library folder.
+photograph="$root/testdata/pictures/astronaut-320x240.jpg"
+aligned=$(mktemp --suffix=.bmp)
+told=$(timeout 20 /usr/bin/picturecraft twinlens --align auto -o "$aligned" "$photograph" \
+  "$photograph" 2>&1) || { echo "check-package: --align auto failed: $told" >&2; exit 1; }
+rm -f "$aligned"
+[ "$told" = "shift=0,0" ] || { echo "check-package: --align auto told '$told'" >&2; exit 1; }
+echo "check-package: --align auto $told"

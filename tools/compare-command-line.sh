@@ -7,8 +7,9 @@
 # Each run starts in a fresh copy of a folder of sample pictures (the mutation seeds, damaged
 # mutants of some of them, cut-short files, a text file named .bmp, a folder, a symlink and a
 # Shift-JIS name), with relative names only, so the reports are comparable.
-# The line "'picturecraft --version' tells the version." is taken out of both outputs before
-# comparing (builds before --version lack it); `picturecraft --version` itself is shown, not compared.
+# The one line the help gained, "'picturecraft --version' tells the version.", is taken out of
+# both outputs before comparing (an older OLD lacks it); `picturecraft --version` itself is
+# shown, not compared.
 # Exit status: 0 when every run matches, 1 otherwise.
 set -u
 
@@ -205,6 +206,12 @@ t option-after-dashes -o out.bmp -- rgb24.bmp rgb.png --only
 t double-dash-long --colors --output out.bmp rgb24.bmp
 t unknown-joined --=x -o out.bmp rgb24.bmp
 t single-dash-long -colors blue -o out.bmp rgb24.bmp
+t align-auto-same --align auto -o out.bmp baseline.jpg baseline.jpg
+t align-auto-pair --align auto -o out.bmp baseline.jpg progressive.jpg
+t align-auto-swap-png --align auto --swap -o out.png rgb.png baseline.jpg
+t align-auto-plain --align auto -o out.bmp transparent.png transparent.gif
+t align-auto-one --align auto -o out.bmp baseline.jpg
+t align-auto-and-shift --align auto --shift 15,0 -o out.bmp baseline.jpg rgb.png
 
 # Damaged pictures, in every subcommand.
 for damaged in "$samples"/damaged/*; do

@@ -6,12 +6,13 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev                           # Widgets, Gui, PrintSupport, Test
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
+  libbenchmark-dev                       # the benchmarks (-DPICTURECRAFT_BENCHMARKS=ON), optional
   fonts-ipafont-gothic                   # every user-facing text is Japanese
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
-  libopencv-core-dev libopencv-imgproc-dev  # Twinlens measures a stereo pair to align it
+  libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair
   desktop-file-utils appstream           # the install test validates the desktop entries
   clang libclang-rt-dev                  # tools/fuzz.sh: libFuzzer and the sanitizers
 )

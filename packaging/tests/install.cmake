@@ -1,7 +1,9 @@
 # Installs the build into WORK (as DESTDIR, prefix /usr) and checks the tree as a desktop
 # reads it: every launcher and catalogue entry passes its validator, every icon size and the
-# manual page are there.
-#   cmake -DBUILD_DIR=... -DWORK=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
+# manual page are there; the installed picturecraft finds the alignment module ALIGN_MODULE
+# (relative to the prefix) and aligns PHOTOGRAPH with itself.
+#   cmake -DBUILD_DIR=... -DWORK=... -DALIGN_MODULE=... -DPHOTOGRAPH=...
+#     -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
 
 file(REMOVE_RECURSE ${WORK})
 set(ENV{DESTDIR} ${WORK})
@@ -31,9 +33,18 @@ endforeach()
 expect(share/man/man1/picturecraft.1)
 expect(share/mime/packages/picturecraft.xml)
 expect(share/doc/picturecraft/LICENSE)
+expect(${ALIGN_MODULE})
 if(missing)
   list(JOIN missing "\n  " listed)
   message(FATAL_ERROR "not installed:\n  ${listed}")
+endif()
+
+# The installed command line opens the installed module, not the build's copy.
+execute_process(COMMAND ${root}/bin/picturecraft twinlens --align auto -o ${WORK}/aligned.bmp
+    ${PHOTOGRAPH} ${PHOTOGRAPH}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "shift=0,0\n")
+  message(FATAL_ERROR "the installed picturecraft could not align (${result}): ${output}")
 endif()
 
 # A validator's hints and informations pass; its errors and warnings fail.

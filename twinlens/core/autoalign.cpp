@@ -1,120 +1,99 @@
+// The loader of the alignment module (autoalignentry.h): opened once, on the first
+// alignment, from the executable's own folder (the build tree, a program run from where it
+// was built) or else from the installed library folder beside bin/.
+
 #include "autoalign.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
+#include <dlfcn.h>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "autoalignentry.h"
 
 namespace picturecraft::twinlens {
 
 namespace {
 
-constexpr int kSmallest = 32;            // pixels: a common part smaller than this decides nothing
-constexpr int kWorkingExtent = 800;      // pixels: larger pictures are measured reduced to this
-constexpr double kLeastTexture = 2.0;    // grey levels: the Laplacian's spread of a textured one
-constexpr double kLeastResponse = 0.04;  // the whole pair's correlation peak
-constexpr double kLeastTileResponse = 0.1;
-constexpr int kTileColumns = 4;
-constexpr int kTileRows = 3;
+using InterfaceEntry = int (*)();
+using EstimateEntry = int (*)(const PictureCraftAlignPicture*, const PictureCraftAlignPicture*,
+                              int*, int*);
 
-// The picture's top-left `size` in grey, as 32-bit floats.
-cv::Mat greyOf(const QImage& picture, cv::Size size) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const cv::Mat bgra(rgb.height(), rgb.width(), CV_8UC4, const_cast<uchar*>(rgb.constBits()),
-                       static_cast<size_t>(rgb.bytesPerLine()));
-    cv::Mat grey;
-    cv::cvtColor(bgra(cv::Rect(0, 0, size.width, size.height)), grey, cv::COLOR_BGRA2GRAY);
-    cv::Mat floats;
-    grey.convertTo(floats, CV_32F);
-    return floats;
-}
-
-bool hasTexture(const cv::Mat& grey) {
-    cv::Mat edges;
-    cv::Laplacian(grey, edges, CV_32F);
-    cv::Scalar mean;
-    cv::Scalar spread;
-    cv::meanStdDev(edges, mean, spread);
-    return spread[0] >= kLeastTexture;
-}
-
-struct Correlation {
-    cv::Point2d shift;
-    double response = 0.0;
+// The module's entry point, or why there is none.
+struct AlignModule {
+    EstimateEntry estimate = nullptr;
+    QString problem;
 };
 
-Correlation correlate(const cv::Mat& a, const cv::Mat& b) {
-    cv::Mat window;
-    cv::createHanningWindow(window, a.size(), CV_32F);
-    Correlation found;
-    found.shift = cv::phaseCorrelate(a, b, window, &found.response);
-    return found;
+// The folders the module is looked for in, in order.
+QStringList moduleFolders() {
+    const QDir programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return {programFolder.path(),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral(PICTURECRAFT_ALIGN_INSTALLED)))};
 }
 
-double median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+QString lastLoaderError() {
+    const char* error = ::dlerror();
+    return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
 }
 
-// Each tile of photograph 1 against the same part of photograph 2 moved by the whole pair's
-// shift: that shift plus the tile's own, for every tile that agrees well enough.
-std::vector<cv::Point2d> tileShifts(const cv::Mat& one, const cv::Mat& two, cv::Point whole) {
-    std::vector<cv::Point2d> shifts;
-    const int tileWidth = one.cols / kTileColumns;
-    const int tileHeight = one.rows / kTileRows;
-    if (tileWidth < kSmallest || tileHeight < kSmallest) return shifts;
-    const cv::Rect inside(0, 0, two.cols, two.rows);
-    for (int row = 0; row < kTileRows; ++row) {
-        for (int column = 0; column < kTileColumns; ++column) {
-            const cv::Rect tile(column * tileWidth, row * tileHeight, tileWidth, tileHeight);
-            const cv::Rect moved = tile + whole;
-            if ((moved & inside) != moved) continue;
-            if (!hasTexture(one(tile))) continue;
-            const Correlation local = correlate(one(tile), two(moved));
-            if (local.response >= kLeastTileResponse)
-                shifts.push_back(cv::Point2d(whole) + local.shift);
-        }
+// The entry point of the module file at `path`; a library that does not answer with this
+// build's interface is closed again.
+AlignModule openModuleFile(const QString& path) {
+    void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) return {nullptr, lastLoaderError()};
+    const auto interface =
+        reinterpret_cast<InterfaceEntry>(::dlsym(library, "picturecraftAlignInterface"));
+    const auto estimate =
+        reinterpret_cast<EstimateEntry>(::dlsym(library, "picturecraftAlignEstimateShift"));
+    if (!interface || !estimate || interface() != PICTURECRAFT_ALIGN_INTERFACE) {
+        ::dlclose(library);
+        return {nullptr, path + QStringLiteral(" is not this version's alignment module")};
     }
-    return shifts;
+    return {estimate, {}};
+}
+
+AlignModule openModule() {
+    const QString fileName = QStringLiteral(PICTURECRAFT_ALIGN_MODULE);
+    const QStringList folders = moduleFolders();
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(fileName);
+        // The first copy found is the one meant: a broken one is reported, not passed over.
+        if (QFileInfo::exists(path)) return openModuleFile(path);
+    }
+    return {nullptr,
+            fileName + QStringLiteral(" is in neither ") + folders.join(QStringLiteral(" nor "))};
+}
+
+const AlignModule& alignModule() {
+    static const AlignModule module = openModule();
+    return module;
+}
+
+PictureCraftAlignPicture entryPicture(const QImage& rgb32) {
+    return {rgb32.constBits(), rgb32.width(), rgb32.height(), rgb32.bytesPerLine()};
 }
 
 }  // namespace
 
+std::optional<QString> alignmentModuleProblem() {
+    const AlignModule& module = alignModule();
+    if (module.estimate) return std::nullopt;
+    return module.problem;
+}
+
 std::optional<PixelShift> estimateShift(const QImage& photograph1, const QImage& photograph2) {
-    const cv::Size common(std::min(photograph1.width(), photograph2.width()),
-                          std::min(photograph1.height(), photograph2.height()));
-    if (common.width < kSmallest || common.height < kSmallest) return std::nullopt;
-    cv::Mat one = greyOf(photograph1, common);
-    cv::Mat two = greyOf(photograph2, common);
-    const double scale =
-        std::max(1.0, static_cast<double>(std::max(common.width, common.height)) / kWorkingExtent);
-    if (scale > 1.0) {
-        const cv::Size reduced(static_cast<int>(std::lround(common.width / scale)),
-                               static_cast<int>(std::lround(common.height / scale)));
-        cv::resize(one, one, reduced, 0.0, 0.0, cv::INTER_AREA);
-        cv::resize(two, two, reduced, 0.0, 0.0, cv::INTER_AREA);
-    }
-    if (!hasTexture(one) || !hasTexture(two)) return std::nullopt;
-    const Correlation whole = correlate(one, two);
-    if (whole.response < kLeastResponse) return std::nullopt;
-    const cv::Point rounded(static_cast<int>(std::lround(whole.shift.x)),
-                            static_cast<int>(std::lround(whole.shift.y)));
-    cv::Point2d chosen = whole.shift;
-    const std::vector<cv::Point2d> tiles = tileShifts(one, two, rounded);
-    if (!tiles.empty()) {
-        std::vector<double> across;
-        std::vector<double> down;
-        for (const cv::Point2d& shift : tiles) {
-            across.push_back(shift.x);
-            down.push_back(shift.y);
-        }
-        // The nearest part has the largest crossed disparity: photograph 1 moves furthest left.
-        chosen = {*std::min_element(across.begin(), across.end()), median(down)};
-    }
-    return PixelShift{static_cast<int>(std::lround(chosen.x * scale)),
-                      static_cast<int>(std::lround(chosen.y * scale))};
+    const AlignModule& module = alignModule();
+    if (!module.estimate) return std::nullopt;
+    const QImage one = photograph1.convertToFormat(QImage::Format_RGB32);
+    const QImage two = photograph2.convertToFormat(QImage::Format_RGB32);
+    const PictureCraftAlignPicture entryOne = entryPicture(one);
+    const PictureCraftAlignPicture entryTwo = entryPicture(two);
+    PixelShift shift;
+    if (!module.estimate(&entryOne, &entryTwo, &shift.dx, &shift.dy)) return std::nullopt;
+    return shift;
 }
 
 }  // namespace picturecraft::twinlens

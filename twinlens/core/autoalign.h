@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QString>
 
 namespace picturecraft::twinlens {
 
@@ -23,7 +24,12 @@ struct PixelShift {
 
 // nullopt when the pair does not decide it: too small, too little texture in either, or too
 // little shared between them. Pictures of any format; large ones are measured on a reduced
-// copy and the shift scaled back.
+// copy and the shift scaled back. The measurement is the module libpicturecraft-align.so,
+// opened on the first call (autoalignentry.h); without it every pair is nullopt.
 std::optional<PixelShift> estimateShift(const QImage& photograph1, const QImage& photograph2);
+
+// Why the alignment module cannot be used (not found, not loadable, another version's), for
+// the user's message when estimateShift decides nothing; nullopt when it is in use.
+std::optional<QString> alignmentModuleProblem();
 
 }  // namespace picturecraft::twinlens

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 
 #include "artwork.h"
+#include "autoalign.h"
 #include "canvasview.h"
 #include "colouredbutton.h"
 #include "droppedpictures.h"
@@ -528,11 +529,15 @@ void MainWindow::alignAutomatically() {
     Anaglyph::AlignOutcome outcome = Anaglyph::AlignOutcome::NoPair;
     runAndShow([&] { outcome = anaglyph_.alignAutomatically(); });
     if (outcome == Anaglyph::AlignOutcome::Aligned) return;
-    const QString text = outcome == Anaglyph::AlignOutcome::NoPair
-                             ? QStringLiteral("絵１と絵２を読み込んでから押してください。")
-                             : QStringLiteral(
-                                   "２枚の写真に同じ模様が少なすぎて、自動では合わせられません。"
-                                   "矢印ボタンで合わせてください。");
+    QString text = QStringLiteral(
+        "２枚の写真に同じ模様が少なすぎて、自動では合わせられません。"
+        "矢印ボタンで合わせてください。");
+    if (outcome == Anaglyph::AlignOutcome::NoPair)
+        text = QStringLiteral("絵１と絵２を読み込んでから押してください。");
+    else if (const std::optional<QString> problem = alignmentModuleProblem())
+        text = QStringLiteral(
+                   "自動で合わせる部品を読み込めません（%1）。矢印ボタンで合わせてください。")
+                   .arg(*problem);
     platform_.showMessage(text, sheetOutput_.profile().programName, MessageButtons::Ok, this);
 }
 
