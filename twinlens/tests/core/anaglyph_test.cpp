@@ -696,7 +696,8 @@ struct OffsetsCase {
     const char* name;
     int pictureW, pictureH;           // photograph 1, pasted; 0 x 0: none
     std::vector<ArrowButton> before;  // pressed first, so the pad starts away from 0
-    int x, y;                         // twips
+    int x, y;                         // asked for, twips
+    int stopX, stopY;                 // where the presses stop
 };
 
 class TwinlensSetOffsetsTest : public ::testing::TestWithParam<OffsetsCase> {};
@@ -711,29 +712,31 @@ TEST_P(TwinlensSetOffsetsTest, GivesThePixelsOfTheArrowPresses) {
     Anaglyph set = pressed;
 
     const bool reached = pressUntil(pressed, c.x, c.y);
+    ASSERT_EQ(QPoint(pressed.offsetX(), pressed.offsetY()), QPoint(c.stopX, c.stopY));
     EXPECT_EQ(set.setOffsets(c.x, c.y), reached);
-    EXPECT_EQ(set.offsetX(), pressed.offsetX());
-    EXPECT_EQ(set.offsetY(), pressed.offsetY());
+    EXPECT_EQ(QPoint(set.offsetX(), set.offsetY()), QPoint(c.stopX, c.stopY));
     EXPECT_TRUE(samePixels(set.leftChannel().picture(), pressed.leftChannel().picture()));
     EXPECT_TRUE(samePixels(set.leftView().picture(), pressed.leftView().picture()));
     EXPECT_TRUE(samePixels(set.composite().picture(), pressed.composite().picture()));
 }
 
+// Photograph 1 of 64 x 48 pixels takes a canvas of 9600 x 7200 twips: the pad reaches 9585
+// and 7185 each way by single arrows, but double arrows from 0 stop at 9525 and 7125.
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, TwinlensSetOffsetsTest,
     ::testing::Values(
-        OffsetsCase{"none", 64, 48, {}, 0, 0}, OffsetsCase{"right_and_up", 64, 48, {}, 165, -90},
-        OffsetsCase{"left_and_down", 64, 48, {}, -3015, 4500},
-        OffsetsCase{"back_from_elsewhere", 64, 48, {RightRight, DownDown, Down}, -45, 30},
-        OffsetsCase{"where_it_stands", 64, 48, {Left, UpUp}, -15, -75},
-        // 9600 twips across: the last double arrow taken ends at 9525, one more would leave no
-        // pixel, so the pad stops there and never reaches the 9585 single arrows could.
-        OffsetsCase{"beyond_the_right_edge", 64, 48, {}, 9600, 30},
-        OffsetsCase{"just_inside_the_right_edge", 64, 48, {}, 9585, 0},
-        OffsetsCase{"far_beyond_the_left_edge", 64, 48, {}, -2147483640, 0},
-        OffsetsCase{"beyond_the_bottom_edge", 64, 48, {}, 60, 7275},
-        OffsetsCase{"beyond_a_half_pixel_canvas", 1280, 853, {}, 0, -6450},
-        OffsetsCase{"without_photograph_1", 0, 0, {}, 15, 0}),
+        OffsetsCase{"none", 64, 48, {}, 0, 0, 0, 0},
+        OffsetsCase{"right_and_up", 64, 48, {}, 165, -90, 165, -90},
+        OffsetsCase{"left_and_down", 64, 48, {}, -3015, 4500, -3015, 4500},
+        OffsetsCase{"back_from_elsewhere", 64, 48, {RightRight, DownDown, Down}, -45, 30, -45, 30},
+        OffsetsCase{"where_it_stands", 64, 48, {Left, UpUp}, -15, -75, -15, -75},
+        OffsetsCase{"beyond_the_right_edge_y_stays", 64, 48, {}, 9600, 30, 9525, 0},
+        OffsetsCase{"just_inside_the_right_edge", 64, 48, {}, 9585, 0, 9585, 0},
+        OffsetsCase{"far_beyond_the_left_edge", 64, 48, {}, -2147483640, 0, -9525, 0},
+        OffsetsCase{"beyond_the_bottom_edge", 64, 48, {}, 60, 7275, 60, 7125},
+        // 9600 x 6397.5 twips.
+        OffsetsCase{"beyond_a_half_pixel_canvas", 1280, 853, {}, 0, -6450, 0, -6375},
+        OffsetsCase{"without_photograph_1", 0, 0, {}, 15, 0, 0, 0}),
     ByCaseName());
 
 // --- Output -------------------------------------------------------------------------------
