@@ -10,6 +10,7 @@
 #include "anaglyph.h"
 #include "autoalign.h"
 #include "colourmethods.h"
+#include "picturefile.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;
@@ -44,14 +45,14 @@ void BM_ConvertAndCombinePasted(benchmark::State& state) {
     anaglyph.PastePicture1(gradientPicture(640, 480));
     anaglyph.PastePicture2(gradientPicture(640, 480));
     for (auto _ : state) {
-        anaglyph.convertAndCombine();
+        anaglyph.convert(Conversion::Both);
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }
 }
 BENCHMARK(BM_ConvertAndCombinePasted)->Unit(benchmark::kMicrosecond);
 
-// The same with photograph 2 opened from a bitmap file: decoded once at the load, then drawn
-// from the slot's copy at every conversion.
+// The same with photograph 2 opened from a bitmap file as the window opens it (the picture
+// reader decodes it once), then drawn from the slot's copy at every conversion.
 void BM_ConvertAndCombineFromFile(benchmark::State& state) {
     application();
     QTemporaryDir folder;
@@ -59,9 +60,9 @@ void BM_ConvertAndCombineFromFile(benchmark::State& state) {
     gradientPicture(640, 480).save(path, "BMP");
     Anaglyph anaglyph;
     anaglyph.PastePicture1(gradientPicture(640, 480));
-    anaglyph.loadPicture2(path);
+    anaglyph.loadPicture2(readPictureFile(path).picture);
     for (auto _ : state) {
-        anaglyph.convertAndCombine();
+        anaglyph.convert(Conversion::Both);
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }
 }
@@ -104,7 +105,7 @@ void BM_ColourMethod(benchmark::State& state) {
     const QImage right = gradientPicture(640, 480).mirrored(true, false);
     QImage out(640, 480, QImage::Format_RGB32);
     for (auto _ : state) {
-        combineWithMethod(left, right, out, method, 0, MethodPart::Both);
+        combineWithMethod(left, right, out, method, Glasses::RedCyan, MethodPart::Both);
         benchmark::DoNotOptimize(out.constBits());
     }
 }
@@ -139,8 +140,8 @@ BENCHMARK(BM_AlignTwelveMegapixels)->Unit(benchmark::kMillisecond);
 void BM_AlignButtonTwelveMegapixels(benchmark::State& state) {
     application();
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(texturedPicture(4000, 3000, 0, 0));
-    anaglyph.loadDecodedPicture2(texturedPicture(4000, 3000, -120, 40));
+    anaglyph.loadPicture1(texturedPicture(4000, 3000, 0, 0));
+    anaglyph.loadPicture2(texturedPicture(4000, 3000, -120, 40));
     for (auto _ : state) {
         anaglyph.alignAutomatically();
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
@@ -157,9 +158,9 @@ BENCHMARK(BM_AlignButtonTwelveMegapixels)->Unit(benchmark::kMillisecond);
 void BM_FullResolutionOutput12Megapixels(benchmark::State& state) {
     application();
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(gradientPicture(4000, 3000));
-    anaglyph.loadDecodedPicture2(gradientPicture(4000, 3000).mirrored(true, false));
-    anaglyph.convertAndCombine();
+    anaglyph.loadPicture1(gradientPicture(4000, 3000));
+    anaglyph.loadPicture2(gradientPicture(4000, 3000).mirrored(true, false));
+    anaglyph.convert(Conversion::Both);
     anaglyph.nudge(ArrowButton::RightRight);
     for (auto _ : state) {
         Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());

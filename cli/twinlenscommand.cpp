@@ -19,7 +19,7 @@
 #include "arguments.h"
 #include "autoalign.h"
 #include "filebytes.h"
-#include "fullresolution.h"
+#include "pictureencoding.h"
 #include "picturefile.h"
 #include "stereofile.h"
 #include "subcommand.h"
@@ -36,8 +36,8 @@ constexpr char kReportPrefix[] = "picturecraft twinlens: ";
 
 // The job's options as given; the names are the bytes given, used unchanged.
 struct TwinlensLine {
-    int colorMode = 0;  // cyan 0, blue 1, green 2
-    int shiftX = 0;     // twips, multiples of 15
+    twinlens::Glasses glasses = twinlens::Glasses::RedCyan;
+    int shiftX = 0;  // twips, multiples of 15
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
     twinlens::ColourMethod method = twinlens::ColourMethod::Colour;
@@ -65,10 +65,11 @@ struct UsageProblem {
     QByteArray message;
 };
 
-std::optional<int> colorsNamed(const QByteArray& value) {
-    if (value == "cyan") return 0;
-    if (value == "blue") return 1;
-    if (value == "green") return 2;
+std::optional<twinlens::Glasses> colorsNamed(const QByteArray& value) {
+    using twinlens::Glasses;
+    if (value == "cyan") return Glasses::RedCyan;
+    if (value == "blue") return Glasses::RedBlue;
+    if (value == "green") return Glasses::RedGreen;
     return std::nullopt;
 }
 
@@ -104,9 +105,10 @@ bool readShift(const QByteArray& value, TwinlensLine& line) {
 std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line) {
     const QByteArray& value = *arg.value;
     if (arg.option == u"colors") {
-        const std::optional<int> mode = colorsNamed(value);
-        if (!mode) return UsageProblem{"--colors takes cyan, blue or green, not '" + value + "'"};
-        line.colorMode = *mode;
+        const std::optional<twinlens::Glasses> glasses = colorsNamed(value);
+        if (!glasses)
+            return UsageProblem{"--colors takes cyan, blue or green, not '" + value + "'"};
+        line.glasses = *glasses;
     } else if (arg.option == u"shift") {
         if (!readShift(value, line))
             return UsageProblem{"--shift takes DX,DY in twips, each a multiple of 15, not '" +
@@ -180,7 +182,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
     }
     if (line.alignAuto && line.shiftGiven)
         return UsageProblem{"--align auto chooses the shift: give it or --shift, not both"};
-    if (!twinlens::methodFitsGlasses(line.method, line.colorMode))
+    if (!twinlens::methodFitsGlasses(line.method, line.glasses))
         return UsageProblem{"--method dubois is for red/cyan glasses: it needs --colors cyan"};
     if (line.outputPath.isEmpty()) return UsageProblem{"-o OUT.bmp is required"};
     if ((line.paper || line.portrait) && outputKindOf(line.outputPath) != OutputKind::Page)
@@ -304,7 +306,7 @@ ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
         return fail(err, usage->message + " (see --help)", ExitCode::Usage);
     const TwinlensLine& line = std::get<TwinlensLine>(read);
     twinlens::AnaglyphJob job;
-    job.colorMode = line.colorMode;
+    job.glasses = line.glasses;
     job.shiftX = line.shiftX;
     job.shiftY = line.shiftY;
     job.conversion = line.conversion;
@@ -328,7 +330,7 @@ ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
     }
     twinlens::AnaglyphJobShift shift;
     const std::variant<QImage, twinlens::AnaglyphJobError> made =
-        twinlens::RunAnaglyphJob(job, shift);
+        twinlens::runAnaglyphJob(job, shift);
     if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);

@@ -142,7 +142,7 @@ Finding fitIntoEverySlot(const QImage& picture) {
     mainPicture.draw(picture);
 
     twinlens::Anaglyph anaglyph;
-    if (!anaglyph.loadDecodedPicture1(picture) || !anaglyph.PastePicture2(picture))
+    if (!anaglyph.loadPicture1(picture) || !anaglyph.PastePicture2(picture))
         return "Twinlens: a decoded picture did not fill its slot";
     return std::nullopt;
 }
@@ -201,10 +201,10 @@ Finding checkCrop(const twinlens::Anaglyph& anaglyph) {
 Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
     switch (stream.take(15)) {
         case 0:
-            anaglyph.loadDecodedPicture1(takePicture(stream));
+            anaglyph.loadPicture1(takePicture(stream));
             break;
         case 1:
-            anaglyph.loadDecodedPicture2(takePicture(stream));
+            anaglyph.loadPicture2(takePicture(stream));
             break;
         case 2:
             anaglyph.PastePicture1(takePicture(stream));
@@ -213,7 +213,9 @@ Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
             anaglyph.PastePicture2(takePicture(stream));
             break;
         case 4:
-            anaglyph.setColorMode(stream.take(4));
+            // Three glasses; the fourth value leaves them as they are.
+            if (const int glasses = stream.take(4); glasses < 3)
+                anaglyph.setGlasses(twinlens::Glasses(glasses));
             break;
         case 5: {
             const auto button = twinlens::ArrowButton(stream.take(9));
@@ -224,13 +226,13 @@ Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
             return taken ? checkComposite(anaglyph, anaglyph.rightChannel()) : std::nullopt;
         }
         case 6:
-            anaglyph.convertAndCombine();
+            anaglyph.convert(twinlens::Conversion::Both);
             return checkComposite(anaglyph, anaglyph.rightChannel());
         case 7:
-            anaglyph.convertLeftOnly();
+            anaglyph.convert(twinlens::Conversion::LeftOnly);
             return checkComposite(anaglyph, anaglyph.spare());
         case 8:
-            anaglyph.convertRightOnly();
+            anaglyph.convert(twinlens::Conversion::RightOnly);
             break;
         case 9:
             anaglyph.clearSlot1();
@@ -240,8 +242,8 @@ Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
             break;
         case 12: {
             const auto method = twinlens::ColourMethod(stream.take(4));
-            const bool refused =
-                method == twinlens::ColourMethod::Dubois && anaglyph.colorMode() != 0;
+            const bool refused = method == twinlens::ColourMethod::Dubois &&
+                                 anaglyph.glasses() != twinlens::Glasses::RedCyan;
             if (anaglyph.setMethod(method) == refused)
                 return "Twinlens: a colour method was taken or refused against the glasses";
             break;

@@ -94,6 +94,12 @@ QString openFailedText(const SheetProfile& profile, PictureProblem problem, cons
     return openFailedLead(profile.voice, problem) + QFileInfo(path).fileName();
 }
 
+void showOpenFailed(Platform& platform, const SheetProfile& profile, PictureProblem problem,
+                    const QString& path, QWidget* owner) {
+    platform.showMessage(openFailedText(profile, problem, path), profile.programName,
+                         MessageButtons::Ok, owner);
+}
+
 QString saveFailedText(const SheetProfile& profile, const QString& path) {
     return profile.voice.saveFailed + path;
 }

@@ -147,6 +147,11 @@ QString folderWithSeparator(const QString& folder);
 // not None.
 QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path);
 
+// Says openFailedText in a message box titled with the program's name, over `owner`: what the
+// three windows show when a picture file they were asked to open cannot be read.
+void showOpenFailed(Platform& platform, const SheetProfile& profile, PictureProblem problem,
+                    const QString& path, QWidget* owner);
+
 // The save dialog for a PDF: the profile's save dialog with the filter "(*.pdf)|*.pdf".
 FileDialogSetup pdfSaveDialog(const SheetProfile& profile);
 

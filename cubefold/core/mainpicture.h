@@ -1,12 +1,12 @@
 #pragma once
 
 // MainPicture: mainCanvas and the picture it was filled from, the program's one picture slot.
+// It reads no files: the window decodes the picture with the one picture reader and draws it.
 // The canvas holds the fitted pixels the face mappers read; the placed picture keeps the
 // decoded original at full resolution and the rectangle it was drawn into, so that a later
 // stage can draw the same picture at any resolution.
 
 #include <QImage>
-#include <QString>
 
 #include "canvas.h"
 #include "picturefit.h"
@@ -19,9 +19,8 @@ class MainPicture {
     // mainCanvas white at its fixed size, no picture.
     MainPicture();
 
-    // The canvas's pixels belong to this slot: draw into it only through draw(), load() and
-    // clear(), or the placed picture no longer describes them. Non-const for the view that
-    // paints it.
+    // The canvas's pixels belong to this slot: draw into it only through draw() and clear(), or the
+    // placed picture no longer describes them. Non-const for the view that paints it.
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
@@ -31,11 +30,6 @@ class MainPicture {
 
     // Clears the canvas to white, draws the picture into it (drawMainPicture) and keeps it.
     void draw(const QImage& picture, FitMode fit = FitMode::Contain);
-
-    // Clears the canvas to white and forgets the picture, then decodes the file and draws it.
-    // False when the file cannot be decoded as a picture; the canvas then stays white and the
-    // slot empty.
-    bool load(const QString& pictureFile, FitMode fit = FitMode::Contain);
 
     // White canvas, no picture.
     void clear();

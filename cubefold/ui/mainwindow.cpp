@@ -149,8 +149,7 @@ void MainWindow::openDroppedFile(const QStringList& files) {
 void MainWindow::LoadMainPicture() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
-                              sheetProfile().programName, MessageButtons::Ok, this);
+        sheetout::showOpenFailed(platform_, sheetProfile(), read.problem, pictureFile_, this);
         return;
     }
     mainPicture_.draw(read.picture);

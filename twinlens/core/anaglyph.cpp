@@ -5,27 +5,11 @@
 #include <cstdlib>
 
 #include "autoalign.h"
-#include "picturefile.h"
-#include "slotfit.h"
+#include "twipscanvas.h"
 
 namespace picturecraft::twinlens {
 
 namespace {
-
-constexpr QRgb kWhite = rgb(255, 255, 255);
-
-Canvas twipsCanvas(double width, double height, QRgb background = kButtonFace) {
-    return Canvas(width, height, CanvasUnit::Twips, CanvasEdge::None, background);
-}
-
-// Fills every raster pixel. A box of the canvas's own size would miss the last row or column
-// of a canvas whose size ends in exactly half a pixel (the raster rounds that half up, a box
-// covers only the pixels whose centres it holds), leaving a stray line of the background.
-void fillWhole(Canvas& canvas, QRgb colour) {
-    const double upp = canvas.unitsPerPixel();
-    canvas.fillBox(QRectF(0.0, 0.0, canvas.rasterWidth() * upp, canvas.rasterHeight() * upp),
-                   colour);
-}
 
 struct Step {
     int dx;
@@ -57,8 +41,25 @@ Step stepOf(ArrowButton button) {
 }
 
 // At least one whole pixel of photograph 1 stays on a canvas `extent` twips across.
-bool keepsOverlap(int offset, double extent) {
-    return std::abs(offset) + kStep <= extent;
+bool keepsOverlap(long long offset, double extent) {
+    return double(std::llabs(offset) + kStep) <= extent;
+}
+
+// Where the arrow pad stops on its way from `from` to `to` (twips) along one axis of a canvas
+// `extent` twips across: double arrows while a double step remains, then single ones, each
+// press taken only while it keeps a pixel of photograph 1 on the canvas. `to` is taken in
+// whole steps, towards 0. 64-bit, since `from` and `to` may lie at the two ends of int's range.
+int padStop(int from, int to, double extent) {
+    const long long wanted = to - to % kStep;
+    long long at = from;
+    while (std::llabs(wanted - at) >= kStep) {
+        const long long remaining = wanted - at;
+        const long long stride = std::llabs(remaining) >= kBigStep ? kBigStep : kStep;
+        const long long next = at + (remaining > 0 ? stride : -stride);
+        if (!keepsOverlap(next, extent)) break;
+        at = next;
+    }
+    return static_cast<int>(at);
 }
 
 // The offset nearest `wanted` that the arrow pad can reach on a canvas `extent` twips across.
@@ -69,15 +70,16 @@ int withinPad(int wanted, double extent) {
 
 }  // namespace
 
-QRgb rightFilterColour(int colorMode) {
-    switch (colorMode) {
-        case 1:
+QRgb rightFilterColour(Glasses glasses) {
+    switch (glasses) {
+        case Glasses::RedBlue:
             return rgb(0, 0, 255);
-        case 2:
+        case Glasses::RedGreen:
             return rgb(0, 255, 0);
-        default:
-            return rgb(0, 255, 255);
+        case Glasses::RedCyan:
+            break;
     }
+    return rgb(0, 255, 255);
 }
 
 Anaglyph::Anaglyph()
@@ -86,14 +88,9 @@ Anaglyph::Anaglyph()
       composite_(twipsCanvas(kDesignWidth, kDesignHeight)),
       output_(twipsCanvas(kDesignWidth, kDesignHeight)),
       spare_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      holder1_(twipsCanvas(375.0, 375.0)),
-      holder2_(twipsCanvas(255.0, 255.0)),
-      leftView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhite)),
-      rightView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhite)),
-      scaledPicture1_(twipsCanvas(0.0, 0.0, kWhite)),
-      thumbnail1_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)},
-      thumbnail2_{QImage(), QSizeF(kThumbnailWidth, kThumbnailHeight)} {
-    setColorMode(0);
+      leftView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhiteBackground)),
+      rightView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhiteBackground)),
+      scaledPicture1_(twipsCanvas(0.0, 0.0, kWhiteBackground)) {
     designWidth_ = composite_.width();
     designHeight_ = composite_.height();
     FillLeftChannel();
@@ -103,60 +100,39 @@ Anaglyph::Anaglyph()
 
 // --- The slots ---------------------------------------------------------------------------
 
-bool Anaglyph::loadPicture1(const QString& path) {
-    const std::optional<QImage> picture = decodePictureFile(path);
-    return picture && loadDecodedPicture1(*picture);
+bool Anaglyph::loadPicture1(const QImage& picture) {
+    return takePicture(1, picture, SourceKind::File);
 }
 
-bool Anaglyph::loadPicture2(const QString& path) {
-    const std::optional<QImage> picture = decodePictureFile(path);
-    if (!picture || !loadDecodedPicture2(*picture)) return false;
-    path2_ = path;
-    return true;
-}
-
-bool Anaglyph::loadDecodedPicture1(const QImage& picture) {
-    if (picture.isNull()) return false;
-    emptyForNewPicture(leftChannel_);
-    pictureWidth_ = picture.width();
-    pictureHeight_ = picture.height();
-    takePicture1(picture, picture);
-    return true;
-}
-
-bool Anaglyph::loadDecodedPicture2(const QImage& picture) {
-    if (picture.isNull()) return false;
-    emptyForNewPicture(rightChannel_);
-    pictureWidth_ = picture.width();
-    pictureHeight_ = picture.height();
-    takePicture2(picture, picture);
-    path2_.clear();
-    sourceKind2_ = SourceKind::File;
-    return true;
+bool Anaglyph::loadPicture2(const QImage& picture) {
+    return takePicture(2, picture, SourceKind::File);
 }
 
 bool Anaglyph::PastePicture1(const QImage& picture) {
-    if (picture.isNull()) return false;
-    emptyForNewPicture(leftChannel_);
-    holder1_.clear();
-    holder1_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
-    holder1_.drawScaled(picture, QRectF(0.0, 0.0, holder1_.width(), holder1_.height()));
-    pictureWidth_ = holder1_.width();
-    pictureHeight_ = holder1_.height();
-    takePicture1(holder1_.picture(), picture);
-    return true;
+    return takePicture(1, picture, SourceKind::Clipboard);
 }
 
 bool Anaglyph::PastePicture2(const QImage& picture) {
-    if (picture.isNull()) return false;
-    emptyForNewPicture(rightChannel_);
-    holder2_.clear();
-    holder2_.resize(picture.width() * kTwipsPerPixel, picture.height() * kTwipsPerPixel);
-    holder2_.drawScaled(picture, QRectF(0.0, 0.0, holder2_.width(), holder2_.height()));
-    pictureWidth_ = holder2_.width();
-    pictureHeight_ = holder2_.height();
-    takePicture2(holder2_.picture(), picture);
-    sourceKind2_ = SourceKind::Clipboard;
+    return takePicture(2, picture, SourceKind::Clipboard);
+}
+
+bool Anaglyph::takePicture(int number, const QImage& picture, SourceKind source) {
+    PhotographSlot& slot = slotNumbered(number);
+    if (!slot.take(picture, source)) return false;
+    Canvas& channel = channelOf(number);
+    emptyForNewPicture(channel);
+    fitPicture(number);
+    number == 1 ? FillLeftChannel() : FillRightChannel();
+    slot.place(QRectF(0.0, 0.0, channel.width(), channel.height()));
+    if (number == 2) {
+        drawPicture2();
+        return true;
+    }
+    scaledPicture1_ = twipsCanvas(channel.width(), channel.height(), kWhiteBackground);
+    scaledPicture1_.drawScaled(slot.drawn(), slot.placement());
+    offsetX_ = 0;
+    offsetY_ = 0;
+    drawPicture1();
     return true;
 }
 
@@ -167,78 +143,48 @@ void Anaglyph::emptyForNewPicture(Canvas& channel) {
     composite_.resize(designWidth_, designHeight_);
 }
 
-void Anaglyph::takePicture1(const QImage& picture, const QImage& original) {
-    FitPicture1();
-    FillLeftChannel();
-    thumbnail1_.picture = picture;
-    paint1Width_ = leftChannel_.width();
-    paint1Height_ = leftChannel_.height();
-    placed1_ = {original, paint1Rect()};
-    scaledPicture1_ = twipsCanvas(paint1Width_, paint1Height_, kWhite);
-    scaledPicture1_.drawScaled(picture, paint1Rect());
-    offsetX_ = 0;
-    offsetY_ = 0;
-    drawPicture1();
-}
-
-void Anaglyph::takePicture2(const QImage& picture, const QImage& original) {
-    FitPicture2();
-    FillRightChannel();
-    thumbnail2_.picture = picture;
-    paint2Width_ = rightChannel_.width();
-    paint2Height_ = rightChannel_.height();
-    placed2_ = {original, paint2Rect()};
-    drawPicture2(picture);
-}
-
-void Anaglyph::drawPicture2(const QImage& picture) {
-    rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
-    if (keepsViews_) rightView_.drawScaled(picture, paint2Rect(), Combine::And);
-}
-
-void Anaglyph::drawPicture2(const Canvas& picture) {
-    rightChannel_.drawScaled(picture, paint2Rect(), Combine::And);
-    if (keepsViews_) rightView_.drawScaled(picture, paint2Rect(), Combine::And);
+void Anaglyph::drawPicture2() {
+    const QRectF& placement = slot2_.placement();
+    rightChannel_.drawScaled(slot2_.drawn(), placement, Combine::And);
+    if (keepsViews_) rightView_.drawScaled(slot2_.drawn(), placement, Combine::And);
 }
 
 void Anaglyph::FitPicture1() {
-    const SlotFit fit = fitSlot(pictureWidth_, pictureHeight_);
-    thumbnail1_.size = fit.thumbnail;
-    leftChannel_.resize(fit.channel.width(), fit.channel.height());
+    fitPicture(1);
 }
 
 void Anaglyph::FitPicture2() {
-    const SlotFit fit = fitSlot(pictureWidth_, pictureHeight_);
-    thumbnail2_.size = fit.thumbnail;
-    rightChannel_.resize(fit.channel.width(), fit.channel.height());
+    fitPicture(2);
+}
+
+void Anaglyph::fitPicture(int number) {
+    const QSizeF channel = slotNumbered(number).fit();
+    channelOf(number).resize(channel.width(), channel.height());
 }
 
 void Anaglyph::clearSlot1() {
-    FillLeftChannel();
-    thumbnail1_.picture = QImage();
-    placed1_ = PlacedPicture();
-    scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhite);
+    clearSlot(1);
 }
 
 void Anaglyph::clearSlot2() {
-    FillRightChannel();
-    thumbnail2_.picture = QImage();
-    placed2_ = PlacedPicture();
-    holder2_.clear();
-    sourceKind2_ = SourceKind::File;
-    path2_.clear();
+    clearSlot(2);
 }
 
-// --- Colour option -----------------------------------------------------------------------
+void Anaglyph::clearSlot(int number) {
+    number == 1 ? FillLeftChannel() : FillRightChannel();
+    slotNumbered(number).clear();
+    if (number == 1) scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
+}
 
-void Anaglyph::setColorMode(int mode) {
-    if (mode < 0 || mode > 2) return;
-    colorMode_ = mode;
-    if (!methodFitsGlasses(method_, mode)) method_ = ColourMethod::Colour;
+// --- Glasses -----------------------------------------------------------------------------
+
+void Anaglyph::setGlasses(Glasses glasses) {
+    glasses_ = glasses;
+    if (!methodFitsGlasses(method_, glasses)) method_ = ColourMethod::Colour;
 }
 
 bool Anaglyph::setMethod(ColourMethod method) {
-    if (!methodFitsGlasses(method, colorMode())) return false;
+    if (!methodFitsGlasses(method, glasses_)) return false;
     method_ = method;
     return true;
 }
@@ -251,14 +197,14 @@ void Anaglyph::FillLeftChannel() {
     fillWhole(leftChannel_, kLeftFilter);
     if (!keepsViews_) return;
     leftView_.resize(leftChannel_.width(), leftChannel_.height());
-    fillWhole(leftView_, kWhite);
+    fillWhole(leftView_, kWhiteBackground);
 }
 void Anaglyph::FillRightChannel() {
-    fillWhole(rightChannel_, rightFilterColour(colorMode()));
-    rightFilledMode_ = colorMode();
+    fillWhole(rightChannel_, rightFilterColour(glasses_));
+    rightFilledFor_ = glasses_;
     if (!keepsViews_) return;
     rightView_.resize(rightChannel_.width(), rightChannel_.height());
-    fillWhole(rightView_, kWhite);
+    fillWhole(rightView_, kWhiteBackground);
 }
 void Anaglyph::ClearComposite() {
     shown_ = Shown::Plain;
@@ -273,11 +219,7 @@ void Anaglyph::FillSpareRed() {
 
 void Anaglyph::ReconvertPicture2() {
     FillRightChannel();
-    if (sourceKind2_ == SourceKind::Clipboard) {
-        drawPicture2(holder2_);
-        return;
-    }
-    if (!placed2_.isEmpty()) drawPicture2(placed2_.original);
+    if (!slot2_.isEmpty()) drawPicture2();
 }
 
 void Anaglyph::SizeComposite() {
@@ -298,7 +240,7 @@ bool Anaglyph::composeByMethod(MethodPart part) {
     if (method_ == ColourMethod::Colour) return false;
     SizeComposite();
     combineWithMethod(leftView_.raster(), rightView_.raster(), composite_.raster(), method_,
-                      rightFilledMode_, part);
+                      rightFilledFor_, part);
     shown_ = part == MethodPart::Both       ? Shown::Both
              : part == MethodPart::LeftOnly ? Shown::LeftOnly
                                             : Shown::RightOnly;
@@ -334,18 +276,20 @@ void Anaglyph::CompositeRightOnly() {
     shown_ = Shown::RightOnly;
 }
 
-void Anaglyph::convertAndCombine() {
-    ReconvertPicture2();
-    CompositeBoth();
-}
-
-void Anaglyph::convertLeftOnly() {
-    CompositeLeftOnly();
-}
-
-void Anaglyph::convertRightOnly() {
-    ReconvertPicture2();
-    CompositeRightOnly();
+void Anaglyph::convert(Conversion kind) {
+    switch (kind) {
+        case Conversion::Both:
+            ReconvertPicture2();
+            CompositeBoth();
+            return;
+        case Conversion::LeftOnly:
+            CompositeLeftOnly();
+            return;
+        case Conversion::RightOnly:
+            ReconvertPicture2();
+            CompositeRightOnly();
+            return;
+    }
 }
 
 // --- The arrow pad -----------------------------------------------------------------------
@@ -360,7 +304,6 @@ bool Anaglyph::canNudge(ArrowButton button) const {
 
 bool Anaglyph::nudge(ArrowButton button) {
     if (!canNudge(button)) return false;
-    FillLeftChannel();
     if (button == ArrowButton::Zero) {
         offsetX_ = 0;
         offsetY_ = 0;
@@ -369,9 +312,28 @@ bool Anaglyph::nudge(ArrowButton button) {
         offsetX_ += step.dx;
         offsetY_ += step.dy;
     }
+    redrawAtOffsets();
+    return true;
+}
+
+// Every press redraws the whole left channel and composite, so the presses leave what one
+// redraw at the offsets they end at leaves.
+bool Anaglyph::setOffsets(int dx, int dy) {
+    if (!hasPicture1()) return dx == offsetX_ && dy == offsetY_;
+    const int x = padStop(offsetX_, dx, leftChannel_.width());
+    const int y = x == dx ? padStop(offsetY_, dy, leftChannel_.height()) : offsetY_;
+    if (x != offsetX_ || y != offsetY_) {
+        offsetX_ = x;
+        offsetY_ = y;
+        redrawAtOffsets();
+    }
+    return x == dx && y == dy;
+}
+
+void Anaglyph::redrawAtOffsets() {
+    FillLeftChannel();
     drawPicture1();
     CompositeBoth();
-    return true;
 }
 
 void Anaglyph::drawPicture1() {
@@ -384,35 +346,31 @@ void Anaglyph::drawPicture1() {
 // --- Automatic alignment, swap, the eyes' views --------------------------------------------
 
 Anaglyph::AlignOutcome Anaglyph::alignAutomatically() {
-    if (!hasPicture1() || placed2_.isEmpty()) return AlignOutcome::NoPair;
+    if (!hasPicture1() || slot2_.isEmpty()) return AlignOutcome::NoPair;
     // Photograph 2 as the channel holds it (white where it does not reach), unshifted.
-    Canvas picture2 = twipsCanvas(paint2Width_, paint2Height_, kWhite);
-    if (sourceKind2_ == SourceKind::Clipboard)
-        picture2.drawScaled(holder2_, paint2Rect());
-    else
-        picture2.drawScaled(placed2_.original, paint2Rect());
+    const QRectF& placement2 = slot2_.placement();
+    Canvas picture2 = twipsCanvas(placement2.width(), placement2.height(), kWhiteBackground);
+    picture2.drawScaled(slot2_.drawn(), placement2);
     const std::optional<PixelShift> shift =
         estimateShift(scaledPicture1_.raster(), picture2.raster());
     if (!shift) return AlignOutcome::NoAgreement;
     offsetX_ = withinPad(shift->dx * kStep, leftChannel_.width());
     offsetY_ = withinPad(shift->dy * kStep, leftChannel_.height());
-    FillLeftChannel();
-    drawPicture1();
-    CompositeBoth();
+    redrawAtOffsets();
     return AlignOutcome::Aligned;
 }
 
 void Anaglyph::swapPictures() {
-    const QImage picture1 = placed1_.original;
-    const QImage picture2 = placed2_.original;
+    const QImage picture1 = slot1_.placedPicture().original;
+    const QImage picture2 = slot2_.placedPicture().original;
     if (picture2.isNull())
         clearSlot1();
     else
-        loadDecodedPicture1(picture2);
+        loadPicture1(picture2);
     if (picture1.isNull())
         clearSlot2();
     else
-        loadDecodedPicture2(picture1);
+        loadPicture2(picture1);
     offsetX_ = 0;
     offsetY_ = 0;
 }
@@ -439,80 +397,6 @@ bool Anaglyph::CropOutput() {
     output_.copyRect(composite_, QRectF(sourceX, sourceY, outputWidth, outputHeight),
                      QPointF(0.0, 0.0));
     return output_.rasterWidth() > 0 && output_.rasterHeight() > 0;
-}
-
-// --- Full resolution ---------------------------------------------------------------------
-
-int Anaglyph::fullResolutionFactor() const {
-    int factor = -1;  // no photograph yet
-    for (const PlacedPicture* placed : {&placed1_, &placed2_}) {
-        if (placed->isEmpty() || placed->placement.isEmpty()) continue;
-        // Pixels of the original per pixel drawn on screen, each way; a hair of slack so that
-        // an exact multiple computed in floating point is not missed.
-        const double across = placed->original.width() * kTwipsPerPixel / placed->placement.width();
-        const double down = placed->original.height() * kTwipsPerPixel / placed->placement.height();
-        const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
-        factor = factor < 0 ? most : std::min(factor, most);
-    }
-    // The enlarged composite is as large as the larger channel; beyond the ceiling the factor
-    // steps down.
-    const double channelPixels =
-        double(std::max(leftChannel_.rasterWidth(), rightChannel_.rasterWidth())) *
-        std::max(leftChannel_.rasterHeight(), rightChannel_.rasterHeight());
-    while (factor > 1 && channelPixels * factor * factor > kMaxFullResolutionPixels) --factor;
-    return std::max(factor, 1);
-}
-
-Anaglyph Anaglyph::enlarged(int factor) const {
-    Anaglyph copy = *this;
-    copy.enlarge(std::max(factor, 1));
-    return copy;
-}
-
-void Anaglyph::enlarge(int factor) {
-    const QRgb plain = composite_.pixel(0, 0);
-    keepsViews_ = method_ != ColourMethod::Colour;
-    if (!keepsViews_) leftView_ = rightView_ = twipsCanvas(0.0, 0.0, kWhite);
-    for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
-        *canvas =
-            twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
-    // Sized by the composite when a conversion needs them; no raster to fill before that.
-    output_ = twipsCanvas(0.0, 0.0, output_.background());
-    spare_ = twipsCanvas(0.0, 0.0, spare_.background());
-    designWidth_ *= factor;
-    designHeight_ *= factor;
-    paint1Width_ *= factor;
-    paint1Height_ *= factor;
-    paint2Width_ *= factor;
-    paint2Height_ *= factor;
-    offsetX_ *= factor;
-    offsetY_ *= factor;
-    if (!placed1_.isEmpty()) placed1_.placement = paint1Rect();
-    if (!placed2_.isEmpty()) placed2_.placement = paint2Rect();
-
-    scaledPicture1_ = twipsCanvas(paint1Width_, paint1Height_, kWhite);
-    if (hasPicture1()) scaledPicture1_.drawScaled(thumbnail1_.picture, paint1Rect());
-    FillLeftChannel();
-    drawPicture1();
-    const Int16 chosen = colorMode_;
-    colorMode_ = rightFilledMode_;
-    ReconvertPicture2();
-    colorMode_ = chosen;
-
-    switch (shown_) {
-        case Shown::Both:
-            CompositeBoth();
-            break;
-        case Shown::LeftOnly:
-            CompositeLeftOnly();
-            break;
-        case Shown::RightOnly:
-            CompositeRightOnly();
-            break;
-        case Shown::Plain:
-            fillWhole(composite_, plain);
-            break;
-    }
 }
 
 }  // namespace picturecraft::twinlens

@@ -1,18 +1,19 @@
 #pragma once
 
-// Anaglyph: Twinlens's two photograph slots, its channel canvases, the composite and the
-// output, with every operation the window's buttons, menus and arrow pad run. No widgets: the
-// window and the command line drive the same object, so both hand out the same pixels.
+// Anaglyph: Twinlens's two photograph slots (PhotographSlot), its channel canvases, the
+// composite and the output, with every operation the window's buttons, menus and arrow pad
+// run. No widgets and no files: the window and the command line decode the photographs with
+// the one picture reader and drive the same object, so both hand out the same pixels.
 //
 // All canvases work in twips (15 to a pixel) and stack at one place in the window:
 //
 //   Picture1  left channel     photograph 1 AND red                  (r1, 0, 0)
-//   Picture2  right channel    photograph 2 AND the right filter     (0, g2, b2) in mode 0
+//   Picture2  right channel    photograph 2 AND the right filter     (0, g2, b2), red/cyan
 //   Picture3  composite        black XOR left XOR right              (r1, g2, b2)
 //   Picture4  output           the composite cropped to the overlap of the two photographs
 //   Picture6  spare            a full-intensity channel for the single-photograph previews
-//   Picture7  holder 1         photograph 1 as pasted, at its natural size
-//   Picture8  holder 2         photograph 2 as pasted, at its natural size
+//   Picture7  holder 1         photograph 1 as pasted, at its natural size (in slot 1)
+//   Picture8  holder 2         photograph 2 as pasted, at its natural size (in slot 2)
 //
 // Every step is one whole-canvas raster operation (fill, AND, XOR, copy); nothing loops over
 // pixels here. The other colour methods ("方式") take each composite pixel from the two
@@ -21,11 +22,10 @@
 
 #include <QImage>
 #include <QSizeF>
-#include <QString>
 
 #include "canvas.h"
 #include "colourmethods.h"
-#include "numbers.h"
+#include "photographslot.h"
 #include "placedpicture.h"
 
 namespace picturecraft::twinlens {
@@ -33,8 +33,6 @@ namespace picturecraft::twinlens {
 inline constexpr QRgb kLeftFilter = rgb(255, 0, 0);
 inline constexpr QRgb kSpareCyan = rgb(0, 255, 255);
 inline constexpr QRgb kCompositeBlack = rgb(0, 0, 0);
-// The plain background an emptied canvas shows: the button face.
-inline constexpr QRgb kButtonFace = rgb(212, 208, 200);
 
 inline constexpr double kDesignWidth = 9600.0;  // twips: the composite as laid out
 inline constexpr double kDesignHeight = 7200.0;
@@ -44,11 +42,16 @@ inline constexpr int kBigStep = 75;  // twips: a double arrow, five pixels
 // canvases of its size). A 12-megapixel pair makes about 11 million.
 inline constexpr double kMaxFullResolutionPixels = 50e6;
 
-// The right filter colour of a colour option: 0 red/cyan (0, 255, 255), 1 red/blue
-// (0, 0, 255), 2 red/green (0, 255, 0).
-QRgb rightFilterColour(int colorMode);
+// The right filter colour of the glasses: red/cyan (0, 255, 255), red/blue (0, 0, 255),
+// red/green (0, 255, 0).
+QRgb rightFilterColour(Glasses glasses);
 
-enum class SourceKind { File, Clipboard };
+// The three conversion buttons.
+enum class Conversion {
+    Both,       // "変換・合成": ReconvertPicture2, CompositeBoth
+    LeftOnly,   // "絵１のみ変換": CompositeLeftOnly
+    RightOnly,  // "絵２のみ変換": ReconvertPicture2, CompositeRightOnly
+};
 
 // The arrow pad, by the index of its button Command3(i).
 enum class ArrowButton {
@@ -63,69 +66,62 @@ enum class ArrowButton {
     Zero = 8,        // "0"   both offsets 0
 };
 
-// A thumbnail keeps its photograph as it came in and shows it stretched to its size.
-struct Thumbnail {
-    QImage picture;  // null: the thumbnail is empty
-    QSizeF size;     // twips
-};
-
 class Anaglyph {
   public:
-    // The start-up state: colour option 0, the left channel pure red, the right channel cyan,
-    // the composite black at 9600 x 7200 twips, both thumbnails empty, offsets 0.
+    // The start-up state: red/cyan glasses, the left channel pure red, the right channel cyan,
+    // the composite black at 9600 x 7200 twips, both slots empty, offsets 0.
     Anaglyph();
 
     // --- The slots -------------------------------------------------------------------------
-    // A load or paste changes nothing unless it has a picture: an unreadable file or a null
-    // picture returns false and leaves the slot, the channel and the composite as they were.
-    // Once it has one, it empties the channel canvas and the composite (back at the designed
-    // size), fits the slot to the picture's ratio and draws the photograph into its channel.
-    // A new photograph 1 also puts the offsets back to 0, so that the next composite and the
-    // crop of every output agree on where photograph 1 lies.
+    // A load or paste changes nothing unless it has a picture: a null picture returns false
+    // and leaves the slot, the channel and the composite as they were. Once it has one, it
+    // empties the channel canvas and the composite (back at the designed size), fits the slot
+    // to the picture's ratio and draws the photograph into its channel. A new photograph 1
+    // also puts the offsets back to 0, so that the next composite and the crop of every output
+    // agree on where photograph 1 lies.
     // Whatever photograph 2 came from, the slot keeps it as decoded at the load or paste and
     // every later conversion draws that, so a file changed or deleted since, or read from a
     // pipe, cannot take the right eye away. Each slot keeps its photograph whole, as it came
     // in (placedPicture).
-    bool loadPicture1(const QString& path);
-    bool loadPicture2(const QString& path);  // records path2 (for display), sourceKind2 = File
-    // The same for a photograph its caller decoded from a file's bytes (path2 stays empty).
-    bool loadDecodedPicture1(const QImage& picture);
-    bool loadDecodedPicture2(const QImage& picture);  // sourceKind2 = File
-    bool PastePicture1(const QImage& picture);
-    bool PastePicture2(const QImage& picture);  // keeps it in holder 2, sourceKind2 = Clipboard
+    bool loadPicture1(const QImage& picture);  // a photograph decoded from a file
+    bool loadPicture2(const QImage& picture);
+    bool PastePicture1(const QImage& picture);  // keeps it in holder 1
+    bool PastePicture2(const QImage& picture);  // keeps it in holder 2
 
-    // Fits the slot's thumbnail and channel canvas to pictureWidth x pictureHeight.
+    // Fits the slot's thumbnail and channel canvas to its photograph's ratio.
     void FitPicture1();
     void FitPicture2();
 
     // "clear": the channel becomes its plain filter colour and the thumbnail empty; the
-    // composite stays. The slot forgets its photograph (placedPicture is empty); slot 2 also
-    // forgets its source, so a later conversion does not bring the cleared photograph back.
+    // composite stays. The slot forgets its photograph and its source (placedPicture is
+    // empty), so a later conversion does not bring the cleared photograph back.
     void clearSlot1();
     void clearSlot2();
 
-    // --- Colour option ---------------------------------------------------------------------
-    // 0, 1 or 2 (other values are ignored). Redraws nothing: the new colour shows once the
-    // right channel is refilled. Glasses other than red/cyan put the Dubois method back to
-    // Colour.
-    void setColorMode(int mode);
-    int colorMode() const { return colorMode_.value(); }
+    // Slot 1 or 2 (any other number reads slot 2).
+    const PhotographSlot& slot(int number) const { return number == 1 ? slot1_ : slot2_; }
+
+    // --- Glasses ---------------------------------------------------------------------------
+    // Redraws nothing: the new colour shows once the right channel is refilled. Glasses other
+    // than red/cyan put the Dubois method back to Colour.
+    void setGlasses(Glasses glasses);
+    Glasses glasses() const { return glasses_; }
 
     // --- Colour method ---------------------------------------------------------------------
-    // False, changing nothing, for Dubois while the colour option is not red/cyan. Redraws
+    // False, changing nothing, for Dubois while the glasses are not red/cyan. Redraws
     // nothing: the method shows at the next composite (a conversion or an arrow).
     bool setMethod(ColourMethod method);
     ColourMethod method() const { return method_; }
 
     // --- Channel and composite operations (whole canvases) ---------------------------------
     void FillLeftChannel();   // red
-    void FillRightChannel();  // the right filter colour of colorMode
+    void FillRightChannel();  // the right filter colour of the glasses
     void ClearComposite();    // black
     void FillSpareCyan();
     void FillSpareRed();
     // Refills the right channel and draws photograph 2 over it by AND: holder 2 for a pasted
-    // one, the photograph decoded at the load for one from a file. An empty slot leaves the
-    // plain filter colour.
+    // one, the photograph decoded at the load for one from a file (PhotographSlot::drawn). An
+    // empty slot leaves the plain filter colour.
     void ReconvertPicture2();
     // The composite takes the larger width and the larger height of the two channels; the
     // output and spare canvases follow it.
@@ -134,10 +130,8 @@ class Anaglyph {
     void CompositeLeftOnly();   // black XOR left XOR cyan
     void CompositeRightOnly();  // black XOR right XOR red
 
-    // The three conversion buttons.
-    void convertAndCombine();  // "変換・合成": ReconvertPicture2, CompositeBoth
-    void convertLeftOnly();    // "絵１のみ変換": CompositeLeftOnly
-    void convertRightOnly();   // "絵２のみ変換": ReconvertPicture2, CompositeRightOnly
+    // The conversion buttons, by the Conversion each runs.
+    void convert(Conversion kind);
 
     // --- The arrow pad ---------------------------------------------------------------------
     // Redraws photograph 1 at the new offsets over a red left channel and rebuilds the
@@ -148,6 +142,14 @@ class Anaglyph {
     bool nudge(ArrowButton button);
     // Whether a press of `button` would be taken.
     bool canNudge(ArrowButton button) const;
+    // Moves photograph 1 to the offsets (twips, whole steps of 15) as the pad pressed from
+    // where it stands would, leaving the pixels those presses leave: along x, then along y,
+    // double arrows while a double step remains, then single ones. The presses stop at the
+    // first one the pad would refuse (canNudge), so the offsets may stop short of a double
+    // step from the limit, and y is not moved when x stopped short. True when the offsets are
+    // (dx, dy); a value off the whole steps is never reached. When no press is taken nothing
+    // changes.
+    bool setOffsets(int dx, int dy);
 
     // --- Automatic alignment, swap, the eyes' views -----------------------------------------
     enum class AlignOutcome {
@@ -173,7 +175,7 @@ class Anaglyph {
     // (max(offsetX, 0), max(offsetY, 0)). False when the output has no pixel to hand out.
     bool CropOutput();
 
-    // --- Full resolution -------------------------------------------------------------------
+    // --- Full resolution (fullresolution.cpp) ----------------------------------------------
     // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
     // than its own pixels (k times its rectangle on the channel canvas fits within the
     // original's pixels each way). 1 with no photograph or one already enlarged on screen.
@@ -197,41 +199,35 @@ class Anaglyph {
     const Canvas& spare() const { return spare_; }    // Picture6
     const Canvas& leftView() const { return leftView_; }
     const Canvas& rightView() const { return rightView_; }
-    const Canvas& holder1() const { return holder1_; }  // Picture7
-    const Canvas& holder2() const { return holder2_; }  // Picture8
-    const Thumbnail& thumbnail1() const { return thumbnail1_; }
-    const Thumbnail& thumbnail2() const { return thumbnail2_; }
     // Slot 1 or 2 (any other number reads slot 2): the photograph as loaded or pasted, at full
-    // resolution, and where it lies on its channel canvas in twips, at offsets 0: (0, 0,
-    // paint1Width, paint1Height) or (0, 0, paint2Width, paint2Height). Empty while the slot
-    // holds no photograph: at start-up and after a clear.
-    const PlacedPicture& placedPicture(int slot) const { return slot == 1 ? placed1_ : placed2_; }
-    bool hasPicture1() const { return !thumbnail1_.picture.isNull(); }
+    // resolution, and where it lies on its channel canvas in twips, at offsets 0. Empty while
+    // the slot holds no photograph: at start-up and after a clear.
+    const PlacedPicture& placedPicture(int number) const { return slot(number).placedPicture(); }
+    bool hasPicture1() const { return !slot1_.isEmpty(); }
 
     int offsetX() const { return offsetX_; }
     int offsetY() const { return offsetY_; }
     double designWidth() const { return designWidth_; }
     double designHeight() const { return designHeight_; }
-    QSizeF paint1Size() const { return {paint1Width_, paint1Height_}; }
-    QSizeF paint2Size() const { return {paint2Width_, paint2Height_}; }
-    SourceKind sourceKind2() const { return sourceKind2_; }
-    const QString& path2() const { return path2_; }
 
   private:
+    PhotographSlot& slotNumbered(int number) { return number == 1 ? slot1_ : slot2_; }
+    Canvas& channelOf(int number) { return number == 1 ? leftChannel_ : rightChannel_; }
+    // Load and paste of either slot: the slot takes the picture, then its channel is emptied,
+    // fitted, filled and drawn.
+    bool takePicture(int number, const QImage& picture, SourceKind source);
     void emptyForNewPicture(Canvas& channel);
-    // `picture` is what the slot draws and shows (holder 1 or 2 for a pasted one), `original`
-    // the picture as it came in.
-    void takePicture1(const QImage& picture, const QImage& original);
-    void takePicture2(const QImage& picture, const QImage& original);
+    void fitPicture(int number);
+    void clearSlot(int number);
     void drawPicture1();
+    // Photograph 1 again at the offsets over a red left channel, and the composite made again
+    // from both channels, as an arrow makes it.
+    void redrawAtOffsets();
     void xorOntoComposite(const Canvas& source);
     // The composite of the chosen method other than Colour; true when it made it.
     bool composeByMethod(MethodPart part);
     // Photograph 2 as the right channel draws it.
-    void drawPicture2(const QImage& picture);
-    void drawPicture2(const Canvas& picture);
-    QRectF paint1Rect() const { return {0.0, 0.0, paint1Width_, paint1Height_}; }
-    QRectF paint2Rect() const { return {0.0, 0.0, paint2Width_, paint2Height_}; }
+    void drawPicture2();
     void enlarge(int factor);
 
     // What the composite shows, so that an enlarged copy can make it again.
@@ -242,34 +238,21 @@ class Anaglyph {
     Canvas composite_;     // Picture3
     Canvas output_;        // Picture4
     Canvas spare_;         // Picture6
-    Canvas holder1_;       // Picture7
-    Canvas holder2_;       // Picture8
     Canvas leftView_;      // photograph 1 AND white, at the offsets, the left channel's size
     Canvas rightView_;     // photograph 2 AND white, the right channel's size
-    // Photograph 1 scaled once to paint1Width x paint1Height on white (AND's identity), so
-    // that a press costs an unscaled AND. Gives the pixels of a scaled draw at the offsets,
-    // which are whole pixels.
+    // Photograph 1 scaled once to its placement on white (AND's identity), so that a press
+    // costs an unscaled AND. Gives the pixels of a scaled draw at the offsets, which are whole
+    // pixels.
     Canvas scaledPicture1_;
-    Thumbnail thumbnail1_;
-    Thumbnail thumbnail2_;
-    // Each photograph as it came in and the rectangle it was drawn into on its channel canvas
-    // (unshifted: the arrow pad's offsets are kept apart). Photograph 2's original is also what
-    // a conversion redraws when it came from a file.
-    PlacedPicture placed1_;
-    PlacedPicture placed2_;
+    // Each photograph, its placement (unshifted: the arrow pad's offsets are kept apart), its
+    // thumbnail and its holder.
+    PhotographSlot slot1_{375.0};
+    PhotographSlot slot2_{255.0};
 
     double designWidth_ = 0.0;
     double designHeight_ = 0.0;
-    double pictureWidth_ = 0.0;
-    double pictureHeight_ = 0.0;
-    double paint1Width_ = 0.0;
-    double paint1Height_ = 0.0;
-    double paint2Width_ = 0.0;
-    double paint2Height_ = 0.0;
-    SourceKind sourceKind2_ = SourceKind::File;
-    QString path2_;
-    Int16 colorMode_ = 0;
-    int rightFilledMode_ = 0;  // the colour option the right channel was last filled with
+    Glasses glasses_ = Glasses::RedCyan;
+    Glasses rightFilledFor_ = Glasses::RedCyan;  // the glasses the right channel was filled for
     ColourMethod method_ = ColourMethod::Colour;
     Shown shown_ = Shown::Plain;
     // The eyes' views are kept up to date; an enlarged copy made for output whose method

@@ -2,31 +2,31 @@
 
 // AnaglyphJob: Twinlens's workflow without a window, on photographs already decoded.
 //
-// It does what a person would do in a freshly started window: choose the colour option and
-// the method, open the left photograph as photograph 1 and the right one as photograph 2,
-// press "入れかえ" if asked, press "自動" or the arrow pad until the offsets are the shift, press
-// "変換・合成" ("絵１のみ変換" for LeftOnly, "絵２のみ変換" for RightOnly) and crop the output as
-// "保存" does. The same Anaglyph runs both, so the picture is the window's, pixel for pixel.
+// It does what a person would do in a freshly started window: choose the glasses and the
+// method, open the left photograph as photograph 1 and the right one as photograph 2, press
+// "入れかえ" if asked, press "自動" or move photograph 1 by the shift as the arrow pad would
+// (Anaglyph::setOffsets), press "変換・合成" ("絵１のみ変換" for LeftOnly, "絵２のみ変換" for
+// RightOnly) and crop the output as "保存" does. The same Anaglyph runs both, so the picture is
+// the window's, pixel for pixel.
 
 #include <variant>
 
 #include <QImage>
 #include <QSizeF>
 
+#include "anaglyph.h"
 #include "colourmethods.h"
 
 namespace picturecraft::twinlens {
 
-enum class Conversion { Both, LeftOnly, RightOnly };
-
 struct AnaglyphJob {
-    QImage left;        // photograph 1
-    QImage right;       // photograph 2; a null picture: none
-    int colorMode = 0;  // cyan 0, blue 1, green 2
-    int shiftX = 0;     // offsets of photograph 1, twips, multiples of 15; positive right, down
+    QImage left;   // photograph 1
+    QImage right;  // photograph 2; a null picture: none
+    Glasses glasses = Glasses::RedCyan;
+    int shiftX = 0;  // offsets of photograph 1, twips, multiples of 15; positive right, down
     int shiftY = 0;
     Conversion conversion = Conversion::Both;
-    ColourMethod method = ColourMethod::Colour;  // Dubois needs colorMode 0
+    ColourMethod method = ColourMethod::Colour;  // Dubois needs red/cyan glasses
     bool swap = false;                           // "入れかえ" right after loading
     bool alignAuto = false;                      // "自動" instead of the shift
     // The output at full resolution (Anaglyph::enlarged by fullResolutionFactor) instead of
@@ -46,7 +46,7 @@ struct AnaglyphJobError {
 };
 
 // The cropped output, as "保存" writes it, or why there is none.
-std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job);
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job);
 
 // The offsets a job's output was made at, twips.
 struct AnaglyphJobShift {
@@ -55,7 +55,7 @@ struct AnaglyphJobShift {
 };
 
 // The same, also telling the offsets it used (those "自動" chose, with alignAuto).
-std::variant<QImage, AnaglyphJobError> RunAnaglyphJob(const AnaglyphJob& job,
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
                                                       AnaglyphJobShift& shift);
 
 }  // namespace picturecraft::twinlens

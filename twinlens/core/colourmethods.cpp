@@ -15,15 +15,16 @@ constexpr QRgb kBlackPixel = 0xFF000000u;
 constexpr QRgb kRedMask = 0x00FF0000u;
 
 // The components a filter passes, as a mask of the pixel: cyan G and B, blue B, green G.
-QRgb keptMask(int colorMode) {
-    switch (colorMode) {
-        case 1:
+QRgb keptMask(Glasses glasses) {
+    switch (glasses) {
+        case Glasses::RedBlue:
             return 0x000000FFu;
-        case 2:
+        case Glasses::RedGreen:
             return 0x0000FF00u;
-        default:
-            return 0x0000FFFFu;
+        case Glasses::RedCyan:
+            break;
     }
+    return 0x0000FFFFu;
 }
 
 QRgb greyIn(int level, QRgb mask) {
@@ -167,16 +168,16 @@ void combineRows(const QImage& left, const QImage& right, QImage& out, QRgb mask
 
 }  // namespace
 
-bool methodFitsGlasses(ColourMethod method, int colorMode) {
-    return method != ColourMethod::Dubois || colorMode == 0;
+bool methodFitsGlasses(ColourMethod method, Glasses glasses) {
+    return method != ColourMethod::Dubois || glasses == Glasses::RedCyan;
 }
 
 int lumaOf(QRgb pixel) {
     return lumaTables()(pixel);
 }
 
-QRgb methodPixel(ColourMethod method, int colorMode, QRgb left, QRgb right) {
-    const QRgb mask = keptMask(colorMode);
+QRgb methodPixel(ColourMethod method, Glasses glasses, QRgb left, QRgb right) {
+    const QRgb mask = keptMask(glasses);
     switch (method) {
         case ColourMethod::HalfColour:
             return purePixel<ColourMethod::HalfColour>(lumaTables(), mask, left, right);
@@ -191,8 +192,8 @@ QRgb methodPixel(ColourMethod method, int colorMode, QRgb left, QRgb right) {
 }
 
 void combineWithMethod(const QImage& left, const QImage& right, QImage& out, ColourMethod method,
-                       int colorMode, MethodPart part) {
-    const QRgb mask = keptMask(colorMode);
+                       Glasses glasses, MethodPart part) {
+    const QRgb mask = keptMask(glasses);
     switch (method) {
         case ColourMethod::HalfColour:
             return combineRows<ColourMethod::HalfColour>(left, right, out, mask, part);

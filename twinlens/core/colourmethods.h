@@ -16,6 +16,14 @@
 
 namespace picturecraft::twinlens {
 
+// The glasses a composite is made for: the left filter is always red; the right one passes
+// cyan (green and blue), blue or green. The values are the settings frame's options.
+enum class Glasses {
+    RedCyan = 0,   // "赤・水"
+    RedBlue = 1,   // "赤・青"
+    RedGreen = 2,  // "赤・緑"
+};
+
 enum class ColourMethod {
     Colour = 0,      // "そのまま"
     HalfColour = 1,  // "ハーフカラー"
@@ -27,21 +35,21 @@ enum class ColourMethod {
 // through its filter (the previews "絵１のみ変換" and "絵２のみ変換").
 enum class MethodPart { Both, LeftOnly, RightOnly };
 
-// Whether the method can be used with the glasses of a colour option (0 cyan, 1 blue,
-// 2 green): Dubois's matrices are made for red/cyan glasses.
-bool methodFitsGlasses(ColourMethod method, int colorMode);
+// Whether the method can be used with the glasses: Dubois's matrices are made for red/cyan
+// glasses.
+bool methodFitsGlasses(ColourMethod method, Glasses glasses);
 
 // Y of a pixel, rounded to nearest (ties up).
 int lumaOf(QRgb pixel);
 
-// One composite pixel. colorMode chooses the kept components (it is ignored by Dubois).
-QRgb methodPixel(ColourMethod method, int colorMode, QRgb left, QRgb right);
+// One composite pixel. The glasses choose the kept components (Dubois ignores them).
+QRgb methodPixel(ColourMethod method, Glasses glasses, QRgb left, QRgb right);
 
 // Fills every pixel of `out` from the pixel at the same place of `left` and `right`, which may
 // be of any size (a pixel missing from one counts as black). For LeftOnly the right pixel is
 // white, seen through a cyan filter by the three pure methods; for RightOnly the left one is
 // white.
 void combineWithMethod(const QImage& left, const QImage& right, QImage& out, ColourMethod method,
-                       int colorMode, MethodPart part);
+                       Glasses glasses, MethodPart part);
 
 }  // namespace picturecraft::twinlens

@@ -21,7 +21,7 @@
 #include "colouredbutton.h"
 #include "droppedpictures.h"
 #include "filebytes.h"
-#include "fullresolution.h"
+#include "pictureencoding.h"
 #include "picturefile.h"
 #include "standarddialog.h"
 #include "stereofile.h"
@@ -119,9 +119,6 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     setCentralWidget(client);
     openDialog1_ = new StandardDialog(QStringLiteral("CommonDialog1"), platform_, this);
     openDialog2_ = new StandardDialog(QStringLiteral("CommonDialog2"), platform_, this);
-    // The save and printer dialogs of the outputs, shown by the sheet output.
-    saveDialog_ = new StandardDialog(QStringLiteral("CommonDialog3"), platform_, this);
-    printerDialog_ = new StandardDialog(QStringLiteral("CommonDialog4"), platform_, this);
     buildControls(client);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -226,9 +223,9 @@ void MainWindow::buildConversionControls(QWidget* client) {
         {"Command2(2)", "clear", twipsRect(11640, 120, 615, 495), 0xFFC0FF},
     };
     const std::function<void()> actions[] = {
-        [this] { runAndShow([this] { anaglyph_.convertLeftOnly(); }); },
-        [this] { runAndShow([this] { anaglyph_.convertRightOnly(); }); },
-        [this] { runAndShow([this] { anaglyph_.convertAndCombine(); }); },
+        [this] { runAndShow([this] { anaglyph_.convert(Conversion::LeftOnly); }); },
+        [this] { runAndShow([this] { anaglyph_.convert(Conversion::RightOnly); }); },
+        [this] { runAndShow([this] { anaglyph_.convert(Conversion::Both); }); },
         [this] { runAndShow([this] { anaglyph_.ClearComposite(); }); }};
     for (int i = 0; i < 4; ++i)
         connect(makeButton(client, buttons[i]), &QPushButton::clicked, this, actions[i]);
@@ -280,7 +277,7 @@ void MainWindow::buildSettingsFrame(QWidget* client) {
         colourOptions_->addButton(option, i);
     }
     connect(colourOptions_, &QButtonGroup::idClicked, this, [this](int i) {
-        anaglyph_.setColorMode(i);
+        anaglyph_.setGlasses(static_cast<Glasses>(i));
         showMethodAvailability();
     });
     colourOptions_->button(0)->setChecked(true);
@@ -341,7 +338,7 @@ void MainWindow::buildPairButtons(QWidget* client) {
 
 void MainWindow::showMethodAvailability() {
     QAbstractButton* dubois = methodOptions_->button(static_cast<int>(ColourMethod::Dubois));
-    const bool fits = methodFitsGlasses(ColourMethod::Dubois, anaglyph_.colorMode());
+    const bool fits = methodFitsGlasses(ColourMethod::Dubois, anaglyph_.glasses());
     dubois->setEnabled(fits);
     dubois->setToolTip(fits ? QString() : QStringLiteral("デュボアは赤・水のめがねだけに使えます"));
     methodOptions_->button(static_cast<int>(anaglyph_.method()))->setChecked(true);
@@ -408,32 +405,32 @@ void MainWindow::loadPicture(int slot, const QString& path) {
         loadStereoPair(path);
         return;
     }
-    bool loaded = false;
-    runAndShow(
-        [&] { loaded = slot == 1 ? anaglyph_.loadPicture1(path) : anaglyph_.loadPicture2(path); });
-    if (!loaded) reportFailedOpen(path);
+    const PictureRead read = readPictureFile(path);
+    if (!read.ok()) {
+        sheetout::showOpenFailed(platform_, sheetOutput_.profile(), read.problem, path, this);
+        return;
+    }
+    runAndShow([&] {
+        if (slot == 1) anaglyph_.loadPicture1(read.picture);
+        if (slot == 2) anaglyph_.loadPicture2(read.picture);
+    });
 }
 
 void MainWindow::loadStereoPair(const QString& path) {
     const StereoRead read = readStereoFile(path);
+    if (read.singleView) {
+        platform_.showMessage(kSingleViewLead + QFileInfo(path).fileName(),
+                              sheetOutput_.profile().programName, MessageButtons::Ok, this);
+        return;
+    }
     if (!read.ok()) {
-        const QString text =
-            read.singleView ? kSingleViewLead + QFileInfo(path).fileName()
-                            : sheetout::openFailedText(sheetOutput_.profile(), read.problem, path);
-        platform_.showMessage(text, sheetOutput_.profile().programName, MessageButtons::Ok, this);
+        sheetout::showOpenFailed(platform_, sheetOutput_.profile(), read.problem, path, this);
         return;
     }
     runAndShow([&] {
-        anaglyph_.loadDecodedPicture1(read.left);
-        anaglyph_.loadDecodedPicture2(read.right);
+        anaglyph_.loadPicture1(read.left);
+        anaglyph_.loadPicture2(read.right);
     });
-}
-
-void MainWindow::reportFailedOpen(const QString& path) {
-    // The slot refused the file; reading it again tells why.
-    const PictureProblem problem = readPictureFile(path).problem;
-    platform_.showMessage(sheetout::openFailedText(sheetOutput_.profile(), problem, path),
-                          sheetOutput_.profile().programName, MessageButtons::Ok, this);
 }
 
 void MainWindow::PastePicture1() {
@@ -544,7 +541,7 @@ void MainWindow::alignAutomatically() {
 void MainWindow::swapPictures() {
     runAndShow([this] {
         anaglyph_.swapPictures();
-        anaglyph_.convertAndCombine();
+        anaglyph_.convert(Conversion::Both);
     });
 }
 
@@ -572,7 +569,8 @@ void MainWindow::showState() {
     composite_->syncSize();
     if (wiggleView_ && wiggleView_->isVisible()) showWiggleFrame();
     const std::pair<ThumbnailView*, const Thumbnail*> views[] = {
-        {thumbnail1_, &anaglyph_.thumbnail1()}, {thumbnail2_, &anaglyph_.thumbnail2()}};
+        {thumbnail1_, &anaglyph_.slot(1).thumbnail()},
+        {thumbnail2_, &anaglyph_.slot(2).thumbnail()}};
     for (const auto& [view, thumbnail] : views) {
         if (view->picture().cacheKey() != thumbnail->picture.cacheKey() ||
             view->picture().isNull() != thumbnail->picture.isNull())

@@ -4,7 +4,7 @@
 //
 //   slot 1: read, clear, label, thumbnail 1      conversion buttons along the top
 //   arrow pad (nine buttons)                     label and composite Picture3 (640 x 480)
-//   slot 2: read, clear, label, thumbnail 2      settings frame (colour option) at the right,
+//   slot 2: read, clear, label, thumbnail 2      settings frame (the glasses) at the right,
 //   "自動" and "入れかえ" under the arrow pad     the method frame and "ゆらゆら" under it
 //
 // The window owns the workflow: its handlers ask the Platform for files, the clipboard and
@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow {
     void buildSettingsFrame(QWidget* client);
     void buildMethodFrame(QWidget* client);
     void buildPairButtons(QWidget* client);
-    // The method options follow the colour option: Dubois is for red/cyan glasses only.
+    // The method options follow the glasses: Dubois is for red/cyan glasses only.
     void showMethodAvailability();
     void showWiggleFrame();
     void buildMenus();
@@ -102,9 +102,10 @@ class MainWindow : public QMainWindow {
     // The open dialog, then the chosen file into the slot (1 or 2). A file that cannot be read
     // leaves the slot as it was and says so in a message box.
     void openPicture(int slot);
-    // The file into the slot (1 or 2), as the open dialog's choice goes. A stereo-camera file
-    // (.mpo, .jps) fills both slots, its left view slot 1; one that cannot be split leaves
-    // both slots as they were and says why.
+    // The file into the slot (1 or 2), as the open dialog's choice goes: read once by the
+    // picture reader, which also tells why a file cannot be read (the slot then stays as it
+    // was). A stereo-camera file (.mpo, .jps) fills both slots, its left view slot 1; one that
+    // cannot be split leaves both slots as they were and says why.
     void loadPicture(int slot, const QString& path);
     void loadStereoPair(const QString& path);
     // The files into slot 1 then slot 2 (beyond two are left out); a stereo file first fills
@@ -116,7 +117,6 @@ class MainWindow : public QMainWindow {
     // slot; on the rest of the window, the files fill slot 1 then slot 2, a picture slot 1.
     void acceptSlotDrops(QWidget& target, int slot);
     void dropOnWindow(const DroppedPictures& dropped);
-    void reportFailedOpen(const QString& path);
     // Crops the output and makes it again at full resolution into fullPicture_; false when
     // there is nothing to hand out.
     bool makeFullResolution();
@@ -141,10 +141,8 @@ class MainWindow : public QMainWindow {
     CanvasView* wiggleView_ = nullptr;       // Picture9, over Picture3
     std::unique_ptr<Timer> wiggleTimer_;
     int wiggleEye_ = 1;
-    StandardDialog* openDialog1_ = nullptr;    // CommonDialog1
-    StandardDialog* openDialog2_ = nullptr;    // CommonDialog2
-    StandardDialog* saveDialog_ = nullptr;     // CommonDialog3
-    StandardDialog* printerDialog_ = nullptr;  // CommonDialog4
+    StandardDialog* openDialog1_ = nullptr;  // CommonDialog1
+    StandardDialog* openDialog2_ = nullptr;  // CommonDialog2
 
   public:
     // The files named at start-up, as if opened through the read buttons: the first into the

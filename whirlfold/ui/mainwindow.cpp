@@ -215,8 +215,7 @@ void MainWindow::OpenPictureFile() {
 void MainWindow::LoadPictureFile() {
     const PictureRead read = readPictureFile(pictureFile_);
     if (!read.ok()) {
-        platform_.showMessage(sheetout::openFailedText(sheetProfile(), read.problem, pictureFile_),
-                              sheetProfile().programName, MessageButtons::Ok, this);
+        sheetout::showOpenFailed(platform_, sheetProfile(), read.problem, pictureFile_, this);
         return;
     }
     const bool filled = slots_.FillSlot(

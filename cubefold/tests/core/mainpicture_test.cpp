@@ -1,6 +1,5 @@
 // MainPicture: the main canvas's pixels and the original they were drawn from, kept together.
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "casename.h"
 #include "codedpicture.h"
 #include "mainpicture.h"
+#include "picturefile.h"
 #include "pixels.h"
 
 using namespace picturecraft;
@@ -107,31 +107,15 @@ TEST(MainPicture, ANewPictureReplacesTheOriginal) {
     EXPECT_EQ(slot.placedPicture().placement, QRectF(0, 0, 30, 60));
 }
 
-TEST(MainPicture, AnUndecodableFileLeavesTheCanvasWhiteAndTheSlotEmpty) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("broken.bmp"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("BM not really a bitmap");
-    file.close();
-
-    MainPicture slot;
-    slot.draw(solidPicture(50, 50, kRed));
-    EXPECT_FALSE(slot.load(path));
-    EXPECT_EQ(countPixels(slot.canvas(), kWhite), 1013 * 717);
-    EXPECT_TRUE(slot.placedPicture().isEmpty());
-
-    slot.draw(solidPicture(50, 50, kRed));
-    EXPECT_FALSE(slot.load(dir.filePath(QStringLiteral("missing.jpg"))));
-    EXPECT_TRUE(slot.placedPicture().isEmpty());
-}
-
-TEST(MainPicture, DecodesAndFitsAFile) {
+// A file goes in as the window loads it: decoded by the picture reader, then drawn.
+TEST(MainPicture, DrawsAPictureReadFromAFileFitted) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("red.png"));
     ASSERT_TRUE(solidPicture(500, 500, kRed).save(path));
+    const PictureRead read = readPictureFile(path);
+    ASSERT_TRUE(read.ok());
     MainPicture slot;
-    ASSERT_TRUE(slot.load(path));
+    slot.draw(read.picture);
     const Canvas& mainCanvas = slot.canvas();
     EXPECT_EQ(mainCanvas.pixel(147, 300), kWhite);
     EXPECT_EQ(mainCanvas.pixel(148, 300), kRed);
@@ -144,8 +128,10 @@ TEST(MainPicture, AFileKeepsItsDecodedPictureAndPlace) {
     const QString path = dir.filePath(QStringLiteral("coded.png"));
     const QImage picture = codedPicture(64, 48);
     ASSERT_TRUE(picture.save(path));
+    const PictureRead read = readPictureFile(path);
+    ASSERT_TRUE(read.ok());
     MainPicture slot;
-    ASSERT_TRUE(slot.load(path, FitMode::None));
+    slot.draw(read.picture, FitMode::None);
     EXPECT_EQ(decoded(slot.placedPicture().original), picture);
     EXPECT_EQ(slot.placedPicture().placement, QRectF(0, 0, 64, 48));
 }

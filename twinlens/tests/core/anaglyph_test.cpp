@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "anaglyph.h"
-#include "anaglyphjob.h"
 #include "casename.h"
 #include "picturefile.h"
 #include "pictures.h"
@@ -38,13 +38,19 @@ void press(Anaglyph& anaglyph, std::initializer_list<ArrowButton> buttons) {
     for (ArrowButton button : buttons) anaglyph.nudge(button);
 }
 
+// A photograph file as the window reads it: through the picture reader, which hands out a
+// null picture for a file it cannot read.
+QImage readPhotograph(const QString& path) {
+    return readPictureFile(path).picture;
+}
+
 }  // namespace
 
 // --- Start-up and the slots ---------------------------------------------------------------
 
 TEST(TwinlensStartUp, ChannelsAreFilledAndTheCompositeIsBlack) {
     const Anaglyph anaglyph;
-    EXPECT_EQ(anaglyph.colorMode(), 0);
+    EXPECT_EQ(anaglyph.glasses(), Glasses::RedCyan);
     EXPECT_EQ(anaglyph.composite().width(), 9600);
     EXPECT_EQ(anaglyph.composite().height(), 7200);
     EXPECT_EQ(anaglyph.designWidth(), 9600);
@@ -52,13 +58,13 @@ TEST(TwinlensStartUp, ChannelsAreFilledAndTheCompositeIsBlack) {
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 0, 0)));
     EXPECT_TRUE(allPixels(anaglyph.leftChannel(), rgb(255, 0, 0)));
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
-    EXPECT_TRUE(anaglyph.thumbnail1().picture.isNull());
-    EXPECT_TRUE(anaglyph.thumbnail2().picture.isNull());
+    EXPECT_TRUE(anaglyph.slot(1).thumbnail().picture.isNull());
+    EXPECT_TRUE(anaglyph.slot(2).thumbnail().picture.isNull());
 }
 
 TEST(TwinlensStartUp, ConvertingWithNoPhotographGivesAWhiteDesignSizedComposite) {
     Anaglyph anaglyph;
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_EQ(anaglyph.composite().width(), 9600);
     EXPECT_EQ(anaglyph.composite().height(), 7200);
     EXPECT_TRUE(allPixels(anaglyph.composite(), kWhite));
@@ -68,14 +74,14 @@ TEST(TwinlensSlots, PastingFitsTheSlotToThePastedPicture) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(40, 30, kPhoto1));
     anaglyph.PastePicture2(solidPicture(30, 30, kPhoto2));
-    EXPECT_EQ(anaglyph.holder2().width(), 450);
-    EXPECT_EQ(anaglyph.holder2().height(), 450);
+    EXPECT_EQ(anaglyph.slot(2).holder().width(), 450);
+    EXPECT_EQ(anaglyph.slot(2).holder().height(), 450);
     EXPECT_EQ(anaglyph.rightChannel().width(), 7200);
     EXPECT_EQ(anaglyph.rightChannel().height(), 7200);
-    EXPECT_EQ(anaglyph.thumbnail2().size, QSizeF(1920, 1920));
-    EXPECT_EQ(anaglyph.paint2Size(), QSizeF(7200, 7200));
-    EXPECT_EQ(anaglyph.paint1Size(), QSizeF(9600, 7200));
-    EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::Clipboard);
+    EXPECT_EQ(anaglyph.slot(2).thumbnail().size, QSizeF(1920, 1920));
+    EXPECT_EQ(anaglyph.placedPicture(2).placement.size(), QSizeF(7200, 7200));
+    EXPECT_EQ(anaglyph.placedPicture(1).placement.size(), QSizeF(9600, 7200));
+    EXPECT_EQ(anaglyph.slot(2).source(), SourceKind::Clipboard);
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 0xB8, 0xE1)));
     EXPECT_TRUE(allPixels(anaglyph.leftChannel(), rgb(0x9A, 0, 0)));
 }
@@ -84,7 +90,7 @@ TEST(TwinlensSlots, ALoadEmptiesTheCompositeAtItsDesignedSize) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 4, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 4, kPhoto2));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     ASSERT_EQ(anaglyph.composite().width(), 7200);
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     EXPECT_EQ(anaglyph.composite().width(), 9600);
@@ -104,18 +110,18 @@ class TwinlensFailedLoadTest : public ::testing::Test {
         file.close();
         anaglyph.PastePicture1(noisePicture(8, 6));
         anaglyph.PastePicture2(solidPicture(8, 6, kPhoto2));
-        anaglyph.convertAndCombine();
+        anaglyph.convert(Conversion::Both);
         composite = anaglyph.composite().picture();
         left = anaglyph.leftChannel().picture();
         right = anaglyph.rightChannel().picture();
-        thumbnail1 = anaglyph.thumbnail1().picture;
+        thumbnail1 = anaglyph.slot(1).thumbnail().picture;
     }
     void expectUnchanged() const {
         EXPECT_TRUE(samePixels(anaglyph.composite().picture(), composite));
         EXPECT_TRUE(samePixels(anaglyph.leftChannel().picture(), left));
         EXPECT_TRUE(samePixels(anaglyph.rightChannel().picture(), right));
-        EXPECT_EQ(anaglyph.thumbnail1().picture, thumbnail1);
-        EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::Clipboard);
+        EXPECT_EQ(anaglyph.slot(1).thumbnail().picture, thumbnail1);
+        EXPECT_EQ(anaglyph.slot(2).source(), SourceKind::Clipboard);
     }
     QTemporaryDir folder;
     QString notAPicture;
@@ -124,14 +130,15 @@ class TwinlensFailedLoadTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensFailedLoadTest, AMissingFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.loadPicture1(folder.filePath(QStringLiteral("missing.jpg"))));
-    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    const QImage missing = readPhotograph(folder.filePath(QStringLiteral("missing.jpg")));
+    EXPECT_FALSE(anaglyph.loadPicture1(missing));
+    EXPECT_FALSE(anaglyph.loadPicture2(missing));
     expectUnchanged();
 }
 
 TEST_F(TwinlensFailedLoadTest, AnUndecodableFileChangesNothing) {
-    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
-    EXPECT_FALSE(anaglyph.loadPicture2(notAPicture));
+    EXPECT_FALSE(anaglyph.loadPicture1(readPhotograph(notAPicture)));
+    EXPECT_FALSE(anaglyph.loadPicture2(readPhotograph(notAPicture)));
     expectUnchanged();
 }
 
@@ -142,18 +149,19 @@ TEST_F(TwinlensFailedLoadTest, AnEmptyClipboardChangesNothing) {
 }
 
 TEST_F(TwinlensFailedLoadTest, ANullDecodedPictureChangesNothing) {
-    EXPECT_FALSE(anaglyph.loadDecodedPicture1(QImage()));
-    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
+    EXPECT_FALSE(anaglyph.loadPicture1(QImage()));
+    EXPECT_FALSE(anaglyph.loadPicture2(QImage()));
     expectUnchanged();
 }
 
 TEST_F(TwinlensFailedLoadTest, AFailedFillKeepsTheSlotsPhotographs) {
     const PlacedPicture before1 = anaglyph.placedPicture(1);
     const PlacedPicture before2 = anaglyph.placedPicture(2);
-    EXPECT_FALSE(anaglyph.loadPicture1(notAPicture));
-    EXPECT_FALSE(anaglyph.loadPicture2(folder.filePath(QStringLiteral("missing.jpg"))));
+    EXPECT_FALSE(anaglyph.loadPicture1(readPhotograph(notAPicture)));
+    EXPECT_FALSE(
+        anaglyph.loadPicture2(readPhotograph(folder.filePath(QStringLiteral("missing.jpg")))));
     EXPECT_FALSE(anaglyph.PastePicture1(QImage()));
-    EXPECT_FALSE(anaglyph.loadDecodedPicture2(QImage()));
+    EXPECT_FALSE(anaglyph.loadPicture2(QImage()));
     EXPECT_EQ(anaglyph.placedPicture(1).original, before1.original);
     EXPECT_EQ(anaglyph.placedPicture(1).placement, before1.placement);
     EXPECT_EQ(anaglyph.placedPicture(2).original, before2.original);
@@ -202,14 +210,16 @@ class TwinlensPlacedPictureTest : public ::testing::TestWithParam<PlacedCase> {
     QImage fill(const PlacedCase& c, const QImage& picture) {
         const QString path = folder.filePath(QStringLiteral("photograph.bmp"));
         switch (c.fill) {
-            case Fill::File:
+            case Fill::File: {
                 EXPECT_TRUE(writePicture(picture, path));
-                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadPicture1(path)
-                                        : anaglyph.loadPicture2(path));
-                return *decodePictureFile(path);
+                const QImage read = readPhotograph(path);
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadPicture1(read)
+                                        : anaglyph.loadPicture2(read));
+                return read;
+            }
             case Fill::Decoded:
-                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadDecodedPicture1(picture)
-                                        : anaglyph.loadDecodedPicture2(picture));
+                EXPECT_TRUE(c.slot == 1 ? anaglyph.loadPicture1(picture)
+                                        : anaglyph.loadPicture2(picture));
                 return picture;
             case Fill::Clipboard:
                 EXPECT_TRUE(c.slot == 1 ? anaglyph.PastePicture1(picture)
@@ -303,11 +313,10 @@ class TwinlensSourceTest : public ::testing::Test {
 };
 
 TEST_F(TwinlensSourceTest, AConversionRedrawsPhotograph2WithTheCurrentColours) {
-    ASSERT_TRUE(anaglyph.loadPicture2(path));
-    EXPECT_EQ(anaglyph.path2(), path);
-    EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
-    anaglyph.setColorMode(1);
-    anaglyph.convertAndCombine();
+    ASSERT_TRUE(anaglyph.loadPicture2(readPhotograph(path)));
+    EXPECT_EQ(anaglyph.slot(2).source(), SourceKind::File);
+    anaglyph.setGlasses(Glasses::RedBlue);
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 0, 0xE1)));
 }
 
@@ -324,19 +333,19 @@ class TwinlensFileChangeTest : public TwinlensSourceTest,
 TEST_P(TwinlensFileChangeTest, AConversionKeepsPhotograph2AsLoaded) {
     ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
     anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.loadPicture2(path));
-    anaglyph.convertAndCombine();
+    ASSERT_TRUE(anaglyph.loadPicture2(readPhotograph(path)));
+    anaglyph.convert(Conversion::Both);
     const QImage composite = anaglyph.composite().picture();
     const QImage preview = [&] {
         Anaglyph copy = anaglyph;
-        copy.convertRightOnly();
+        copy.convert(Conversion::RightOnly);
         return copy.composite().picture();
     }();
 
     ASSERT_TRUE(GetParam().change(path));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), composite));
-    anaglyph.convertRightOnly();
+    anaglyph.convert(Conversion::RightOnly);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), preview));
 }
 
@@ -356,37 +365,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     ByCaseName());
 
-TEST_F(TwinlensSourceTest, ADecodedPhotographDrawsAsItsFileDoes) {
-    ASSERT_TRUE(writePicture(noisePicture(8, 6, 7), path));
-    Anaglyph fromFile;
-    fromFile.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(fromFile.loadPicture2(path));
-    fromFile.convertAndCombine();
-    anaglyph.PastePicture1(noisePicture(8, 6, 5));
-    ASSERT_TRUE(anaglyph.loadDecodedPicture2(*decodePictureFile(path)));
-    anaglyph.convertAndCombine();
-    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), fromFile.composite().picture()));
-    EXPECT_EQ(anaglyph.sourceKind2(), SourceKind::File);
-}
-
 TEST_F(TwinlensSourceTest, APastedPhotographIsRedrawnFromHolder2) {
-    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(readPhotograph(path)));
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, rgb(1, 2, 3))));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 2, 3)));
 }
 
 TEST_F(TwinlensSourceTest, ClearingSlot2ForgetsItsSource) {
-    ASSERT_TRUE(anaglyph.loadPicture2(path));
+    ASSERT_TRUE(anaglyph.loadPicture2(readPhotograph(path)));
     anaglyph.clearSlot2();
-    EXPECT_TRUE(anaglyph.thumbnail2().picture.isNull());
-    EXPECT_TRUE(anaglyph.path2().isEmpty());
-    anaglyph.convertAndCombine();
+    EXPECT_TRUE(anaglyph.slot(2).thumbnail().picture.isNull());
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 
     ASSERT_TRUE(anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2)));
     anaglyph.clearSlot2();
-    anaglyph.convertRightOnly();
+    EXPECT_EQ(anaglyph.slot(2).source(), SourceKind::File);
+    anaglyph.convert(Conversion::RightOnly);
     EXPECT_TRUE(allPixels(anaglyph.rightChannel(), rgb(0, 255, 255)));
 }
 
@@ -397,7 +393,7 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
     ASSERT_EQ(anaglyph.leftChannel().height(), 6397.5);
     ASSERT_EQ(anaglyph.leftChannel().rasterHeight(), 427);
     EXPECT_EQ(anaglyph.leftChannel().pixel(0, 426), rgb(255, 0, 0));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_EQ(anaglyph.composite().pixel(0, 479), rgb(0, 255, 255));
     EXPECT_EQ(anaglyph.composite().pixel(0, 426), rgb(255, 255, 255));
 }
@@ -405,10 +401,10 @@ TEST(TwinlensSlots, AFillReachesTheLastRowOfAHalfPixelCanvas) {
 TEST(TwinlensSlots, ClearingASlotLeavesTheComposite) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(noisePicture(8, 6));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     const QImage before = anaglyph.composite().picture();
     anaglyph.clearSlot1();
-    EXPECT_TRUE(anaglyph.thumbnail1().picture.isNull());
+    EXPECT_TRUE(anaglyph.slot(1).thumbnail().picture.isNull());
     EXPECT_TRUE(allPixels(anaglyph.leftChannel(), rgb(255, 0, 0)));
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), before));
 }
@@ -425,7 +421,7 @@ TEST(TwinlensSlots, ClearingASlotLeavesTheComposite) {
 //   +-----------+--------+
 struct CompositeCase {
     const char* name;
-    int colorMode;
+    Glasses glasses;
     Conversion conversion;
     QRgb both, leftOnly, rightOnly, corner;
 };
@@ -435,22 +431,12 @@ class TwinlensCompositeTest : public ::testing::TestWithParam<CompositeCase> {};
 TEST_P(TwinlensCompositeTest, EachRegionIsTheSumOfItsChannels) {
     const CompositeCase& c = GetParam();
     Anaglyph anaglyph;
-    anaglyph.setColorMode(c.colorMode);
+    anaglyph.setGlasses(c.glasses);
     anaglyph.PastePicture1(solidPicture(16, 10, kPhoto1));
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
     ASSERT_EQ(anaglyph.leftChannel().height(), 6000);
     ASSERT_EQ(anaglyph.rightChannel().width(), 5400);
-    switch (c.conversion) {
-        case Conversion::Both:
-            anaglyph.convertAndCombine();
-            break;
-        case Conversion::LeftOnly:
-            anaglyph.convertLeftOnly();
-            break;
-        case Conversion::RightOnly:
-            anaglyph.convertRightOnly();
-            break;
-    }
+    anaglyph.convert(c.conversion);
     const Canvas& composite = anaglyph.composite();
     EXPECT_EQ(composite.width(), 9600);
     EXPECT_EQ(composite.height(), 7200);
@@ -469,25 +455,26 @@ TEST_P(TwinlensCompositeTest, EachRegionIsTheSumOfItsChannels) {
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, TwinlensCompositeTest,
     ::testing::Values(
-        CompositeCase{"both_red_cyan", 0, Conversion::Both, rgb(0x9A, 0xB8, 0xE1), rgb(0x9A, 0, 0),
-                      rgb(0, 0xB8, 0xE1), rgb(0, 0, 0)},
-        CompositeCase{"both_red_blue_has_no_green", 1, Conversion::Both, rgb(0x9A, 0, 0xE1),
-                      rgb(0x9A, 0, 0), rgb(0, 0, 0xE1), rgb(0, 0, 0)},
-        CompositeCase{"both_red_green", 2, Conversion::Both, rgb(0x9A, 0xB8, 0), rgb(0x9A, 0, 0),
-                      rgb(0, 0xB8, 0), rgb(0, 0, 0)},
-        CompositeCase{"photograph_1_only_whatever_the_colours", 1, Conversion::LeftOnly,
-                      rgb(0x9A, 255, 255), rgb(0x9A, 255, 255), rgb(0, 255, 255), rgb(0, 255, 255)},
-        CompositeCase{"photograph_2_only_red_cyan", 0, Conversion::RightOnly, rgb(255, 0xB8, 0xE1),
-                      rgb(255, 0, 0), rgb(255, 0xB8, 0xE1), rgb(255, 0, 0)},
-        CompositeCase{"photograph_2_only_red_blue", 1, Conversion::RightOnly, rgb(255, 0, 0xE1),
-                      rgb(255, 0, 0), rgb(255, 0, 0xE1), rgb(255, 0, 0)},
-        CompositeCase{"photograph_2_only_red_green", 2, Conversion::RightOnly, rgb(255, 0xB8, 0),
-                      rgb(255, 0, 0), rgb(255, 0xB8, 0), rgb(255, 0, 0)}),
+        CompositeCase{"both_red_cyan", Glasses::RedCyan, Conversion::Both, rgb(0x9A, 0xB8, 0xE1),
+                      rgb(0x9A, 0, 0), rgb(0, 0xB8, 0xE1), rgb(0, 0, 0)},
+        CompositeCase{"both_red_blue_has_no_green", Glasses::RedBlue, Conversion::Both,
+                      rgb(0x9A, 0, 0xE1), rgb(0x9A, 0, 0), rgb(0, 0, 0xE1), rgb(0, 0, 0)},
+        CompositeCase{"both_red_green", Glasses::RedGreen, Conversion::Both, rgb(0x9A, 0xB8, 0),
+                      rgb(0x9A, 0, 0), rgb(0, 0xB8, 0), rgb(0, 0, 0)},
+        CompositeCase{"photograph_1_only_whatever_the_colours", Glasses::RedBlue,
+                      Conversion::LeftOnly, rgb(0x9A, 255, 255), rgb(0x9A, 255, 255),
+                      rgb(0, 255, 255), rgb(0, 255, 255)},
+        CompositeCase{"photograph_2_only_red_cyan", Glasses::RedCyan, Conversion::RightOnly,
+                      rgb(255, 0xB8, 0xE1), rgb(255, 0, 0), rgb(255, 0xB8, 0xE1), rgb(255, 0, 0)},
+        CompositeCase{"photograph_2_only_red_blue", Glasses::RedBlue, Conversion::RightOnly,
+                      rgb(255, 0, 0xE1), rgb(255, 0, 0), rgb(255, 0, 0xE1), rgb(255, 0, 0)},
+        CompositeCase{"photograph_2_only_red_green", Glasses::RedGreen, Conversion::RightOnly,
+                      rgb(255, 0xB8, 0), rgb(255, 0, 0), rgb(255, 0xB8, 0), rgb(255, 0, 0)}),
     ByCaseName());
 
 struct WhitePairCase {
     const char* name;
-    int colorMode;
+    Glasses glasses;
     QRgb composite;
 };
 
@@ -495,24 +482,25 @@ class TwinlensWhitePairTest : public ::testing::TestWithParam<WhitePairCase> {};
 
 TEST_P(TwinlensWhitePairTest, TwoWhitePhotographsShowTheFilterPair) {
     Anaglyph anaglyph;
-    anaglyph.setColorMode(GetParam().colorMode);
+    anaglyph.setGlasses(GetParam().glasses);
     anaglyph.PastePicture1(solidPicture(4, 3, kWhite));
     anaglyph.PastePicture2(solidPicture(4, 3, kWhite));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(allPixels(anaglyph.composite(), GetParam().composite));
 }
 
-INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensWhitePairTest,
-                         ::testing::Values(WhitePairCase{"red_cyan_white", 0, kWhite},
-                                           WhitePairCase{"red_blue_magenta", 1, rgb(255, 0, 255)},
-                                           WhitePairCase{"red_green_yellow", 2, rgb(255, 255, 0)}),
-                         ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensWhitePairTest,
+    ::testing::Values(WhitePairCase{"red_cyan_white", Glasses::RedCyan, kWhite},
+                      WhitePairCase{"red_blue_magenta", Glasses::RedBlue, rgb(255, 0, 255)},
+                      WhitePairCase{"red_green_yellow", Glasses::RedGreen, rgb(255, 255, 0)}),
+    ByCaseName());
 
 TEST(TwinlensColours, Photograph1OnlyInRedGreenIsCyanWherePhotograph1IsBlack) {
     Anaglyph anaglyph;
-    anaglyph.setColorMode(2);
+    anaglyph.setGlasses(Glasses::RedGreen);
     anaglyph.PastePicture1(solidPicture(4, 3, rgb(0, 0, 0)));
-    anaglyph.convertLeftOnly();
+    anaglyph.convert(Conversion::LeftOnly);
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0, 255, 255)));
 }
 
@@ -520,14 +508,14 @@ TEST(TwinlensColours, ANewColourOptionShowsOnlyOnceTheRightChannelIsRefilled) {
     Anaglyph anaglyph;
     anaglyph.PastePicture1(solidPicture(4, 3, kPhoto1));
     anaglyph.PastePicture2(solidPicture(4, 3, kPhoto2));
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     const QImage redCyan = anaglyph.composite().picture();
 
-    anaglyph.setColorMode(1);
+    anaglyph.setGlasses(Glasses::RedBlue);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan));
     anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), redCyan)) << "a nudge refills nothing";
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_TRUE(allPixels(anaglyph.composite(), rgb(0x9A, 0, 0xE1)));
 }
 
@@ -538,7 +526,7 @@ class TwinlensNudgeTest : public ::testing::Test {
     void SetUp() override {
         anaglyph.PastePicture1(noisePicture(64, 48));
         anaglyph.PastePicture2(solidPicture(64, 48, kPhoto2));
-        anaglyph.convertAndCombine();
+        anaglyph.convert(Conversion::Both);
         unshifted = anaglyph.composite().picture();
     }
     Anaglyph anaglyph;
@@ -574,7 +562,7 @@ TEST_F(TwinlensNudgeTest, ZeroRestoresTheUnshiftedComposite) {
 }
 
 TEST_F(TwinlensNudgeTest, ANudgeRebuildsBothAfterAPreview) {
-    anaglyph.convertRightOnly();
+    anaglyph.convert(Conversion::RightOnly);
     anaglyph.nudge(ArrowButton::Zero);
     EXPECT_TRUE(samePixels(anaglyph.composite().picture(), unshifted));
 }
@@ -631,7 +619,7 @@ TEST(TwinlensArrowPad, ANewPhotograph1StartsUnshifted) {
     anaglyph.PastePicture1(noisePicture(8, 6, 7));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.offsetY(), 0);
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     ASSERT_TRUE(anaglyph.CropOutput());
     EXPECT_TRUE(samePixels(anaglyph.output().picture(), anaglyph.composite().picture()));
     anaglyph.nudge(ArrowButton::Right);
@@ -660,7 +648,8 @@ TEST_P(TwinlensCachedDrawTest, PressGivesThePixelsOfAScaledDrawAtTheOffsets) {
         literal.raster().fill(qRgb(255, 0, 0));
         literal.drawScaled(photograph,
                            QRectF(anaglyph.offsetX(), anaglyph.offsetY(),
-                                  anaglyph.paint1Size().width(), anaglyph.paint1Size().height()),
+                                  anaglyph.placedPicture(1).placement.size().width(),
+                                  anaglyph.placedPicture(1).placement.size().height()),
                            Combine::And);
         ASSERT_TRUE(samePixels(anaglyph.leftChannel().picture(), literal.picture()))
             << "after the press to (" << anaglyph.offsetX() << ", " << anaglyph.offsetY() << ")";
@@ -677,6 +666,77 @@ INSTANTIATE_TEST_SUITE_P(
         CachedDrawCase{"half_pixel_height_on_the_canvas", 1280, 853, {Down, Up, Up, Right}},
         CachedDrawCase{"portrait_with_a_fractional_width", 5, 7, {LeftLeft, UpUp, Right}},
         CachedDrawCase{"thin_panorama", 1000, 3, {Right, Right, LeftLeft, LeftLeft}}),
+    ByCaseName());
+
+namespace {
+
+// setOffsets against the arrow pad pressed by hand: double arrows while a double step
+// remains, then single ones, x before y, stopping at the first press refused.
+bool pressUntil(Anaglyph& anaglyph, int x, int y) {
+    auto press = [&](int remaining, ArrowButton small, ArrowButton big) {
+        return anaglyph.nudge(std::abs(remaining) >= kBigStep ? big : small);
+    };
+    while (anaglyph.offsetX() != x) {
+        const int remaining = x - anaglyph.offsetX();
+        if (!(remaining > 0 ? press(remaining, Right, RightRight)
+                            : press(remaining, Left, LeftLeft)))
+            return false;
+    }
+    while (anaglyph.offsetY() != y) {
+        const int remaining = y - anaglyph.offsetY();
+        if (!(remaining > 0 ? press(remaining, Down, DownDown) : press(remaining, Up, UpUp)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct OffsetsCase {
+    const char* name;
+    int pictureW, pictureH;           // photograph 1, pasted; 0 x 0: none
+    std::vector<ArrowButton> before;  // pressed first, so the pad starts away from 0
+    int x, y;                         // asked for, twips
+    int stopX, stopY;                 // where the presses stop
+};
+
+class TwinlensSetOffsetsTest : public ::testing::TestWithParam<OffsetsCase> {};
+
+TEST_P(TwinlensSetOffsetsTest, GivesThePixelsOfTheArrowPresses) {
+    const OffsetsCase& c = GetParam();
+    Anaglyph pressed;
+    if (c.pictureW > 0) pressed.PastePicture1(noisePicture(c.pictureW, c.pictureH));
+    pressed.PastePicture2(noisePicture(48, 64, 3));
+    pressed.convert(Conversion::RightOnly);
+    for (ArrowButton button : c.before) pressed.nudge(button);
+    Anaglyph set = pressed;
+
+    const bool reached = pressUntil(pressed, c.x, c.y);
+    ASSERT_EQ(QPoint(pressed.offsetX(), pressed.offsetY()), QPoint(c.stopX, c.stopY));
+    EXPECT_EQ(set.setOffsets(c.x, c.y), reached);
+    EXPECT_EQ(QPoint(set.offsetX(), set.offsetY()), QPoint(c.stopX, c.stopY));
+    EXPECT_TRUE(samePixels(set.leftChannel().picture(), pressed.leftChannel().picture()));
+    EXPECT_TRUE(samePixels(set.leftView().picture(), pressed.leftView().picture()));
+    EXPECT_TRUE(samePixels(set.composite().picture(), pressed.composite().picture()));
+}
+
+// Photograph 1 of 64 x 48 pixels takes a canvas of 9600 x 7200 twips: the pad reaches 9585
+// and 7185 each way by single arrows, but double arrows from 0 stop at 9525 and 7125.
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensSetOffsetsTest,
+    ::testing::Values(
+        OffsetsCase{"none", 64, 48, {}, 0, 0, 0, 0},
+        OffsetsCase{"right_and_up", 64, 48, {}, 165, -90, 165, -90},
+        OffsetsCase{"left_and_down", 64, 48, {}, -3015, 4500, -3015, 4500},
+        OffsetsCase{"back_from_elsewhere", 64, 48, {RightRight, DownDown, Down}, -45, 30, -45, 30},
+        OffsetsCase{"where_it_stands", 64, 48, {Left, UpUp}, -15, -75, -15, -75},
+        OffsetsCase{"beyond_the_right_edge_y_stays", 64, 48, {}, 9600, 30, 9525, 0},
+        OffsetsCase{"just_inside_the_right_edge", 64, 48, {}, 9585, 0, 9585, 0},
+        OffsetsCase{"far_beyond_the_left_edge", 64, 48, {}, -2147483640, 0, -9525, 0},
+        OffsetsCase{"beyond_the_bottom_edge", 64, 48, {}, 60, 7275, 60, 7125},
+        // 9600 x 6397.5 twips.
+        OffsetsCase{"beyond_a_half_pixel_canvas", 1280, 853, {}, 0, -6450, 0, -6375},
+        OffsetsCase{"without_photograph_1", 0, 0, {}, 15, 0, 0, 0}),
     ByCaseName());
 
 // --- Output -------------------------------------------------------------------------------

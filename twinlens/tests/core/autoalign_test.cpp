@@ -47,16 +47,16 @@ TEST_P(TwinlensAutoAlignTest, APhotographAndItsShiftedCopyAlignToTheExactStep) {
     const QImage photograph = astronaut();
     ASSERT_FALSE(photograph.isNull());
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(photograph);
-    anaglyph.loadDecodedPicture2(shiftedCopy(photograph, c.dx, c.dy));
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(shiftedCopy(photograph, c.dx, c.dy));
     anaglyph.nudge(ArrowButton::UpUp);
     ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
     EXPECT_EQ(anaglyph.offsetX(), 2 * c.dx * kStep);
     EXPECT_EQ(anaglyph.offsetY(), 2 * c.dy * kStep);
     // The composite is made again at the new offsets, as an arrow would make it.
     Anaglyph pressed;
-    pressed.loadDecodedPicture1(photograph);
-    pressed.loadDecodedPicture2(shiftedCopy(photograph, c.dx, c.dy));
+    pressed.loadPicture1(photograph);
+    pressed.loadPicture2(shiftedCopy(photograph, c.dx, c.dy));
     for (int i = 0; i < 2 * std::abs(c.dx); ++i)
         pressed.nudge(c.dx > 0 ? ArrowButton::Right : ArrowButton::Left);
     for (int i = 0; i < 2 * std::abs(c.dy); ++i)
@@ -77,8 +77,8 @@ TEST(TwinlensAutoAlign, TheOffsetsStayWithinThePad) {
     // A wide shift on a small photograph: the pad stops one pixel short of the edge.
     const QImage photograph = astronaut().copy(0, 0, 80, 60);
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(photograph);
-    anaglyph.loadDecodedPicture2(shiftedCopy(photograph, 20, 0));
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(shiftedCopy(photograph, 20, 0));
     ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
     EXPECT_EQ(anaglyph.offsetX() % kStep, 0);
     EXPECT_LE(std::abs(anaglyph.offsetX()) + kStep, anaglyph.leftChannel().width());
@@ -96,8 +96,8 @@ class TwinlensAlignRefusedTest : public ::testing::TestWithParam<RefusedCase> {}
 TEST_P(TwinlensAlignRefusedTest, LeavesTheOffsetsAndTheCompositeAlone) {
     const RefusedCase& c = GetParam();
     Anaglyph anaglyph;
-    if (!c.photograph1.isNull()) anaglyph.loadDecodedPicture1(c.photograph1);
-    if (!c.photograph2.isNull()) anaglyph.loadDecodedPicture2(c.photograph2);
+    if (!c.photograph1.isNull()) anaglyph.loadPicture1(c.photograph1);
+    if (!c.photograph2.isNull()) anaglyph.loadPicture2(c.photograph2);
     anaglyph.nudge(ArrowButton::Right);
     anaglyph.nudge(ArrowButton::Down);
     const int offsetX = anaglyph.offsetX();
@@ -138,32 +138,32 @@ TEST(TwinlensSwap, ExchangesThePhotographsAndThumbnails) {
     Anaglyph anaglyph;
     const QImage one = solidPicture(16, 10, kPhoto1);
     const QImage two = solidPicture(3, 4, kPhoto2);
-    anaglyph.loadDecodedPicture1(one);
+    anaglyph.loadPicture1(one);
     anaglyph.PastePicture2(two);
     anaglyph.nudge(ArrowButton::RightRight);
     anaglyph.swapPictures();
     EXPECT_TRUE(samePixels(anaglyph.placedPicture(1).original, two));
     EXPECT_TRUE(samePixels(anaglyph.placedPicture(2).original, one));
-    EXPECT_TRUE(samePixels(anaglyph.thumbnail1().picture, two));
-    EXPECT_TRUE(samePixels(anaglyph.thumbnail2().picture, one));
+    EXPECT_TRUE(samePixels(anaglyph.slot(1).thumbnail().picture, two));
+    EXPECT_TRUE(samePixels(anaglyph.slot(2).thumbnail().picture, one));
     EXPECT_EQ(anaglyph.offsetX(), 0);
     EXPECT_EQ(anaglyph.leftChannel().width(), 5400);  // photograph 2's slot fit
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_EQ(colourText(anaglyph.composite().pixel(0, 0)), colourText(rgb(0x47, 0x5C, 0x33)));
     // Swapped back, the pair is as it was loaded.
     anaglyph.swapPictures();
-    anaglyph.convertAndCombine();
+    anaglyph.convert(Conversion::Both);
     EXPECT_EQ(colourText(anaglyph.composite().pixel(0, 0)), colourText(rgb(0x9A, 0xB8, 0xE1)));
 }
 
 TEST(TwinlensSwap, AnEmptySlotEmptiesTheOther) {
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(solidPicture(16, 10, kPhoto1));
+    anaglyph.loadPicture1(solidPicture(16, 10, kPhoto1));
     anaglyph.swapPictures();
     EXPECT_FALSE(anaglyph.hasPicture1());
     EXPECT_TRUE(anaglyph.placedPicture(1).isEmpty());
-    EXPECT_TRUE(samePixels(anaglyph.thumbnail2().picture, solidPicture(16, 10, kPhoto1)));
-    anaglyph.convertAndCombine();
+    EXPECT_TRUE(samePixels(anaglyph.slot(2).thumbnail().picture, solidPicture(16, 10, kPhoto1)));
+    anaglyph.convert(Conversion::Both);
     EXPECT_EQ(colourText(anaglyph.composite().pixel(0, 0)), colourText(rgb(255, 0x5C, 0x33)));
 }
 

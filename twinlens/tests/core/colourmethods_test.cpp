@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "anaglyph.h"
-#include "anaglyphjob.h"
 #include "casename.h"
 #include "colourmethods.h"
 #include "pictures.h"
@@ -20,20 +19,6 @@ constexpr QRgb kBlack = rgb(0, 0, 0);
 constexpr int kLuma1 = 106;
 constexpr int kLuma2 = 155;
 
-void convert(Anaglyph& anaglyph, Conversion conversion) {
-    switch (conversion) {
-        case Conversion::Both:
-            anaglyph.convertAndCombine();
-            return;
-        case Conversion::LeftOnly:
-            anaglyph.convertLeftOnly();
-            return;
-        case Conversion::RightOnly:
-            anaglyph.convertRightOnly();
-            return;
-    }
-}
-
 }  // namespace
 
 // Photograph 1 (16 x 10) and photograph 2 (3 x 4) on channels of different sizes, so the
@@ -48,7 +33,7 @@ void convert(Anaglyph& anaglyph, Conversion conversion) {
 struct MethodCase {
     const char* name;
     ColourMethod method;
-    int colorMode;
+    Glasses glasses;
     Conversion conversion;
     QRgb both, leftOnly, rightOnly, corner;
 };
@@ -58,11 +43,11 @@ class TwinlensMethodTest : public ::testing::TestWithParam<MethodCase> {};
 TEST_P(TwinlensMethodTest, EachRegionFollowsTheMethodsFormula) {
     const MethodCase& c = GetParam();
     Anaglyph anaglyph;
-    anaglyph.setColorMode(c.colorMode);
+    anaglyph.setGlasses(c.glasses);
     ASSERT_TRUE(anaglyph.setMethod(c.method));
     anaglyph.PastePicture1(solidPicture(16, 10, kPhoto1));
     anaglyph.PastePicture2(solidPicture(3, 4, kPhoto2));
-    convert(anaglyph, c.conversion);
+    anaglyph.convert(c.conversion);
     const Canvas& composite = anaglyph.composite();
     EXPECT_EQ(composite.width(), 9600);
     EXPECT_EQ(composite.height(), 7200);
@@ -81,38 +66,44 @@ TEST_P(TwinlensMethodTest, EachRegionFollowsTheMethodsFormula) {
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, TwinlensMethodTest,
     ::testing::Values(
-        MethodCase{"half_colour_red_cyan", ColourMethod::HalfColour, 0, Conversion::Both,
-                   rgb(kLuma1, 0xB8, 0xE1), rgb(kLuma1, 0, 0), rgb(0, 0xB8, 0xE1), kBlack},
-        MethodCase{"half_colour_red_blue", ColourMethod::HalfColour, 1, Conversion::Both,
-                   rgb(kLuma1, 0, 0xE1), rgb(kLuma1, 0, 0), rgb(0, 0, 0xE1), kBlack},
-        MethodCase{"half_colour_red_green", ColourMethod::HalfColour, 2, Conversion::Both,
-                   rgb(kLuma1, 0xB8, 0), rgb(kLuma1, 0, 0), rgb(0, 0xB8, 0), kBlack},
-        MethodCase{"grey_red_cyan", ColourMethod::Grey, 0, Conversion::Both,
+        MethodCase{"half_colour_red_cyan", ColourMethod::HalfColour, Glasses::RedCyan,
+                   Conversion::Both, rgb(kLuma1, 0xB8, 0xE1), rgb(kLuma1, 0, 0), rgb(0, 0xB8, 0xE1),
+                   kBlack},
+        MethodCase{"half_colour_red_blue", ColourMethod::HalfColour, Glasses::RedBlue,
+                   Conversion::Both, rgb(kLuma1, 0, 0xE1), rgb(kLuma1, 0, 0), rgb(0, 0, 0xE1),
+                   kBlack},
+        MethodCase{"half_colour_red_green", ColourMethod::HalfColour, Glasses::RedGreen,
+                   Conversion::Both, rgb(kLuma1, 0xB8, 0), rgb(kLuma1, 0, 0), rgb(0, 0xB8, 0),
+                   kBlack},
+        MethodCase{"grey_red_cyan", ColourMethod::Grey, Glasses::RedCyan, Conversion::Both,
                    rgb(kLuma1, kLuma2, kLuma2), rgb(kLuma1, 0, 0), rgb(0, kLuma2, kLuma2), kBlack},
-        MethodCase{"grey_red_blue", ColourMethod::Grey, 1, Conversion::Both, rgb(kLuma1, 0, kLuma2),
-                   rgb(kLuma1, 0, 0), rgb(0, 0, kLuma2), kBlack},
-        MethodCase{"grey_red_green", ColourMethod::Grey, 2, Conversion::Both,
+        MethodCase{"grey_red_blue", ColourMethod::Grey, Glasses::RedBlue, Conversion::Both,
+                   rgb(kLuma1, 0, kLuma2), rgb(kLuma1, 0, 0), rgb(0, 0, kLuma2), kBlack},
+        MethodCase{"grey_red_green", ColourMethod::Grey, Glasses::RedGreen, Conversion::Both,
                    rgb(kLuma1, kLuma2, 0), rgb(kLuma1, 0, 0), rgb(0, kLuma2, 0), kBlack},
         // In linear light: the left photograph alone still gives a little red of its own, the
         // right one alone no red at all.
-        MethodCase{"dubois_red_cyan", ColourMethod::Dubois, 0, Conversion::Both, rgb(116, 163, 239),
-                   rgb(122, 0, 0), rgb(0, 169, 241), kBlack},
+        MethodCase{"dubois_red_cyan", ColourMethod::Dubois, Glasses::RedCyan, Conversion::Both,
+                   rgb(116, 163, 239), rgb(122, 0, 0), rgb(0, 169, 241), kBlack},
         // The previews: the other eye sees white, through cyan or red as in the pure anaglyph.
         MethodCase{"half_colour_photograph_1_only_whatever_the_colours", ColourMethod::HalfColour,
-                   1, Conversion::LeftOnly, rgb(kLuma1, 255, 255), rgb(kLuma1, 255, 255),
+                   Glasses::RedBlue, Conversion::LeftOnly, rgb(kLuma1, 255, 255),
+                   rgb(kLuma1, 255, 255), rgb(0, 255, 255), rgb(0, 255, 255)},
+        MethodCase{"half_colour_photograph_2_only_red_green", ColourMethod::HalfColour,
+                   Glasses::RedGreen, Conversion::RightOnly, rgb(255, 0xB8, 0), rgb(255, 0, 0),
+                   rgb(255, 0xB8, 0), rgb(255, 0, 0)},
+        MethodCase{"grey_photograph_1_only", ColourMethod::Grey, Glasses::RedCyan,
+                   Conversion::LeftOnly, rgb(kLuma1, 255, 255), rgb(kLuma1, 255, 255),
                    rgb(0, 255, 255), rgb(0, 255, 255)},
-        MethodCase{"half_colour_photograph_2_only_red_green", ColourMethod::HalfColour, 2,
-                   Conversion::RightOnly, rgb(255, 0xB8, 0), rgb(255, 0, 0), rgb(255, 0xB8, 0),
+        MethodCase{"grey_photograph_2_only_red_blue", ColourMethod::Grey, Glasses::RedBlue,
+                   Conversion::RightOnly, rgb(255, 0, kLuma2), rgb(255, 0, 0), rgb(255, 0, kLuma2),
                    rgb(255, 0, 0)},
-        MethodCase{"grey_photograph_1_only", ColourMethod::Grey, 0, Conversion::LeftOnly,
-                   rgb(kLuma1, 255, 255), rgb(kLuma1, 255, 255), rgb(0, 255, 255),
+        MethodCase{"dubois_photograph_1_only", ColourMethod::Dubois, Glasses::RedCyan,
+                   Conversion::LeftOnly, rgb(106, 255, 255), rgb(106, 255, 255), rgb(0, 255, 255),
                    rgb(0, 255, 255)},
-        MethodCase{"grey_photograph_2_only_red_blue", ColourMethod::Grey, 1, Conversion::RightOnly,
-                   rgb(255, 0, kLuma2), rgb(255, 0, 0), rgb(255, 0, kLuma2), rgb(255, 0, 0)},
-        MethodCase{"dubois_photograph_1_only", ColourMethod::Dubois, 0, Conversion::LeftOnly,
-                   rgb(106, 255, 255), rgb(106, 255, 255), rgb(0, 255, 255), rgb(0, 255, 255)},
-        MethodCase{"dubois_photograph_2_only", ColourMethod::Dubois, 0, Conversion::RightOnly,
-                   rgb(255, 136, 227), rgb(255, 0, 0), rgb(255, 136, 227), rgb(255, 0, 0)}),
+        MethodCase{"dubois_photograph_2_only", ColourMethod::Dubois, Glasses::RedCyan,
+                   Conversion::RightOnly, rgb(255, 136, 227), rgb(255, 0, 0), rgb(255, 136, 227),
+                   rgb(255, 0, 0)}),
     ByCaseName());
 
 TEST(TwinlensMethods, LumaRoundsToNearest) {
@@ -131,7 +122,7 @@ TEST(TwinlensMethods, DuboisKeepsWhiteWhiteAndBlackBlack) {
         ASSERT_TRUE(anaglyph.setMethod(ColourMethod::Dubois));
         anaglyph.PastePicture1(solidPicture(4, 3, colour));
         anaglyph.PastePicture2(solidPicture(4, 3, colour));
-        anaglyph.convertAndCombine();
+        anaglyph.convert(Conversion::Both);
         EXPECT_EQ(colourText(anaglyph.composite().pixel(0, 0)), colourText(colour));
         EXPECT_EQ(colourText(anaglyph.composite().pixel(639, 479)), colourText(colour));
     }
@@ -139,16 +130,16 @@ TEST(TwinlensMethods, DuboisKeepsWhiteWhiteAndBlackBlack) {
 
 TEST(TwinlensMethods, DuboisNeedsRedCyanGlasses) {
     Anaglyph anaglyph;
-    anaglyph.setColorMode(1);
+    anaglyph.setGlasses(Glasses::RedBlue);
     EXPECT_FALSE(anaglyph.setMethod(ColourMethod::Dubois));
     EXPECT_EQ(anaglyph.method(), ColourMethod::Colour);
-    anaglyph.setColorMode(0);
+    anaglyph.setGlasses(Glasses::RedCyan);
     ASSERT_TRUE(anaglyph.setMethod(ColourMethod::Dubois));
     // Other glasses put the method back to the pure anaglyph; the others stay.
-    anaglyph.setColorMode(2);
+    anaglyph.setGlasses(Glasses::RedGreen);
     EXPECT_EQ(anaglyph.method(), ColourMethod::Colour);
     ASSERT_TRUE(anaglyph.setMethod(ColourMethod::Grey));
-    anaglyph.setColorMode(1);
+    anaglyph.setGlasses(Glasses::RedBlue);
     EXPECT_EQ(anaglyph.method(), ColourMethod::Grey);
 }
 
@@ -164,10 +155,10 @@ TEST(TwinlensMethods, ColourAfterAnotherMethodIsTheChannelAnaglyph) {
             anaglyph->nudge(ArrowButton::RightRight);
         }
         ASSERT_TRUE(switched.setMethod(ColourMethod::Grey));
-        convert(switched, conversion);
+        switched.convert(conversion);
         ASSERT_TRUE(switched.setMethod(ColourMethod::Colour));
-        convert(switched, conversion);
-        convert(plain, conversion);
+        switched.convert(conversion);
+        plain.convert(conversion);
         EXPECT_TRUE(samePixels(switched.composite().picture(), plain.composite().picture()));
     }
 }

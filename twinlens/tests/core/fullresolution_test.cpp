@@ -9,7 +9,7 @@
 #include "anaglyph.h"
 #include "anaglyphjob.h"
 #include "casename.h"
-#include "fullresolution.h"
+#include "pictureencoding.h"
 #include "pictures.h"
 
 using namespace picturecraft;
@@ -41,9 +41,9 @@ TEST_P(FullResolutionFactor, IsTheLargestWithoutEnlargingEitherPhotograph) {
     const FactorCase& c = GetParam();
     Anaglyph anaglyph;
     if (!c.left.isEmpty())
-        anaglyph.loadDecodedPicture1(solidPicture(c.left.width(), c.left.height(), kPhoto1));
+        anaglyph.loadPicture1(solidPicture(c.left.width(), c.left.height(), kPhoto1));
     if (!c.right.isEmpty())
-        anaglyph.loadDecodedPicture2(solidPicture(c.right.width(), c.right.height(), kPhoto2));
+        anaglyph.loadPicture2(solidPicture(c.right.width(), c.right.height(), kPhoto2));
     EXPECT_EQ(anaglyph.fullResolutionFactor(), c.factor);
 }
 
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FullResolutionFactor, ForgetsAClearedPhotographAndCountsAPastedOne) {
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(solidPicture(1920, 1440, kPhoto1));
+    anaglyph.loadPicture1(solidPicture(1920, 1440, kPhoto1));
     anaglyph.PastePicture2(solidPicture(1280, 960, kPhoto2));
     EXPECT_EQ(anaglyph.fullResolutionFactor(), 2);
     anaglyph.clearSlot2();
@@ -87,7 +87,7 @@ QImage everyNth(const QImage& picture, int factor) {
 
 struct EnlargedCase {
     std::string name;
-    int colorMode;
+    Glasses glasses;
     int shiftX, shiftY;  // twips
     Conversion conversion;
     ColourMethod method = ColourMethod::Colour;
@@ -102,14 +102,14 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
     AnaglyphJob job;
     job.left = blockNoise(640, 480, 2, 11u);
     job.right = blockNoise(640, 480, 3, 29u);
-    job.colorMode = c.colorMode;
+    job.glasses = c.glasses;
     job.shiftX = c.shiftX;
     job.shiftY = c.shiftY;
     job.conversion = c.conversion;
     job.method = c.method;
-    const auto screen = RunAnaglyphJob(job);
+    const auto screen = runAnaglyphJob(job);
     job.fullResolution = true;
-    const auto full = RunAnaglyphJob(job);
+    const auto full = runAnaglyphJob(job);
     ASSERT_TRUE(std::holds_alternative<QImage>(screen));
     ASSERT_TRUE(std::holds_alternative<QImage>(full));
     const QImage& window = std::get<QImage>(screen);
@@ -121,15 +121,19 @@ TEST_P(FullResolutionOutput, SampledAtTheWindowSizeIsTheWindowsOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionOutput,
     ::testing::Values(
-        EnlargedCase{"RedCyan", 0, 0, 0, Conversion::Both},
-        EnlargedCase{"RedBlueShiftedRightAndUp", 1, 30, -75, Conversion::Both},
-        EnlargedCase{"RedGreenShiftedLeftAndDown", 2, -150, 45, Conversion::Both},
-        EnlargedCase{"Photograph1Only", 0, 15, 15, Conversion::LeftOnly},
-        EnlargedCase{"Photograph2Only", 1, -15, 0, Conversion::RightOnly},
-        EnlargedCase{"HalfColourShifted", 0, 45, 30, Conversion::Both, ColourMethod::HalfColour},
-        EnlargedCase{"GreyRedGreen", 2, 0, -15, Conversion::Both, ColourMethod::Grey},
-        EnlargedCase{"DuboisShifted", 0, -30, 15, Conversion::Both, ColourMethod::Dubois},
-        EnlargedCase{"DuboisPhotograph1Only", 0, 0, 0, Conversion::LeftOnly, ColourMethod::Dubois}),
+        EnlargedCase{"RedCyan", Glasses::RedCyan, 0, 0, Conversion::Both},
+        EnlargedCase{"RedBlueShiftedRightAndUp", Glasses::RedBlue, 30, -75, Conversion::Both},
+        EnlargedCase{"RedGreenShiftedLeftAndDown", Glasses::RedGreen, -150, 45, Conversion::Both},
+        EnlargedCase{"Photograph1Only", Glasses::RedCyan, 15, 15, Conversion::LeftOnly},
+        EnlargedCase{"Photograph2Only", Glasses::RedBlue, -15, 0, Conversion::RightOnly},
+        EnlargedCase{"HalfColourShifted", Glasses::RedCyan, 45, 30, Conversion::Both,
+                     ColourMethod::HalfColour},
+        EnlargedCase{"GreyRedGreen", Glasses::RedGreen, 0, -15, Conversion::Both,
+                     ColourMethod::Grey},
+        EnlargedCase{"DuboisShifted", Glasses::RedCyan, -30, 15, Conversion::Both,
+                     ColourMethod::Dubois},
+        EnlargedCase{"DuboisPhotograph1Only", Glasses::RedCyan, 0, 0, Conversion::LeftOnly,
+                     ColourMethod::Dubois}),
     ByCaseName());
 
 // A smooth photograph of another shape: the output reduced to the window's size by averaging
@@ -143,9 +147,9 @@ TEST(FullResolutionOutput, ReducedToTheWindowSizeMatchesItClosely) {
     job.left = smooth;
     job.right = smooth.mirrored(true, false);
     job.shiftX = 45;
-    const QImage window = std::get<QImage>(RunAnaglyphJob(job));
+    const QImage window = std::get<QImage>(runAnaglyphJob(job));
     job.fullResolution = true;
-    const QImage enlarged = std::get<QImage>(RunAnaglyphJob(job));
+    const QImage enlarged = std::get<QImage>(runAnaglyphJob(job));
     EXPECT_LE(std::abs(enlarged.width() - 2 * window.width()), 1);
     EXPECT_LE(std::abs(enlarged.height() - 2 * window.height()), 1);
     const QImage reduced =
@@ -171,8 +175,8 @@ class FullResolutionHistory : public ::testing::TestWithParam<HistoryCase> {};
 
 TEST_P(FullResolutionHistory, EnlargesTheCompositeOnShow) {
     Anaglyph anaglyph;
-    anaglyph.loadDecodedPicture1(solidPicture(1280, 960, kPhoto1));
-    anaglyph.loadDecodedPicture2(solidPicture(1280, 960, kPhoto2));
+    anaglyph.loadPicture1(solidPicture(1280, 960, kPhoto1));
+    anaglyph.loadPicture2(solidPicture(1280, 960, kPhoto2));
     GetParam().steps(anaglyph);
     ASSERT_TRUE(anaglyph.CropOutput());
     const QRgb shown = anaglyph.output().pixel(0, 0);
@@ -190,37 +194,37 @@ TEST_P(FullResolutionHistory, EnlargesTheCompositeOnShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionHistory,
-    ::testing::Values(HistoryCase{"Converted", [](Anaglyph& a) { a.convertAndCombine(); }},
-                      HistoryCase{"Photograph1Previewed", [](Anaglyph& a) { a.convertLeftOnly(); }},
-                      HistoryCase{"Photograph2Previewed",
-                                  [](Anaglyph& a) { a.convertRightOnly(); }},
-                      HistoryCase{"ColourChangedAfterConvertingThenNudged",
-                                  [](Anaglyph& a) {
-                                      a.convertAndCombine();
-                                      a.setColorMode(1);
-                                      a.nudge(ArrowButton::Right);
-                                  }},
-                      HistoryCase{"CompositeCleared",
-                                  [](Anaglyph& a) {
-                                      a.convertAndCombine();
-                                      a.ClearComposite();
-                                  }},
-                      HistoryCase{"NewPhotographAfterConverting",
-                                  [](Anaglyph& a) {
-                                      a.convertAndCombine();
-                                      a.loadDecodedPicture2(solidPicture(1280, 960, kPhoto1));
-                                  }},
-                      HistoryCase{"Photograph2ClearedThenConverted",
-                                  [](Anaglyph& a) {
-                                      a.clearSlot2();
-                                      a.convertAndCombine();
-                                  }},
-                      HistoryCase{"Photograph2Pasted",
-                                  [](Anaglyph& a) {
-                                      a.PastePicture2(solidPicture(1280, 960, kPhoto2));
-                                      a.setColorMode(2);
-                                      a.convertAndCombine();
-                                  }}),
+    ::testing::Values(
+        HistoryCase{"Converted", [](Anaglyph& a) { a.convert(Conversion::Both); }},
+        HistoryCase{"Photograph1Previewed", [](Anaglyph& a) { a.convert(Conversion::LeftOnly); }},
+        HistoryCase{"Photograph2Previewed", [](Anaglyph& a) { a.convert(Conversion::RightOnly); }},
+        HistoryCase{"ColourChangedAfterConvertingThenNudged",
+                    [](Anaglyph& a) {
+                        a.convert(Conversion::Both);
+                        a.setGlasses(Glasses::RedBlue);
+                        a.nudge(ArrowButton::Right);
+                    }},
+        HistoryCase{"CompositeCleared",
+                    [](Anaglyph& a) {
+                        a.convert(Conversion::Both);
+                        a.ClearComposite();
+                    }},
+        HistoryCase{"NewPhotographAfterConverting",
+                    [](Anaglyph& a) {
+                        a.convert(Conversion::Both);
+                        a.loadPicture2(solidPicture(1280, 960, kPhoto1));
+                    }},
+        HistoryCase{"Photograph2ClearedThenConverted",
+                    [](Anaglyph& a) {
+                        a.clearSlot2();
+                        a.convert(Conversion::Both);
+                    }},
+        HistoryCase{"Photograph2Pasted",
+                    [](Anaglyph& a) {
+                        a.PastePicture2(solidPicture(1280, 960, kPhoto2));
+                        a.setGlasses(Glasses::RedGreen);
+                        a.convert(Conversion::Both);
+                    }}),
     ByCaseName());
 
 // --- Files ----------------------------------------------------------------------------------

@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
     EXPECT_TRUE(control<QAction>("mnu2")->isSeparator());
     EXPECT_EQ(control<QMenu>("mnufile")->title(), QStringLiteral("ファイル"));
     EXPECT_EQ(control<QMenu>("mnuhenshu")->title(), QStringLiteral("編集"));
-    for (const char* name : {"CommonDialog1", "CommonDialog2", "CommonDialog3", "CommonDialog4"})
+    for (const char* name : {"CommonDialog1", "CommonDialog2"})
         EXPECT_NE(window.findChild<QObject*>(QString::fromUtf8(name)), nullptr) << name;
 }
 
@@ -211,7 +211,8 @@ TEST_F(MainWindowTest, LeftPressOnAThumbnailOpensThatSlot) {
     EXPECT_EQ(platform.openRequests[0].filterIndex, 0);
     EXPECT_TRUE(platform.openRequests[0].fileName.isEmpty());
     EXPECT_TRUE(platform.openRequests[0].cancelIsFailure);
-    EXPECT_EQ(window.anaglyph().path2(), file("right.bmp"));
+    EXPECT_EQ(window.anaglyph().placedPicture(2).original,
+              readPictureFile(file("right.bmp")).picture);
     EXPECT_EQ(control("Image2")->size(), QSize(128, 128)) << "a square thumbnail, 1920 twips";
     EXPECT_EQ(control("Image2")->pos(), QPoint(0, 416));
     EXPECT_FALSE(control<ThumbnailView>("Image2")->picture().isNull());
@@ -233,7 +234,7 @@ TEST_F(MainWindowTest, RightPressAsksBeforePasting) {
     ASSERT_EQ(platform.messages.size(), 2u);
     EXPECT_EQ(platform.messages[1].text,
               QStringLiteral("絵２にクリップボードの内容をはりつけますか"));
-    EXPECT_EQ(window.anaglyph().sourceKind2(), SourceKind::Clipboard);
+    EXPECT_EQ(window.anaglyph().slot(2).source(), SourceKind::Clipboard);
     EXPECT_EQ(control("Image2")->size(), QSize(171, 128));
 }
 
@@ -675,7 +676,7 @@ TEST_P(SlotDropTest, AFileFillsThatSlotAsOpeningItDoes) {
     EXPECT_FALSE(control<ThumbnailView>(thumbnailOf(slot()))->picture().isNull());
     EXPECT_TRUE(control<ThumbnailView>(thumbnailOf(otherSlot()))->picture().isNull());
     if (slot() == 2) {
-        EXPECT_EQ(window.anaglyph().path2(), path);
+        EXPECT_EQ(window.anaglyph().slot(2).source(), SourceKind::File);
     }
 }
 
@@ -685,7 +686,7 @@ TEST_P(SlotDropTest, APictureFillsThatSlotAsPastingItDoes) {
     EXPECT_EQ(window.anaglyph().placedPicture(slot()).original, photo);
     EXPECT_TRUE(window.anaglyph().placedPicture(otherSlot()).isEmpty());
     if (slot() == 2) {
-        EXPECT_EQ(window.anaglyph().sourceKind2(), SourceKind::Clipboard);
+        EXPECT_EQ(window.anaglyph().slot(2).source(), SourceKind::Clipboard);
     }
     click("Command1(2)");
     const QImage dropped = shownComposite();
@@ -728,8 +729,8 @@ TEST_F(MainWindowTest, FilesDroppedOnTheWindowFillSlot1ThenSlot2) {
     const QString third = writeFile("third.bmp", solidPicture(20, 20, kPhoto1));
     EXPECT_TRUE(dropOnto(window, filesData({left, right, third})));
     EXPECT_EQ(window.anaglyph().placedPicture(1).original, readPictureFile(left).picture);
-    EXPECT_EQ(window.anaglyph().placedPicture(2).original, readPictureFile(right).picture);
-    EXPECT_EQ(window.anaglyph().path2(), right) << "the third file has no slot";
+    EXPECT_EQ(window.anaglyph().placedPicture(2).original, readPictureFile(right).picture)
+        << "the third file has no slot";
     EXPECT_TRUE(platform.messages.empty());
 }
 

@@ -75,7 +75,8 @@ TEST_P(StartupPhotographsTest, FillTheSlotsAsTheReadButtonsWould) {
               byButtons.anaglyph().rightChannel().picture());
     EXPECT_EQ(thumbnail(started, "Image1"), thumbnail(byButtons, "Image1"));
     EXPECT_EQ(thumbnail(started, "Image2"), thumbnail(byButtons, "Image2"));
-    EXPECT_EQ(started.anaglyph().path2(), byButtons.anaglyph().path2());
+    EXPECT_EQ(started.anaglyph().placedPicture(2).original,
+              byButtons.anaglyph().placedPicture(2).original);
     ASSERT_EQ(platform.messages.size(), GetParam().failures);
     ASSERT_EQ(buttonsPlatform.messages.size(), GetParam().failures);
     for (size_t i = 0; i < platform.messages.size(); ++i) {

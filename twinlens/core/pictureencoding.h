@@ -1,6 +1,7 @@
 #pragma once
 
-// The full-resolution anaglyph as a file: PNG, or JPEG when the name asks for one.
+// Encoding the anaglyph at full resolution as a file's bytes: PNG, or JPEG when the name asks
+// for one.
 
 #include <QByteArray>
 #include <QImage>
