@@ -93,10 +93,10 @@ void SheetWindow::buildMenu() {
     connect(print, &QAction::triggered, this, [this] { printClicked(); });
     QAction* sharpPrint = fileMenu->addAction(QStringLiteral("きれいに印刷"));
     sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
-    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
+    connect(sharpPrint, &QAction::triggered, this, [this] { output_.showSharpPaperDialog(); });
     QAction* pdf = fileMenu->addAction(QStringLiteral("PDFで保存"));
     pdf->setObjectName(QStringLiteral("mnupdf"));
-    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
+    connect(pdf, &QAction::triggered, this, [this] { output_.savePdf(); });
 }
 
 void SheetWindow::refreshViews() {
@@ -113,7 +113,7 @@ void SheetWindow::saveClicked() {
 }
 
 void SheetWindow::printClicked() {
-    output_.ShowPaperDialog();
+    output_.showPaperDialog();
 }
 
 void SheetWindow::previewClicked() {

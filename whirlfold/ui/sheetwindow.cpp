@@ -69,13 +69,13 @@ void SheetWindow::buildMenus() {
     separator->setObjectName(QStringLiteral("mnuh2"));
     QAction* print = file->addAction(QStringLiteral("いんさつ"));
     print->setObjectName(QStringLiteral("mnuprint"));
-    connect(print, &QAction::triggered, this, [this] { output_.ShowPaperDialog(); });
+    connect(print, &QAction::triggered, this, [this] { output_.showPaperDialog(); });
     QAction* sharpPrint = file->addAction(QStringLiteral("きれいにいんさつ"));
     sharpPrint->setObjectName(QStringLiteral("mnusharpprint"));
-    connect(sharpPrint, &QAction::triggered, this, [this] { output_.ShowSharpPaperDialog(); });
+    connect(sharpPrint, &QAction::triggered, this, [this] { output_.showSharpPaperDialog(); });
     QAction* pdf = file->addAction(QStringLiteral("PDFでほぞん"));
     pdf->setObjectName(QStringLiteral("mnupdf"));
-    connect(pdf, &QAction::triggered, this, [this] { output_.SavePdf(); });
+    connect(pdf, &QAction::triggered, this, [this] { output_.savePdf(); });
 }
 
 void SheetWindow::syncCanvasSizes() {
