@@ -21,9 +21,9 @@ namespace {
 using namespace picturecraft;
 
 constexpr int kDpi = 600;
-constexpr int kB4 = 12;
-constexpr int kA4 = 9;
-constexpr int kLandscape = 2;
+const sheetout::Paper kB4 = sheetout::paperOfSize(QPageSize::JisB4).value();
+const sheetout::Paper kA4 = sheetout::paperOfSize(QPageSize::A4).value();
+constexpr sheetout::PaperOrientation kLandscape = sheetout::PaperOrientation::Landscape;
 
 // A 12-megapixel photograph stand-in: smooth colour fields, with a little sensor noise unless
 // `smooth`, so that a lossless encoder finds about as much to keep as in a photograph.

@@ -1,21 +1,19 @@
 #pragma once
 
 // The page "きれいに印刷" prints, as a PDF file's bytes: the full-resolution anaglyph fitted
-// into 90 % of the paper each way and centred (sheetout::fittedPlacement), on A4 or JIS B5.
+// into 90 % of the paper each way and centred (sheetout::fittedPlacement), written by the sharp
+// page's writer (sheetout::picturePagePdf) at 1200 dpi.
 
 #include <QByteArray>
 #include <QImage>
-#include <QPageSize>
+
+#include "sheetout/paper.h"
 
 namespace picturecraft::cli {
 
-struct AnaglyphPaper {
-    QPageSize::PageSizeId size = QPageSize::A4;  // Twinlens starts at A4 landscape
-    bool portrait = false;
-};
-
 // One page with the picture drawn at its own pixels into its place; empty when the PDF could
 // not be made.
-QByteArray anaglyphPagePdf(const QImage& picture, const AnaglyphPaper& paper);
+QByteArray anaglyphPagePdf(const QImage& picture, const sheetout::Paper& paper,
+                           sheetout::PaperOrientation orientation);
 
 }  // namespace picturecraft::cli

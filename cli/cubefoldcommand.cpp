@@ -36,15 +36,17 @@ struct UsageProblem {
     QByteArray message;
 };
 
-// The papers the program's paper dialog offers.
-std::vector<PaperName> offeredPapers() {
-    return {{"a4", 9}, {"b5", 13}};
+// The papers the program's paper dialog offers, and the one it starts on.
+std::vector<sheetout::Paper> offeredPapers() {
+    return sheetout::papersOfferedBy(sheetout::Program::Cubefold);
 }
-constexpr int kStartingPaper = 9;  // A4, as the program starts
+sheetout::Paper startingPaper() {
+    return sheetout::paperOfSize(QPageSize::A4).value();
+}
 
 std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
     std::variant<SharpPlan, QByteArray> plan =
-        sharpPlanOf(line.sharpOptions, line.sheet, offeredPapers(), kStartingPaper);
+        sharpPlanOf(line.sharpOptions, line.sheet, offeredPapers(), startingPaper());
     if (const auto* problem = std::get_if<QByteArray>(&plan)) return UsageProblem{*problem};
     line.plan = std::get<SharpPlan>(plan);
     return std::nullopt;
@@ -139,7 +141,7 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
 
 QString CubefoldUsage() {
     return QStringLiteral(
-               "usage: picturecraft cubefold [--fit contain|none] [--paper a4|b5] [--portrait] "
+               "usage: picturecraft cubefold [--fit contain|none] [--paper %1] [--portrait] "
                "[--dpi N]\n"
                "                             -o SHEET.bmp|SHEET.pdf|SHEET.png PIC\n\n"
                "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
@@ -149,8 +151,9 @@ QString CubefoldUsage() {
                "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"
                "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
                "  -o SHEET.bmp   the sheet file to write\n"
-               "  --             ends the options: the picture's name may start with '-'\n") +
-           sharpOptionsHelp(offeredPapers(), QStringLiteral("a4")) + CubefoldViewUsage();
+               "  --             ends the options: the picture's name may start with '-'\n")
+               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+           sharpOptionsHelp(offeredPapers(), startingPaper()) + CubefoldViewUsage();
 }
 
 ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {

@@ -1,7 +1,5 @@
 #include "sharpoutput.h"
 
-#include <algorithm>
-
 #include <QBuffer>
 
 namespace picturecraft::cli {
@@ -11,12 +9,6 @@ namespace {
 constexpr int kLowestDpi = 72;
 constexpr int kHighestDpi = 1200;
 constexpr int kDefaultDpi = 300;
-
-QByteArray paperList(const std::vector<PaperName>& papers, const char* separator) {
-    QByteArrayList names;
-    for (const PaperName& paper : papers) names << paper.name;
-    return names.join(separator);
-}
 
 }  // namespace
 
@@ -56,8 +48,8 @@ std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& opt
 
 std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                                 const QByteArray& output,
-                                                const std::vector<PaperName>& papers,
-                                                int startingCode) {
+                                                const std::vector<sheetout::Paper>& papers,
+                                                const sheetout::Paper& startingPaper) {
     SharpPlan plan;
     plan.kind = outputKindOf(output);
     if (plan.kind == OutputKind::Bitmap) {
@@ -65,16 +57,16 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
             return options.given.first() + " needs a .pdf or .png output, not '" + output + "'";
         return plan;
     }
-    plan.paperCode = startingCode;
+    plan.paper = startingPaper;
     if (options.paper) {
-        const auto paper = std::find_if(papers.begin(), papers.end(), [&](const PaperName& p) {
-            return *options.paper == p.name;
-        });
-        if (paper == papers.end())
-            return "unknown --paper '" + *options.paper + "' (" + paperList(papers, ", ") + ")";
-        plan.paperCode = paper->code;
+        const std::optional<sheetout::Paper> paper = sheetout::paperNamed(*options.paper, papers);
+        if (!paper)
+            return "unknown --paper '" + *options.paper + "' (" +
+                   sheetout::paperWords(papers, ", ") + ")";
+        plan.paper = *paper;
     }
-    plan.orientationCode = options.portrait ? 1 : 2;
+    plan.orientation = options.portrait ? sheetout::PaperOrientation::Portrait
+                                        : sheetout::PaperOrientation::Landscape;
     plan.dpi = kDefaultDpi;
     if (options.dpi) {
         if (plan.kind == OutputKind::Pdf) return QByteArray("--dpi is for a .png output only");
@@ -90,9 +82,9 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
 QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
                             const SharpPlan& plan) {
     if (plan.kind == OutputKind::Pdf)
-        return sheetout::sharpPagePdf(sheet, placement, plan.paperCode, plan.orientationCode);
-    const QImage raster = sheetout::sharpSheetRaster(sheet, placement, plan.paperCode,
-                                                     plan.orientationCode, plan.dpi);
+        return sheetout::sharpPagePdf(sheet, placement, plan.paper, plan.orientation);
+    const QImage raster =
+        sheetout::sharpSheetRaster(sheet, placement, plan.paper, plan.orientation, plan.dpi);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -100,7 +92,8 @@ QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePla
     return bytes;
 }
 
-QString sharpOptionsHelp(const std::vector<PaperName>& papers, const QString& startingPaper) {
+QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
+                         const sheetout::Paper& startingPaper) {
     return QStringLiteral(
                "\nSharp output, chosen by the extension of -o:\n"
                "  -o SHEET.pdf    one page with the sheet drawn at the paper's resolution from "
@@ -110,7 +103,8 @@ QString sharpOptionsHelp(const std::vector<PaperName>& papers, const QString& st
                "  --paper %1  the paper (default %2)\n"
                "  --portrait      portrait paper (default landscape)\n"
                "  --dpi N         the PNG's resolution, 72 to 1200 (default 300)\n")
-        .arg(QString::fromLatin1(paperList(papers, "|")).leftJustified(11), startingPaper);
+        .arg(QString::fromLatin1(sheetout::paperWords(papers, "|")).leftJustified(11),
+             QString::fromLatin1(startingPaper.word));
 }
 
 }  // namespace picturecraft::cli

@@ -17,6 +17,7 @@
 #include <QByteArrayList>
 
 #include "arguments.h"
+#include "sheetout/paper.h"
 #include "sheetout/sharppage.h"
 
 namespace picturecraft::cli {
@@ -47,30 +48,26 @@ std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& opt
 // What a sharp output is made with.
 struct SharpPlan {
     OutputKind kind = OutputKind::Bitmap;
-    int paperCode = 9;
-    int orientationCode = 2;  // landscape unless --portrait
+    sheetout::Paper paper = sheetout::kPapers[0];
+    sheetout::PaperOrientation orientation = sheetout::PaperOrientation::Landscape;
     int dpi = 300;
 };
 
-// A paper the subcommand offers: its name on the command line and its Windows code.
-struct PaperName {
-    const char* name;
-    int code;
-};
-
 // The plan for `output`, or the usage problem: a sharp option with a bitmap output, a paper
-// not among `papers`, a --dpi that is not a whole number from 72 to 1200, or --dpi with a PDF.
-// Without --paper the paper is `startingCode`.
+// not among `papers` (the subcommand's program's, by their words), a --dpi that is not a whole
+// number from 72 to 1200, or --dpi with a PDF. Without --paper the paper is `startingPaper`;
+// without --portrait the page is landscape.
 std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                                 const QByteArray& output,
-                                                const std::vector<PaperName>& papers,
-                                                int startingCode);
+                                                const std::vector<sheetout::Paper>& papers,
+                                                const sheetout::Paper& startingPaper);
 
 // The file's bytes for a PDF or PNG plan; empty when the page could not be made.
 QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
                             const SharpPlan& plan);
 
-// The help lines for the options, papers listed as "a4|b5".
-QString sharpOptionsHelp(const std::vector<PaperName>& papers, const QString& startingPaper);
+// The help lines for the options, papers listed by their words as "a4|b5".
+QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
+                         const sheetout::Paper& startingPaper);
 
 }  // namespace picturecraft::cli

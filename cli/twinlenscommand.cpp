@@ -46,9 +46,9 @@ struct TwinlensLine {
     bool swap = false;
     QByteArray outputPath;
     QByteArray leftPath;
-    QByteArray rightPath;  // empty: no photograph 2
-    std::optional<QPageSize::PageSizeId> paper;
-    bool portrait = false;
+    QByteArray rightPath;                                   // empty: no photograph 2
+    std::optional<sheetout::Paper> paper;                   // --paper: a .pdf page's
+    std::optional<sheetout::PaperOrientation> orientation;  // --portrait
 };
 
 enum class OutputKind { Bitmap, Picture, Page };
@@ -65,7 +65,19 @@ struct UsageProblem {
     QByteArray message;
 };
 
-std::optional<twinlens::Glasses> colorsNamed(const QByteArray& value) {
+// The papers the program's paper dialog offers; it starts on the first.
+std::vector<sheetout::Paper> offeredPapers() {
+    return sheetout::papersOfferedBy(sheetout::Program::Twinlens);
+}
+
+// The papers' words as a choice: "a4 or b5", "a4, b5 or b4".
+QByteArray paperChoices() {
+    const std::vector<sheetout::Paper> papers = offeredPapers();
+    const std::vector<sheetout::Paper> allButLast(papers.begin(), papers.end() - 1);
+    return sheetout::paperWords(allButLast, ", ") + " or " + papers.back().word;
+}
+
+std::optional<twinlens::Glasses> glassesNamed(const QByteArray& value) {
     using twinlens::Glasses;
     if (value == "cyan") return Glasses::RedCyan;
     if (value == "blue") return Glasses::RedBlue;
@@ -105,7 +117,7 @@ bool readShift(const QByteArray& value, TwinlensLine& line) {
 std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line) {
     const QByteArray& value = *arg.value;
     if (arg.option == u"colors") {
-        const std::optional<twinlens::Glasses> glasses = colorsNamed(value);
+        const std::optional<twinlens::Glasses> glasses = glassesNamed(value);
         if (!glasses)
             return UsageProblem{"--colors takes cyan, blue or green, not '" + value + "'"};
         line.glasses = *glasses;
@@ -115,9 +127,9 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
                                 value + "'"};
         line.shiftGiven = true;
     } else if (arg.option == u"paper") {
-        if (value != "a4" && value != "b5")
-            return UsageProblem{"--paper takes a4 or b5, not '" + value + "'"};
-        line.paper = value == "a4" ? QPageSize::A4 : QPageSize::JisB5;
+        line.paper = sheetout::paperNamed(value, offeredPapers());
+        if (!line.paper)
+            return UsageProblem{"--paper takes " + paperChoices() + ", not '" + value + "'"};
     } else if (arg.option == u"method") {
         const std::optional<twinlens::ColourMethod> method = methodNamed(value);
         if (!method)
@@ -173,7 +185,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         } else if (arg.kind == Argument::Kind::UnknownOption) {
             return UsageProblem{"unknown option '" + arg.text + "'"};
         } else if (arg.option == u"portrait") {
-            line.portrait = true;
+            line.orientation = sheetout::PaperOrientation::Portrait;
         } else if (!arg.value) {
             return UsageProblem{arg.text + " needs a value"};
         } else if (std::optional<UsageProblem> problem = applyOption(arg, line)) {
@@ -185,7 +197,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
     if (!twinlens::methodFitsGlasses(line.method, line.glasses))
         return UsageProblem{"--method dubois is for red/cyan glasses: it needs --colors cyan"};
     if (line.outputPath.isEmpty()) return UsageProblem{"-o OUT.bmp is required"};
-    if ((line.paper || line.portrait) && outputKindOf(line.outputPath) != OutputKind::Page)
+    if ((line.paper || line.orientation) && outputKindOf(line.outputPath) != OutputKind::Page)
         return UsageProblem{"--paper and --portrait go with a .pdf output only"};
     if (photographs.isEmpty() || photographs.size() > 2)
         return UsageProblem{"give LEFT and, if you have it, RIGHT"};
@@ -252,19 +264,29 @@ QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line) {
         case OutputKind::Picture:
             return twinlens::encodeByName(picture, QFile::decodeName(line.outputPath));
         case OutputKind::Page:
-            return anaglyphPagePdf(picture, {line.paper.value_or(QPageSize::A4), line.portrait});
+            return anaglyphPagePdf(
+                picture, line.paper.value_or(offeredPapers().front()),
+                line.orientation.value_or(sheetout::PaperOrientation::Landscape));
         case OutputKind::Bitmap:
             break;
     }
     return encodeBitmap(picture);
 }
 
+// The help's %1 (the papers' words as "a4|b5"), %2 (the same, padded to the column of the
+// options' texts) and %3 (the paper a .pdf output starts on).
+QString withPaperWords(const QString& help) {
+    const QString words = QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"));
+    return help.arg(words, words.leftJustified(17),
+                    QString::fromLatin1(offeredPapers().front().word));
+}
+
 }  // namespace
 
 QString TwinlensUsage() {
-    return QStringLiteral(
+    return withPaperWords(QStringLiteral(
         "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
-        "                             [--only left|right] [--paper a4|b5] [--portrait]\n"
+        "                             [--only left|right] [--paper %1] [--portrait]\n"
         "                             -o OUT LEFT [RIGHT]\n"
         "       picturecraft twinlens [--method color|halfcolor|gray|dubois]\n"
         "                             [--align auto] [--swap] ... -o OUT LEFT [RIGHT]\n\n"
@@ -283,7 +305,7 @@ QString TwinlensUsage() {
         "  --align auto              shift photograph 1 onto photograph 2 by itself (not with\n"
         "                            --shift); prints the shift chosen as shift=DX,DY\n"
         "  --swap                    exchange LEFT and RIGHT first\n"
-        "  --paper a4|b5             the paper of a .pdf output (default a4)\n"
+        "  --paper %2 the paper of a .pdf output (default %3)\n"
         "  --portrait                a .pdf page upright (default landscape)\n"
         "  -o OUT                    the file to write (replaced only once complete):\n"
         "                            OUT.png or OUT.jpg the anaglyph at the photographs' own\n"
@@ -291,7 +313,7 @@ QString TwinlensUsage() {
         "                            the bitmap\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the output written,\n"
-        "or --align auto could not decide, 2 usage error.\n");
+        "or --align auto could not decide, 2 usage error.\n"));
 }
 
 ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {

@@ -22,12 +22,26 @@ using whirlfold::FitMode;
 
 // The start of every report line (characters, so that nothing runs before main).
 constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
-constexpr char kUsageLine[] =
-    "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper a4|b5|b4|a3] [--portrait]\n"
-    "                              [--dpi N] -o SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 PIC3 "
-    "PIC4\n"
-    "       picturecraft whirlfold [--fit wide|zoom|none] --view PHASE [--size WxH] [--fold F]\n"
-    "                              -o VIEW.png PIC1 PIC2 PIC3 PIC4\n";
+
+// The papers the program's paper dialog offers, and the one it starts on.
+std::vector<sheetout::Paper> offeredPapers() {
+    return sheetout::papersOfferedBy(sheetout::Program::Whirlfold);
+}
+sheetout::Paper startingPaper() {
+    return sheetout::paperOfSize(QPageSize::JisB4).value();
+}
+
+// The usage lines shown after a usage problem.
+QByteArray usageLines() {
+    return "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper " +
+           sheetout::paperWords(offeredPapers(), "|") +
+           "] [--portrait]\n"
+           "                              [--dpi N] -o SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 "
+           "PIC3 PIC4\n"
+           "       picturecraft whirlfold [--fit wide|zoom|none] --view PHASE [--size WxH] "
+           "[--fold F]\n"
+           "                              -o VIEW.png PIC1 PIC2 PIC3 PIC4\n";
+}
 
 struct WhirlfoldLine {
     FitMode fitMode = FitMode::Wide;
@@ -54,15 +68,9 @@ std::optional<UsageProblem> sheetIsAPicture(const WhirlfoldLine& line) {
     return std::nullopt;
 }
 
-// The papers the program's paper dialog offers.
-std::vector<PaperName> offeredPapers() {
-    return {{"a4", 9}, {"b5", 13}, {"b4", 12}, {"a3", 8}};
-}
-constexpr int kStartingPaper = 12;  // JIS B4, as the program starts
-
 std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
     std::variant<SharpPlan, QByteArray> plan =
-        sharpPlanOf(line.sharpOptions, line.output, offeredPapers(), kStartingPaper);
+        sharpPlanOf(line.sharpOptions, line.output, offeredPapers(), startingPaper());
     if (const auto* problem = std::get_if<QByteArray>(&plan)) return UsageProblem{*problem};
     line.plan = std::get<SharpPlan>(plan);
     return std::nullopt;
@@ -159,7 +167,7 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
 QString WhirlfoldUsage() {
     const QSize area = whirlfold::workingDrawingArea();
     return QStringLiteral(
-               "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper a4|b5|b4|a3] "
+               "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper %3] "
                "[--portrait]\n                              [--dpi N] -o "
                "SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 PIC3 PIC4\n\n"
                "Makes Whirlfold's cut-out sheet (1223 x 500 pixels) from four pictures, exactly "
@@ -174,14 +182,15 @@ QString WhirlfoldUsage() {
                "left\n                  corner of the working canvas's drawing area, %1 x %2 "
                "pixels;\n                  prepare pictures at that size\n")
                .arg(area.width())
-               .arg(area.height()) +
-           sharpOptionsHelp(offeredPapers(), QStringLiteral("b4")) + WhirlfoldViewUsage();
+               .arg(area.height())
+               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+           sharpOptionsHelp(offeredPapers(), startingPaper()) + WhirlfoldViewUsage();
 }
 
 ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
     const std::variant<WhirlfoldLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read)) {
-        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + kUsageLine);
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + usageLines());
         return ExitCode::Usage;
     }
     const WhirlfoldLine& line = std::get<WhirlfoldLine>(read);

@@ -42,9 +42,10 @@ enum class MessageAnswer { Ok, Cancel };
 class Printer {
   public:
     virtual ~Printer() = default;
-    // Windows paper-size code: 9 A4, 13 JIS B5, 12 JIS B4, 8 A3. Others are ignored.
+    // A Windows paper-size code of the paper table (sheetout/paper.h: 9 A4, 13 JIS B5, ...).
+    // Others are ignored.
     virtual void setPaperCode(int code) = 0;
-    // 1 portrait, 2 landscape.
+    // 1 portrait, 2 landscape (sheetout::orientationCode).
     virtual void setOrientationCode(int code) = 0;
     // The whole sheet of paper in the chosen size and orientation, in twips.
     virtual int pageWidthTwips() const = 0;

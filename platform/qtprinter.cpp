@@ -4,6 +4,8 @@
 
 #include <QPageLayout>
 
+#include "paper.h"
+
 namespace picturecraft {
 
 namespace {
@@ -17,28 +19,15 @@ QtPrinter::~QtPrinter() {
     if (painter_ && painter_->isActive()) painter_->end();
 }
 
-std::optional<QPageSize::PageSizeId> QtPrinter::pageSizeForCode(int code) {
-    switch (code) {
-        case 9:
-            return QPageSize::A4;
-        case 13:
-            return QPageSize::JisB5;
-        case 12:
-            return QPageSize::JisB4;
-        case 8:
-            return QPageSize::A3;
-        default:
-            return std::nullopt;
-    }
-}
-
+// The codes come from the paper table; a code it does not hold keeps the printer's paper.
 void QtPrinter::setPaperCode(int code) {
-    if (const auto id = pageSizeForCode(code)) printer_->setPageSize(QPageSize(*id));
+    if (const auto paper = sheetout::paperOfCode(code))
+        printer_->setPageSize(QPageSize(paper->pageSize));
 }
 
 void QtPrinter::setOrientationCode(int code) {
-    if (code == 1) printer_->setPageOrientation(QPageLayout::Portrait);
-    if (code == 2) printer_->setPageOrientation(QPageLayout::Landscape);
+    if (const auto orientation = sheetout::orientationOfCode(code))
+        printer_->setPageOrientation(sheetout::pageLayoutOrientation(*orientation));
 }
 
 // Millimetres, not points: points are whole numbers in Qt's page sizes and lose up to 6 twips.

@@ -1,6 +1,8 @@
 #pragma once
 
-// QtPrinter: the Printer seam over a QPrinter (a real printer, or a PDF file in tests).
+// QtPrinter: the Printer seam over a QPrinter (a real printer, or a PDF file in tests). The
+// paper and orientation codes become Qt's page size and orientation by the paper table
+// (sheetout/paper.h).
 
 #include <memory>
 
@@ -25,9 +27,6 @@ class QtPrinter : public Printer {
     bool endDocument() override;
 
     QPrinter& printer() { return *printer_; }
-
-    // QPageSize for a Windows paper code; nullopt for codes the programs never send.
-    static std::optional<QPageSize::PageSizeId> pageSizeForCode(int code);
 
   private:
     bool beginIfNeeded();

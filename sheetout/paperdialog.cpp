@@ -1,6 +1,7 @@
 #include "paperdialog.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -45,8 +46,13 @@ constexpr int kSizeOptionHeight = 255;
 constexpr int kOrientationOptionWidth = 1215;
 constexpr int kOrientationOptionHeight = 375;
 
-const char* const kSizeCaptions[] = {"Ａ４", "Ｂ５", "Ｂ４", "Ａ３"};
-const char* const kOrientationCaptions[] = {"横長", "たて長"};
+// The orientation options from the top; the size options are the profile's papers.
+struct OrientationOption {
+    PaperOrientation orientation;
+    const char* caption;
+};
+constexpr OrientationOption kOrientationOptions[] = {{PaperOrientation::Landscape, "横長"},
+                                                     {PaperOrientation::Portrait, "たて長"}};
 
 constexpr QRgb kOkColour = 0xC0FFFF;
 constexpr QRgb kStopColour = 0xFFC0FF;
@@ -55,8 +61,18 @@ QRect pixels(const Place& place) {
     return twipsRect(place.left, place.top, place.width, place.height);
 }
 
-const Layout& layoutFor(int offeredSizes) {
-    return offeredSizes <= kCompactLayout.sizeRoom ? kCompactLayout : kTallLayout;
+// One or two sizes take the compact dialog, more the tall one; each size beyond the tall one's
+// room makes its size frame one option longer and moves everything below down by as much.
+Layout layoutFor(int sizeCount) {
+    if (sizeCount <= kCompactLayout.sizeRoom) return kCompactLayout;
+    Layout layout = kTallLayout;
+    const int extra = std::max(0, sizeCount - layout.sizeRoom) * kOptionStep;
+    layout.client.height += extra;
+    layout.sizeFrame.height += extra;
+    layout.orientationFrame.top += extra;
+    layout.okButton.top += extra;
+    layout.stopButton.top += extra;
+    return layout;
 }
 
 }  // namespace
@@ -68,22 +84,23 @@ PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, A
     setAttribute(Qt::WA_DeleteOnClose);
     // The dialog never keeps the program alive on its own; the main window decides that.
     setAttribute(Qt::WA_QuitOnClose, false);
-    build(profile.offeredSizes);
+    build(profile.papers);
     selectFromSettings();
 }
 
 PaperDialog::~PaperDialog() = default;
 
-void PaperDialog::build(int offeredSizes) {
-    const Layout& layout = layoutFor(offeredSizes);
-    const int sizeCount = std::clamp(offeredSizes, 1, layout.sizeRoom);
+void PaperDialog::build(const std::vector<Paper>& papers) {
+    const int sizeCount = static_cast<int>(papers.size());
+    const Layout layout = layoutFor(sizeCount);
     resize(pixels(layout.client).size());
 
     auto* sizeFrame = new QGroupBox(QStringLiteral("紙の大きさ"), this);
     sizeFrame->setObjectName(QStringLiteral("Frame1"));
     sizeFrame->setGeometry(pixels(layout.sizeFrame));
     for (int i = 0; i < sizeCount; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(kSizeCaptions[i]), sizeFrame);
+        auto* option =
+            new QRadioButton(QString::fromUtf8(papers[std::size_t(i)].caption), sizeFrame);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option->setGeometry(pixels(
             {kOptionLeft, kOptionFirstTop + i * kOptionStep, kSizeOptionWidth, kSizeOptionHeight}));
@@ -95,15 +112,16 @@ void PaperDialog::build(int offeredSizes) {
     auto* orientationFrame = new QGroupBox(QStringLiteral("紙の向き"), this);
     orientationFrame->setObjectName(QStringLiteral("Frame2"));
     orientationFrame->setGeometry(pixels(layout.orientationFrame));
-    for (int i = 0; i < 2; ++i) {
-        auto* option =
-            new QRadioButton(QString::fromUtf8(kOrientationCaptions[i]), orientationFrame);
+    int i = 0;
+    for (const OrientationOption& choice : kOrientationOptions) {
+        auto* option = new QRadioButton(QString::fromUtf8(choice.caption), orientationFrame);
         option->setObjectName(QStringLiteral("Option2(%1)").arg(i));
         option->setGeometry(pixels({kOptionLeft, kOptionFirstTop + i * kOptionStep,
                                     kOrientationOptionWidth, kOrientationOptionHeight}));
         connect(option, &QRadioButton::clicked, this,
-                [this, i] { settings_.paperOrientation = static_cast<std::int16_t>(i); });
+                [this, choice] { settings_.paperOrientation = choice.orientation; });
         orientationOptions_.append(option);
+        ++i;
     }
 
     ok_ = makeColouredButton(this, QStringLiteral("Command1(0)"), QStringLiteral("ＯＫ"), kOkColour,
@@ -126,19 +144,26 @@ void selectOnly(const QList<QRadioButton*>& options, int index) {
     }
 }
 
+// The orientation's option, counted from the top.
+int orientationIndex(PaperOrientation orientation) {
+    int index = 0;
+    while (kOrientationOptions[index].orientation != orientation) ++index;
+    return index;
+}
+
 }  // namespace
 
 void PaperDialog::selectFromSettings() {
     selectOnly(sizeOptions_, settings_.paperSize);
-    selectOnly(orientationOptions_, settings_.paperOrientation);
+    selectOnly(orientationOptions_, orientationIndex(settings_.paperOrientation));
 }
 
 QRadioButton* PaperDialog::sizeOption(int index) const {
     return index >= 0 && index < sizeOptions_.size() ? sizeOptions_[index] : nullptr;
 }
 
-QRadioButton* PaperDialog::orientationOption(int index) const {
-    return index >= 0 && index < orientationOptions_.size() ? orientationOptions_[index] : nullptr;
+QRadioButton* PaperDialog::orientationOption(PaperOrientation orientation) const {
+    return orientationOptions_[orientationIndex(orientation)];
 }
 
 bool PaperDialog::event(QEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 
 // PaperDialog: the paper dialog Form3, a modeless top-level window with two frames of option
-// buttons (paper size, paper orientation) and the two coloured push buttons ＯＫ and やめる.
+// buttons (paper size: the profile's papers with their captions; paper orientation) and the
+// two coloured push buttons ＯＫ and やめる.
 //
-//   Form3 (three or four sizes 370 x 303 px; one or two 347 x 267 px)
+//   Form3 (three or four sizes 370 x 303 px, each size beyond four one option taller;
+//          one or two 347 x 267 px)
 //   +--------------------------------------+
 //   |  +- 紙の大きさ -+                    |
 //   |  | o Ａ４        |                   |
@@ -22,6 +24,7 @@
 // itself; what ＯＫ and やめる do beyond hiding it comes from its Actions.
 
 #include <functional>
+#include <vector>
 
 #include <QWidget>
 
@@ -51,13 +54,13 @@ class PaperDialog : public QWidget {
     PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions);
     ~PaperDialog() override;
 
-    // Selects Option1(paperSize) and Option2(paperOrientation); an index without a button
-    // leaves that frame with none selected.
+    // Selects Option1(paperSize) and the paper orientation's Option2; a size index without a
+    // button leaves that frame with none selected.
     void selectFromSettings();
 
-    // The controls by index, nullptr for an index the dialog has no button for.
+    // A size option by index (nullptr for an index without a button); an orientation's option.
     QRadioButton* sizeOption(int index) const;
-    QRadioButton* orientationOption(int index) const;
+    QRadioButton* orientationOption(PaperOrientation orientation) const;
     QPushButton* okButton() const { return ok_; }
     QPushButton* stopButton() const { return stop_; }
 
@@ -67,7 +70,7 @@ class PaperDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void build(int offeredSizes);
+    void build(const std::vector<Paper>& papers);
     void okClicked();
     void stopClicked();
     void hideAndHandBack();

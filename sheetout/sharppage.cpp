@@ -1,6 +1,7 @@
 #include "sharppage.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -12,66 +13,72 @@ namespace picturecraft::sheetout {
 
 namespace {
 
-std::optional<QPageSize::PageSizeId> pageSizeOf(int paperCode) {
-    switch (paperCode) {
-        case 9:
-            return QPageSize::A4;
-        case 13:
-            return QPageSize::JisB5;
-        case 12:
-            return QPageSize::JisB4;
-        case 8:
-            return QPageSize::A3;
-        default:
-            return std::nullopt;
-    }
-}
-
-QPageLayout::Orientation orientationOf(int orientationCode) {
-    return orientationCode == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
-}
-
 // Twips rounded to whole numbers from millimetres, as a printer reports its page.
 double wholeTwips(double millimetres) {
     return static_cast<double>(std::lround(millimetres * kTwipsPerMillimetre));
 }
 
-}  // namespace
+// What a page draws: the painter counts the page's dots from its corner; the paper's size is
+// in twips.
+using PageDrawing =
+    std::function<void(QPainter& painter, const QSizeF& paperSize, double dotsPerTwip)>;
 
-std::optional<QSizeF> paperTwips(int paperCode, int orientationCode) {
-    const std::optional<QPageSize::PageSizeId> id = pageSizeOf(paperCode);
-    if (!id) return std::nullopt;
-    const QSizeF portrait = QPageSize(*id).size(QPageSize::Millimeter);
-    const QSizeF twips(wholeTwips(portrait.width()), wholeTwips(portrait.height()));
-    return orientationCode == 1 ? twips : twips.transposed();
-}
-
-QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, int paperCode,
-                        int orientationCode) {
-    const std::optional<QPageSize::PageSizeId> id = pageSizeOf(paperCode);
-    const std::optional<QSizeF> paper = paperTwips(paperCode, orientationCode);
-    if (!id || !paper) return {};
+QByteArray pdfPage(const Paper& paper, PaperOrientation orientation, const PdfWriting& writing,
+                   const PageDrawing& draw) {
+    const QSizeF paperSize = paperTwips(paper, orientation);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setCreator(QStringLiteral("picturecraft"));
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(*id), orientationOf(orientationCode), QMarginsF(0, 0, 0, 0)));
+        writer.setCreator(writing.creator);
+        writer.setResolution(writing.resolution);
+        if (!writer.setPageLayout(QPageLayout(QPageSize(paper.pageSize),
+                                              pageLayoutOrientation(orientation),
+                                              QMarginsF(0, 0, 0, 0))))
+            return {};
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         // Pictures go into the file as they are, as a printer writing a file keeps them.
         painter.setRenderHint(QPainter::LosslessImageRendering);
-        const double scale = writer.resolution() / kTwipsPerInch;
-        painter.scale(scale, scale);
-        const QRectF target = placeOnPage(placement, int(paper->width()), int(paper->height()),
-                                          sheet.outerSize.width(), sheet.outerSize.height());
-        sheet.draw(painter, target);
+        draw(painter, paperSize, writer.resolution() / kTwipsPerInch);
         if (!painter.end()) return {};
     }
     return bytes;
+}
+
+}  // namespace
+
+QSizeF paperTwips(const Paper& paper, PaperOrientation orientation) {
+    const QSizeF portrait = QPageSize(paper.pageSize).size(QPageSize::Millimeter);
+    const QSizeF twips(wholeTwips(portrait.width()), wholeTwips(portrait.height()));
+    return orientation == PaperOrientation::Portrait ? twips : twips.transposed();
+}
+
+QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                        PaperOrientation orientation, const PdfWriting& writing) {
+    return pdfPage(paper, orientation, writing,
+                   [&](QPainter& painter, const QSizeF& paperSize, double dotsPerTwip) {
+                       painter.scale(dotsPerTwip, dotsPerTwip);
+                       sheet.draw(
+                           painter,
+                           placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
+                                       sheet.outerSize.width(), sheet.outerSize.height()));
+                   });
+}
+
+QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
+                          PaperOrientation orientation, const PdfWriting& writing) {
+    return pdfPage(paper, orientation, writing,
+                   [&](QPainter& painter, const QSizeF& paperSize, double dotsPerTwip) {
+                       const QRectF target =
+                           placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
+                                       picture.width(), picture.height());
+                       const QRectF dots(target.left() * dotsPerTwip, target.top() * dotsPerTwip,
+                                         target.width() * dotsPerTwip,
+                                         target.height() * dotsPerTwip);
+                       painter.drawImage(dots, picture, QRectF(picture.rect()));
+                   });
 }
 
 QImage rasteriseSharpDrawing(const SharpDrawing& draw, const QRectF& target, QSize size) {
@@ -85,11 +92,10 @@ QImage rasteriseSharpDrawing(const SharpDrawing& draw, const QRectF& target, QSi
     return raster;
 }
 
-QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, int paperCode,
-                        int orientationCode, int dpi) {
-    const std::optional<QSizeF> paper = paperTwips(paperCode, orientationCode);
-    if (!paper) return {};
-    const QRectF target = placeOnPage(placement, int(paper->width()), int(paper->height()),
+QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                        PaperOrientation orientation, int dpi) {
+    const QSizeF paperSize = paperTwips(paper, orientation);
+    const QRectF target = placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
                                       sheet.outerSize.width(), sheet.outerSize.height());
     const double pixelsPerTwip = dpi / kTwipsPerInch;
     const QSize size(int(std::lround(target.width() * pixelsPerTwip)),

@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
 
+#include "paper.h"
 #include "placement.h"
 
 class QPainter;
@@ -41,19 +43,31 @@ inline constexpr double kSharpLineTwips = 0.25 * kTwipsPerMillimetre;
 // (the Cubefold faces) come out at 600 dpi; pictures placed whole keep their own pixels.
 inline constexpr int kPdfResolution = 600;
 
-// The whole sheet of paper for a Windows paper code (9 A4, 13 JIS B5, 12 JIS B4, 8 A3) in the
-// orientation code's direction (1 portrait, 2 landscape), in twips; nullopt for other codes.
-std::optional<QSizeF> paperTwips(int paperCode, int orientationCode);
+// The whole sheet of paper in that orientation, in twips rounded as a printer reports its page.
+QSizeF paperTwips(const Paper& paper, PaperOrientation orientation);
+
+// How a PDF page is written: the creator it names and its dots per inch.
+struct PdfWriting {
+    QString creator = QStringLiteral("picturecraft");
+    int resolution = kPdfResolution;
+};
 
 // One PDF page of that paper with the sheet drawn where printing puts it (from the page's
-// corner: the page has no unprintable edge). Empty for an unknown paper code.
-QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, int paperCode,
-                        int orientationCode);
+// corner: the page has no unprintable edge). Empty when the page could not be written.
+QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                        PaperOrientation orientation, const PdfWriting& writing = {});
+
+// One PDF page of that paper with `picture` drawn whole at its own pixels where `placement`
+// puts a picture of its size. It is drawn as a printer draws a picture (Printer::drawPicture):
+// the place turned into the page's dots, not through a painter counting twips (in a PDF, a
+// painter's change of scale is a change of graphics state of its own).
+QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
+                          PaperOrientation orientation, const PdfWriting& writing = {});
 
 // The sheet's printed rectangle on that paper alone, rasterised at `dpi` on white: its pixel
-// size is the rectangle's size at that resolution, rounded. Null for an unknown paper code.
-QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, int paperCode,
-                        int orientationCode, int dpi);
+// size is the rectangle's size at that resolution, rounded.
+QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                        PaperOrientation orientation, int dpi);
 
 // The drawing on a raster of `size` pixels whose painter maps `target` (twips) onto the whole
 // raster; white where the drawing leaves the paper bare.

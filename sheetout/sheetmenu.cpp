@@ -25,9 +25,9 @@ void addSheetFileMenu(QMainWindow& window, SheetOutput& output, const SheetMenuT
     file->setObjectName(QStringLiteral("mnufile2"));
     addItem(*file, "mnusave", texts.save, [&output] { output.SaveSheet(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuh2"));
-    addItem(*file, "mnuprint", texts.print, [&output] { output.ShowPaperDialog(); });
-    addItem(*file, "mnusharpprint", texts.sharpPrint, [&output] { output.ShowSharpPaperDialog(); });
-    addItem(*file, "mnupdf", texts.pdf, [&output] { output.SavePdf(); });
+    addItem(*file, "mnuprint", texts.print, [&output] { output.showPaperDialog(); });
+    addItem(*file, "mnusharpprint", texts.sharpPrint, [&output] { output.showSharpPaperDialog(); });
+    addItem(*file, "mnupdf", texts.pdf, [&output] { output.savePdf(); });
 }
 
 }  // namespace picturecraft::sheetout

@@ -1,8 +1,7 @@
 #include "sheetout.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <exception>
-#include <iterator>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,10 +17,6 @@
 namespace picturecraft::sheetout {
 
 namespace {
-
-// The paper codes of A4, JIS B5, JIS B4 and A3, in the order the paper dialog offers them.
-constexpr int kPaperCodes[] = {9, 13, 12, 8};
-constexpr int kPaperSizeCount = static_cast<int>(std::size(kPaperCodes));
 
 // Shows the busy pointer, where the profile asks for it, and restores the normal pointer
 // however the print ends.
@@ -42,8 +37,8 @@ class BusyPointer {
 
 void setPaperAndOrientation(Printer& printer, const SheetProfile& profile,
                             const PaperSettings& settings) {
-    if (const auto code = paperCodeFor(profile, settings.paperSize)) printer.setPaperCode(*code);
-    printer.setOrientationCode(orientationCodeFor(settings.paperOrientation));
+    if (const auto paper = paperFor(profile, settings.paperSize)) printer.setPaperCode(paper->code);
+    printer.setOrientationCode(orientationCode(settings.paperOrientation));
 }
 
 // The lead of the message for a picture file that could not be opened.
@@ -122,21 +117,17 @@ QString dialogFolderFor(const QString& programFolder, const QString& installedFo
     return folderWithSeparator(homeFolder);
 }
 
-QString DialogFolder() {
+QString dialogFolder() {
     return dialogFolderFor(QCoreApplication::applicationDirPath(),
                            QStringLiteral(PICTURECRAFT_INSTALLED_PROGRAM_FOLDER),
                            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
                            QDir::homePath());
 }
 
-std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperSize) {
-    const int offered = std::clamp(profile.offeredSizes, 1, kPaperSizeCount);
-    if (paperSize >= 0 && paperSize < offered) return kPaperCodes[paperSize];
-    return profile.codeBeyondOffered;
-}
-
-int orientationCodeFor(std::int16_t paperOrientation) {
-    return paperOrientation == 0 ? 2 : 1;
+std::optional<Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize) {
+    if (paperSize >= 0 && paperSize < static_cast<int>(profile.papers.size()))
+        return profile.papers[static_cast<std::size_t>(paperSize)];
+    return profile.paperBeyondOffered;
 }
 
 class SheetOutput::DialogHolder {
@@ -160,11 +151,11 @@ void SheetOutput::setSharpSource(std::function<std::optional<SharpSheet>()> sour
     sharpSource_ = std::move(source);
 }
 
-void SheetOutput::ShowPaperDialog() {
+void SheetOutput::showPaperDialog() {
     showPaperDialogFor(false);
 }
 
-void SheetOutput::ShowSharpPaperDialog() {
+void SheetOutput::showSharpPaperDialog() {
     showPaperDialogFor(true);
 }
 
@@ -174,7 +165,7 @@ void SheetOutput::showPaperDialogFor(bool sharp) {
         PaperDialog::Actions actions;
         actions.print = [this] {
             if (sharpPrintNext_) {
-                PrintSharpSheet();
+                printSharpSheet();
             } else {
                 PrintSheet();
             }
@@ -214,7 +205,7 @@ void SheetOutput::PrintSheet() {
     }
 }
 
-void SheetOutput::PrintSharpSheet() {
+void SheetOutput::printSharpSheet() {
     const std::unique_ptr<Printer> printer = platform_.askPrinter(dialog_->dialog);
     if (!printer || !sharpSource_) return;
     try {
@@ -232,7 +223,7 @@ void SheetOutput::PrintSharpSheet() {
     }
 }
 
-bool SheetOutput::SavePdf() {
+bool SheetOutput::savePdf() {
     std::optional<SharpSheet> sheet;
     try {
         if (sharpSource_) sheet = sharpSource_();
@@ -241,18 +232,17 @@ bool SheetOutput::SavePdf() {
     }
     if (!sheet) return false;
     FileDialogSetup setup = pdfSaveDialog(profile_);
-    setup.initialFolder = DialogFolder();
+    setup.initialFolder = dialogFolder();
     setup.owner = source_.window;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return false;
 
-    // A size without a paper code of its own keeps the starting paper (A4 failing that).
-    constexpr int kA4 = 9;
-    const int paperCode =
-        paperCodeFor(profile_, settings_.paperSize)
-            .value_or(paperCodeFor(profile_, profile_.startingPaper.paperSize).value_or(kA4));
-    const QByteArray pdf = sharpPagePdf(*sheet, profile_.placement, paperCode,
-                                        orientationCodeFor(settings_.paperOrientation));
+    // A size without a paper of its own keeps the starting paper (A4 failing that).
+    const Paper paper = paperFor(profile_, settings_.paperSize)
+                            .value_or(paperFor(profile_, profile_.startingPaper.paperSize)
+                                          .value_or(paperOfSize(QPageSize::A4).value()));
+    const QByteArray pdf =
+        sharpPagePdf(*sheet, profile_.placement, paper, settings_.paperOrientation);
     if (!pdf.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), pdf) == 0) return true;
     platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
                           MessageButtons::Ok, source_.window);
@@ -271,7 +261,7 @@ bool SheetOutput::SaveSheet() {
 
 bool SheetOutput::savePicture(const QImage& picture) {
     FileDialogSetup setup = profile_.saveDialog;
-    setup.initialFolder = DialogFolder();
+    setup.initialFolder = dialogFolder();
     setup.owner = source_.window;
 
     const std::optional<QString> chosen = platform_.askSaveFile(setup);

@@ -2,7 +2,7 @@
 
 // sheetout: what the programs share to hand out their result picture.
 //
-//   print menu item --> ShowPaperDialog() --> Form3 (paper size, orientation)
+//   print menu item --> showPaperDialog() --> Form3 (paper size, orientation)
 //                                               |  ＯＫ: PrintSheet(), then hide
 //                                               |  やめる: hide
 //                                               v
@@ -82,9 +82,9 @@ class SheetOutput {
     void setSharpSource(std::function<std::optional<SharpSheet>()> source);
 
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
-    void ShowPaperDialog();
+    void showPaperDialog();
     // The sharp print menu item: the same paper dialog, whose ＯＫ prints the sharp page.
-    void ShowSharpPaperDialog();
+    void showSharpPaperDialog();
     // The paper dialog while it exists (hidden or shown), else nullptr. For tests and the
     // programs' window handling.
     PaperDialog* paperDialog() const;
@@ -102,14 +102,14 @@ class SheetOutput {
     // Printer dialog, then (under the busy pointer where the profile says so) the sharp sheet
     // drawn by the device at its own resolution, placed as PrintSheet places the picture, one
     // page. Silent on failure.
-    void PrintSharpSheet();
+    void printSharpSheet();
 
     // The save dialog for a PDF, then one page of the paper chosen last (the starting paper
     // until the paper dialog changes it) with the sharp sheet placed as printing places it,
     // written atomically under exactly the chosen name. Cancel and nothing to hand out are
     // silent; a failed write shows the save message and leaves any earlier file as it was.
     // Returns true when a file was written.
-    bool SavePdf();
+    bool savePdf();
 
   private:
     bool savePicture(const QImage& picture);
@@ -132,9 +132,9 @@ QString ProgramFolder();
 // when they run from a copy of their own (a build tree, an unpacked folder); an installed
 // program's folder (the install's bin folder, /usr/bin) holds no pictures, so there the dialogs
 // start in the user's pictures folder, or home when there is none. Ends in "/".
-QString DialogFolder();
+QString dialogFolder();
 
-// DialogFolder's rule for a program in `programFolder`, installed into `installedFolder`, with
+// dialogFolder's rule for a program in `programFolder`, installed into `installedFolder`, with
 // the user's `picturesFolder` (empty or missing: `homeFolder`). Folders without a final "/".
 QString dialogFolderFor(const QString& programFolder, const QString& installedFolder,
                         const QString& picturesFolder, const QString& homeFolder);
@@ -158,11 +158,8 @@ FileDialogSetup pdfSaveDialog(const SheetProfile& profile);
 // The message for a bitmap that could not be written: the lead, then the whole chosen name.
 QString saveFailedText(const SheetProfile& profile, const QString& path);
 
-// The Windows paper-size code PrintSheet sends for a paperSize index: 9 A4, 13 JIS B5, 12 JIS
-// B4, 8 A3 for an offered size; the profile's codeBeyondOffered for any other index.
-std::optional<int> paperCodeFor(const SheetProfile& profile, std::int16_t paperSize);
-
-// The orientation code PrintSheet sends: 2 (landscape) for 0, 1 (portrait) for anything else.
-int orientationCodeFor(std::int16_t paperOrientation);
+// The paper of a paperSize index: the profile's paper at that index, or its paperBeyondOffered
+// for an index without an option. PrintSheet sends its code.
+std::optional<Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize);
 
 }  // namespace picturecraft::sheetout

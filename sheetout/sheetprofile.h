@@ -1,23 +1,26 @@
 #pragma once
 
 // SheetProfile: everything that sets one program's way of handing out its result apart from
-// another's, as plain data. sheetout reads only the profile and knows no program by name.
+// another's, as plain data. sheetout reads only the profile; the papers in it are rows of the
+// paper table (paper.h), which alone says which program offers which paper.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <QString>
 
+#include "paper.h"
 #include "placement.h"
 #include "platform.h"
 
 namespace picturecraft::sheetout {
 
-// Indices of the chosen option buttons: paperSize 0 A4, 1 JIS B5, 2 JIS B4, 3 A3;
-// paperOrientation 0 landscape, 1 portrait. One per program, never stored.
+// The paper chosen in the paper dialog. One per program, never stored.
 struct PaperSettings {
+    // The index of the chosen size option: a position in the profile's papers.
     std::int16_t paperSize = 0;
-    std::int16_t paperOrientation = 0;
+    PaperOrientation paperOrientation = PaperOrientation::Landscape;
 };
 
 // A program's file messages, each a lead put before a file's name ("...：cat.jpg").
@@ -33,12 +36,12 @@ struct SheetProfile {
     // The paper dialog's caption and the title of every message.
     QString programName;
 
-    // The paper dialog offers the first `offeredSizes` of A4, JIS B5, JIS B4, A3 (1 to 4).
-    // One or two fit the compact dialog (347 x 267 px); more take the tall one (370 x 303 px).
-    int offeredSizes = 2;
-    // The paper code sent for a size index without an option (negative ones included);
-    // nullopt sends none, so the printer keeps its paper.
-    std::optional<int> codeBeyondOffered;
+    // The papers the paper dialog offers, in its order (papersOfferedBy the program). One or
+    // two fit the compact dialog (347 x 267 px); more take the tall one (370 x 303 px).
+    std::vector<Paper> papers;
+    // The paper sent for a size index without an option (negative ones included); nullopt
+    // sends none, so the printer keeps its paper.
+    std::optional<Paper> paperBeyondOffered;
     PaperSettings startingPaper;
 
     PagePlacement placement = PagePlacement::AcrossTheWidth;

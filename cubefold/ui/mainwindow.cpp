@@ -132,7 +132,7 @@ void MainWindow::openClicked() {
     FileDialogSetup setup;
     setup.cancelIsFailure = true;
     setup.fileName = QString();
-    setup.initialFolder = sheetout::DialogFolder();
+    setup.initialFolder = sheetout::dialogFolder();
     setup.filter = kPictureFilter;
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);

@@ -15,6 +15,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using enum picturecraft::sheetout::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {
@@ -39,7 +40,7 @@ class PaperDialogTest : public testing::TestWithParam<Sample> {
     bool sheetWindow() const { return GetParam() != Sample::Twinlens; }
 
     PaperDialog* open() {
-        output_.ShowPaperDialog();
+        output_.showPaperDialog();
         PaperDialog* dialog = output_.paperDialog();
         EXPECT_NE(dialog, nullptr);
         EXPECT_TRUE(dialog && dialog->isVisible());
@@ -92,26 +93,26 @@ TEST_P(PaperDialogTest, OptionClickStoresItsIndexAtOnce) {
     PaperDialog* dialog = open();
     click(dialog->sizeOption(1));
     EXPECT_EQ(output_.paperSettings().paperSize, 1);
-    click(dialog->orientationOption(1));
-    EXPECT_EQ(output_.paperSettings().paperOrientation, 1);
-    click(dialog->orientationOption(0));
-    EXPECT_EQ(output_.paperSettings().paperOrientation, 0);
+    click(dialog->orientationOption(Portrait));
+    EXPECT_EQ(output_.paperSettings().paperOrientation, Portrait);
+    click(dialog->orientationOption(Landscape));
+    EXPECT_EQ(output_.paperSettings().paperOrientation, Landscape);
     EXPECT_EQ(platform_.printerRequests, 0);
 }
 
 TEST_P(PaperDialogTest, PortraitThenStopHidesAndStaysInForceForTheNextOpeningAndPrint) {
     PaperDialog* dialog = open();
-    click(dialog->orientationOption(1));
+    click(dialog->orientationOption(Portrait));
     click(dialog->stopButton());
 
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(platform_.printerRequests, 0);
     EXPECT_EQ(shown_, sheetWindow() ? 1 : 0);
-    EXPECT_EQ(output_.paperSettings().paperOrientation, 1);
+    EXPECT_EQ(output_.paperSettings().paperOrientation, Portrait);
 
     EXPECT_EQ(open(), dialog);
-    EXPECT_TRUE(dialog->orientationOption(1)->isChecked());
-    EXPECT_FALSE(dialog->orientationOption(0)->isChecked());
+    EXPECT_TRUE(dialog->orientationOption(Portrait)->isChecked());
+    EXPECT_FALSE(dialog->orientationOption(Landscape)->isChecked());
 
     platform_.answerPrinterWith(log_);
     click(dialog->okButton());
@@ -157,7 +158,7 @@ TEST_P(PaperDialogTest, CloseBoxPrintsNothingKeepsTheSettingsAndTheNextOpeningRe
     PaperDialog* dialog = open();
     const QPointer<PaperDialog> first(dialog);
     click(dialog->sizeOption(1));
-    click(dialog->orientationOption(1));
+    click(dialog->orientationOption(Portrait));
     dialog->close();
     EXPECT_EQ(output_.paperDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -166,7 +167,7 @@ TEST_P(PaperDialogTest, CloseBoxPrintsNothingKeepsTheSettingsAndTheNextOpeningRe
     EXPECT_EQ(platform_.printerRequests, 0);
     EXPECT_EQ(shown_, 0);
     EXPECT_EQ(output_.paperSettings().paperSize, 1);
-    EXPECT_EQ(output_.paperSettings().paperOrientation, 1);
+    EXPECT_EQ(output_.paperSettings().paperOrientation, Portrait);
 
     PaperDialog* rebuilt = open();
     EXPECT_EQ(checked(rebuilt), (QStringList{"Ｂ５", "たて長"}));
@@ -174,7 +175,7 @@ TEST_P(PaperDialogTest, CloseBoxPrintsNothingKeepsTheSettingsAndTheNextOpeningRe
 
 TEST_P(PaperDialogTest, ActivationSelectsTheOptionsFromTheSettingsAgain) {
     PaperDialog* dialog = open();
-    output_.paperSettings() = {1, 1};
+    output_.paperSettings() = {1, Portrait};
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(dialog, &activate);
     EXPECT_EQ(checked(dialog), (QStringList{"Ｂ５", "たて長"}));
@@ -201,7 +202,7 @@ TEST_P(PaperDialogTest, PushButtonsAreFilledWithTheirColours) {
 }
 
 TEST_P(PaperDialogTest, OutOfRangeSettingsSelectNoButtonInThatFrame) {
-    output_.paperSettings() = {5, 0};
+    output_.paperSettings() = {5, Landscape};
     PaperDialog* dialog = open();
     EXPECT_EQ(checked(dialog), QStringList{"横長"});
 }
@@ -209,7 +210,7 @@ TEST_P(PaperDialogTest, OutOfRangeSettingsSelectNoButtonInThatFrame) {
 TEST_P(PaperDialogTest, DestroyingTheSheetOutputTakesTheDialogWithIt) {
     auto output =
         std::make_unique<SheetOutput>(sampleProfile(GetParam()), platform_, SheetSource{});
-    output->ShowPaperDialog();
+    output->showPaperDialog();
     const QPointer<PaperDialog> dialog(output->paperDialog());
     ASSERT_FALSE(dialog.isNull());
     output.reset();

@@ -29,6 +29,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using enum picturecraft::sheetout::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 18572.4 wide, 100 * 18572.4 / 200 high, at (0.05, 0.05).
         PdfCase{"whirlfold_b4_landscape_at_the_corner",
                 Sample::Whirlfold,
-                {2, 0},
+                {2, Landscape},
                 200,
                 100,
                 0,
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 9286.2 wide, 400 * 9286.2 / 300 high, 10 points (200 twips) in from the corner.
         PdfCase{"cubefold_b5_portrait_inside_the_margins",
                 Sample::Cubefold,
-                {1, 1},
+                {1, Portrait},
                 300,
                 400,
                 10,
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QRectF(200.05, 200.05, 9286.2, 12381.6)},
         PdfCase{"twinlens_a4_landscape_centred",
                 Sample::Twinlens,
-                {0, 0},
+                {0, Landscape},
                 9600,
                 7200,
                 0,
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Centred by the whole page's size, then measured from the printable area's corner.
         PdfCase{"twinlens_a4_portrait_wide_output_inside_the_margins",
                 Sample::Twinlens,
-                {0, 1},
+                {0, Portrait},
                 9600,
                 4800,
                 10,

@@ -78,8 +78,9 @@ struct PaperCodeCase {
 class PaperCodeTest : public testing::TestWithParam<PaperCodeCase> {};
 
 TEST_P(PaperCodeTest, SizeIndexBecomesTheWindowsPaperCode) {
-    EXPECT_EQ(paperCodeFor(sampleProfile(GetParam().sample), GetParam().paperSize),
-              GetParam().code);
+    const std::optional<Paper> paper =
+        paperFor(sampleProfile(GetParam().sample), GetParam().paperSize);
+    EXPECT_EQ(paper ? std::optional<int>(paper->code) : std::nullopt, GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,13 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCodeCase{"twinlens_a4_sends_9", Sample::Twinlens, 0, 9},
         PaperCodeCase{"twinlens_a3_index_sends_13", Sample::Twinlens, 3, 13}),
     picturecraft::ByCaseName());
-
-TEST(OrientationCode, OnlyZeroIsLandscape) {
-    EXPECT_EQ(orientationCodeFor(0), 2);
-    EXPECT_EQ(orientationCodeFor(1), 1);
-    EXPECT_EQ(orientationCodeFor(2), 1);
-    EXPECT_EQ(orientationCodeFor(-1), 1);
-}
 
 TEST(ProgramFolder, IsTheExecutablesFolderWithASeparator) {
     const QString folder = ProgramFolder();

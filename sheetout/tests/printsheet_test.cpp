@@ -9,6 +9,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using enum picturecraft::sheetout::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {
@@ -36,8 +37,8 @@ class FailingPrinter : public Printer {
 };
 
 // One program's sheet output over a scripted platform and a canvas of its own.
-struct Program {
-    explicit Program(Sample sample, Canvas initial = Canvas(200, 100))
+struct SampleProgram {
+    explicit SampleProgram(Sample sample, Canvas initial = Canvas(200, 100))
         : canvas(std::move(initial)),
           output(sampleProfile(sample), platform,
                  SheetSource{[this]() -> const Canvas& { return canvas; },
@@ -84,8 +85,8 @@ struct Twinlens {
 }  // namespace
 
 TEST(PrintSheet, WhirlfoldDrawsATwoToOneSheetAcrossNinetyPercentOfA4Landscape) {
-    Program whirlfold(Sample::Whirlfold);
-    whirlfold.output.paperSettings() = {0, 0};
+    SampleProgram whirlfold(Sample::Whirlfold);
+    whirlfold.output.paperSettings() = {0, Landscape};
     whirlfold.platform.answerPrinterWith(whirlfold.log);
     whirlfold.output.PrintSheet();
 
@@ -101,8 +102,8 @@ TEST(PrintSheet, WhirlfoldDrawsATwoToOneSheetAcrossNinetyPercentOfA4Landscape) {
 }
 
 TEST(PrintSheet, SheetMakersPrintWhatIsOnTheCanvasNow) {
-    Program cubefold(Sample::Cubefold,
-                     Canvas(120, 80, CanvasUnit::Pixels, CanvasEdge::SunkenFrame));
+    SampleProgram cubefold(Sample::Cubefold,
+                           Canvas(120, 80, CanvasUnit::Pixels, CanvasEdge::SunkenFrame));
     cubefold.canvas.fillBox(QRectF(0, 0, 10, 10), rgb(0, 0, 255));
     cubefold.platform.answerPrinterWith(cubefold.log);
     cubefold.output.PrintSheet();
@@ -148,7 +149,7 @@ struct CodeCase {
 class PrintSheetCodeTest : public testing::TestWithParam<CodeCase> {};
 
 TEST_P(PrintSheetCodeTest, SendsThePaperAndOrientationCodesAndReadsThePageAfterThem) {
-    Program program(GetParam().sample);
+    SampleProgram program(GetParam().sample);
     program.output.paperSettings() = GetParam().settings;
     program.platform.answerPrinterWith(program.log);
     program.output.PrintSheet();
@@ -163,19 +164,22 @@ TEST_P(PrintSheetCodeTest, SendsThePaperAndOrientationCodesAndReadsThePageAfterT
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, PrintSheetCodeTest,
     testing::Values(
-        CodeCase{"whirlfold_a3_sends_8", Sample::Whirlfold, {3, 0}, {8}, {2}, 23811},
-        CodeCase{
-            "whirlfold_b4_portrait_sends_12_and_1", Sample::Whirlfold, {2, 1}, {12}, {1}, 14571},
+        CodeCase{"whirlfold_a3_sends_8", Sample::Whirlfold, {3, Landscape}, {8}, {2}, 23811},
+        CodeCase{"whirlfold_b4_portrait_sends_12_and_1",
+                 Sample::Whirlfold,
+                 {2, Portrait},
+                 {12},
+                 {1},
+                 14571},
         CodeCase{"whirlfold_unknown_size_keeps_the_printers_paper",
                  Sample::Whirlfold,
-                 {7, 1},
+                 {7, Portrait},
                  {},
                  {1},
                  11906},
-        CodeCase{"cubefold_b5_sends_13", Sample::Cubefold, {1, 0}, {13}, {2}, 14571},
-        CodeCase{"cubefold_a3_index_sends_13", Sample::Cubefold, {3, 1}, {13}, {1}, 10319},
-        CodeCase{"cubefold_orientation_2_is_portrait", Sample::Cubefold, {0, 2}, {9}, {1}, 11906},
-        CodeCase{"twinlens_b5_portrait", Sample::Twinlens, {1, 1}, {13}, {1}, 10319}),
+        CodeCase{"cubefold_b5_sends_13", Sample::Cubefold, {1, Landscape}, {13}, {2}, 14571},
+        CodeCase{"cubefold_a3_index_sends_13", Sample::Cubefold, {3, Portrait}, {13}, {1}, 10319},
+        CodeCase{"twinlens_b5_portrait", Sample::Twinlens, {1, Portrait}, {13}, {1}, 10319}),
     ByCaseName());
 
 class PrintSheetCancelTest : public testing::TestWithParam<Sample> {};
@@ -187,7 +191,7 @@ TEST_P(PrintSheetCancelTest, CancelledPrinterDialogPrintsNothingAndKeepsTheSetti
     SheetOutput output(
         sampleProfile(GetParam()), platform,
         SheetSource{[&]() -> const Canvas& { return canvas; }, [&] { return ++crops > 0; }, {}});
-    output.paperSettings() = {1, 1};
+    output.paperSettings() = {1, Portrait};
     output.PrintSheet();  // no printer answer: Cancel
 
     EXPECT_EQ(platform.printerRequests, 1);
@@ -195,7 +199,7 @@ TEST_P(PrintSheetCancelTest, CancelledPrinterDialogPrintsNothingAndKeepsTheSetti
     EXPECT_TRUE(platform.pointerChanges.empty());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(output.paperSettings().paperSize, 1);
-    EXPECT_EQ(output.paperSettings().paperOrientation, 1);
+    EXPECT_EQ(output.paperSettings().paperOrientation, Portrait);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, PrintSheetCancelTest,

@@ -19,12 +19,12 @@ inline MessageVoice kanjiVoice() {
             QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
 }
 
-// Four sizes starting at JIS B4, no code beyond them, the sheet across the page, hiragana.
+// Its four papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
 inline SheetProfile whirlfoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Whirlfold");
-    profile.offeredSizes = 4;
-    profile.startingPaper = {2, 0};
+    profile.papers = papersOfferedBy(Program::Whirlfold);
+    profile.startingPaper = {2, PaperOrientation::Landscape};
     profile.placement = PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
@@ -35,12 +35,12 @@ inline SheetProfile whirlfoldSample() {
     return profile;
 }
 
-// Two sizes starting at A4, JIS B5 beyond them, the sheet across the page, kanji.
+// Its two papers starting at A4, JIS B5 beyond them, the sheet across the page, kanji.
 inline SheetProfile cubefoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Cubefold");
-    profile.offeredSizes = 2;
-    profile.codeBeyondOffered = 13;
+    profile.papers = papersOfferedBy(Program::Cubefold);
+    profile.paperBeyondOffered = paperOfSize(QPageSize::JisB5);
     profile.placement = PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
     profile.voice = kanjiVoice();
@@ -51,6 +51,7 @@ inline SheetProfile cubefoldSample() {
 inline SheetProfile twinlensSample() {
     SheetProfile profile = cubefoldSample();
     profile.programName = QStringLiteral("Twinlens");
+    profile.papers = papersOfferedBy(Program::Twinlens);
     profile.placement = PagePlacement::FittedAndCentred;
     profile.busyWhilePrinting = true;
     profile.saveDialog = bitmapSaveDialog(Replacing::Silently);

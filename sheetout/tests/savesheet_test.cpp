@@ -200,5 +200,5 @@ TEST(DialogFolder, IsTheProgramsFolderUnlessInstalled) {
                   c.expected)
             << c.program.toStdString() << " installed as " << c.installed.toStdString();
     // The build tree is not where the programs get installed.
-    EXPECT_EQ(sheetout::DialogFolder(), sheetout::ProgramFolder());
+    EXPECT_EQ(sheetout::dialogFolder(), sheetout::ProgramFolder());
 }

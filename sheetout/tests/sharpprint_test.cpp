@@ -24,6 +24,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using enum picturecraft::sheetout::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {
@@ -47,8 +48,8 @@ SharpSheet markedSheet(QSizeF outer = QSizeF(300, 100)) {
 }
 
 // One program's sheet output with the stand-in as its sharp sheet.
-struct Program {
-    explicit Program(Sample sample)
+struct SampleProgram {
+    explicit SampleProgram(Sample sample)
         : output(sampleProfile(sample), platform,
                  SheetSource{[this]() -> const Canvas& { return canvas; }, {}, {}, nullptr}) {
         output.setSharpSource([this]() -> std::optional<SharpSheet> {
@@ -83,10 +84,10 @@ class SharpPrintTest : public ::testing::TestWithParam<PrintCase> {};
 
 TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
     const PrintCase& c = GetParam();
-    Program program(c.sample);
+    SampleProgram program(c.sample);
     program.output.paperSettings() = c.settings;
     program.platform.answerPrinterWith(program.log);
-    program.output.PrintSharpSheet();
+    program.output.printSharpSheet();
 
     const RecordingPrinter::Log& log = *program.log;
     EXPECT_EQ(log.paperCodes, std::vector<int>{c.paperCode});
@@ -111,37 +112,38 @@ TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, SharpPrintTest,
-    ::testing::Values(PrintCase{"WhirlfoldB4Landscape", Sample::Whirlfold, {2, 0}, 12, 2},
-                      PrintCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, 1}, 8, 1},
-                      PrintCase{"CubefoldA4Landscape", Sample::Cubefold, {0, 0}, 9, 2},
-                      PrintCase{"CubefoldBeyondOfferedIsB5", Sample::Cubefold, {5, 1}, 13, 1},
-                      PrintCase{"TwinlensFittedAndCentred", Sample::Twinlens, {1, 0}, 13, 2}),
+    ::testing::Values(
+        PrintCase{"WhirlfoldB4Landscape", Sample::Whirlfold, {2, Landscape}, 12, 2},
+        PrintCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, Portrait}, 8, 1},
+        PrintCase{"CubefoldA4Landscape", Sample::Cubefold, {0, Landscape}, 9, 2},
+        PrintCase{"CubefoldBeyondOfferedIsB5", Sample::Cubefold, {5, Portrait}, 13, 1},
+        PrintCase{"TwinlensFittedAndCentred", Sample::Twinlens, {1, Landscape}, 13, 2}),
     ByCaseName());
 
 TEST(SharpPrint, CancelAndNothingToHandOutPrintNoPage) {
-    Program cancelled(Sample::Whirlfold);
-    cancelled.output.PrintSharpSheet();
+    SampleProgram cancelled(Sample::Whirlfold);
+    cancelled.output.printSharpSheet();
     EXPECT_EQ(cancelled.platform.printerRequests, 1);
 
-    Program empty(Sample::Whirlfold);
+    SampleProgram empty(Sample::Whirlfold);
     empty.nothing = true;
     empty.platform.answerPrinterWith(empty.log);
-    empty.output.PrintSharpSheet();
+    empty.output.printSharpSheet();
     EXPECT_TRUE(empty.log->pages.empty());
     EXPECT_FALSE(empty.log->ended);
 }
 
 TEST(SharpPrint, ThePaperDialogsOkPrintsTheKindOfPageItWasOpenedFor) {
-    Program program(Sample::Cubefold);
+    SampleProgram program(Sample::Cubefold);
     program.platform.answerPrinterWith(program.log);
     program.platform.answerPrinterWith(program.log);
 
-    program.output.ShowSharpPaperDialog();
+    program.output.showSharpPaperDialog();
     program.output.paperDialog()->okButton()->click();
     EXPECT_EQ(program.log->pages.size(), 1u);
     EXPECT_TRUE(program.log->drawings.empty());
 
-    program.output.ShowPaperDialog();
+    program.output.showPaperDialog();
     program.output.paperDialog()->okButton()->click();
     EXPECT_EQ(program.log->pages.size(), 1u);
     EXPECT_EQ(program.log->drawings.size(), 1u);
@@ -194,11 +196,11 @@ TEST_P(SavePdfTest, WritesOnePageOfTheChosenPaper) {
     const PdfCase& c = GetParam();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("シート.pdf"));
-    Program program(c.sample);
+    SampleProgram program(c.sample);
     program.output.paperSettings() = c.settings;
     program.platform.saveAnswers.push_back(path);
 
-    ASSERT_TRUE(program.output.SavePdf());
+    ASSERT_TRUE(program.output.savePdf());
     EXPECT_EQ(program.platform.saveRequests.at(0).filter, QStringLiteral("(*.pdf)|*.pdf"));
     EXPECT_TRUE(program.platform.messages.empty());
     // The page's box is in whole points.
@@ -210,20 +212,21 @@ TEST_P(SavePdfTest, WritesOnePageOfTheChosenPaper) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheetout, SavePdfTest,
-    ::testing::Values(PdfCase{"WhirlfoldStartsOnB4Landscape", Sample::Whirlfold, {2, 0}, 364, 257},
-                      PdfCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, 1}, 297, 420},
-                      PdfCase{"CubefoldA4Landscape", Sample::Cubefold, {0, 0}, 297, 210},
-                      PdfCase{"CubefoldB5Portrait", Sample::Cubefold, {1, 1}, 182, 257}),
+    ::testing::Values(
+        PdfCase{"WhirlfoldStartsOnB4Landscape", Sample::Whirlfold, {2, Landscape}, 364, 257},
+        PdfCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, Portrait}, 297, 420},
+        PdfCase{"CubefoldA4Landscape", Sample::Cubefold, {0, Landscape}, 297, 210},
+        PdfCase{"CubefoldB5Portrait", Sample::Cubefold, {1, Portrait}, 182, 257}),
     ByCaseName());
 
 TEST(SavePdf, CancelAndNothingToHandOutWriteNothingAndSayNothing) {
-    Program cancelled(Sample::Whirlfold);
-    EXPECT_FALSE(cancelled.output.SavePdf());
+    SampleProgram cancelled(Sample::Whirlfold);
+    EXPECT_FALSE(cancelled.output.savePdf());
     EXPECT_EQ(cancelled.platform.saveRequests.size(), 1u);
 
-    Program empty(Sample::Whirlfold);
+    SampleProgram empty(Sample::Whirlfold);
     empty.nothing = true;
-    EXPECT_FALSE(empty.output.SavePdf());
+    EXPECT_FALSE(empty.output.savePdf());
     EXPECT_TRUE(empty.platform.saveRequests.empty()) << "no dialog when there is nothing";
     EXPECT_TRUE(cancelled.platform.messages.empty());
     EXPECT_TRUE(empty.platform.messages.empty());
@@ -233,10 +236,10 @@ TEST(SavePdf, AFailedWriteSaysSoInTheProgramsVoiceAndLeavesTheNameAsItWas) {
     QTemporaryDir folder;
     const QString taken = folder.filePath(QStringLiteral("taken.pdf"));
     ASSERT_TRUE(QDir().mkdir(taken));
-    Program program(Sample::Whirlfold);
+    SampleProgram program(Sample::Whirlfold);
     program.platform.saveAnswers.push_back(taken);
 
-    EXPECT_FALSE(program.output.SavePdf());
+    EXPECT_FALSE(program.output.savePdf());
     ASSERT_EQ(program.platform.messages.size(), 1u);
     EXPECT_EQ(program.platform.messages[0].text,
               QStringLiteral("ほぞんできませんでした：") + taken);
@@ -249,7 +252,7 @@ TEST(SavePdf, IsTheSameDrawingAsThePageThroughTheRealPrintPath) {
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
     const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
-    Program program(Sample::Whirlfold);
+    SampleProgram program(Sample::Whirlfold);
     program.platform.saveAnswers.push_back(saved);
     program.platform.printerAnswers.push_back([&]() -> std::unique_ptr<Printer> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -259,8 +262,8 @@ TEST(SavePdf, IsTheSameDrawingAsThePageThroughTheRealPrintPath) {
         return std::make_unique<QtPrinter>(std::move(printer));
     });
 
-    ASSERT_TRUE(program.output.SavePdf());
-    program.output.PrintSharpSheet();
+    ASSERT_TRUE(program.output.savePdf());
+    program.output.printSharpSheet();
 
     EXPECT_EQ(pageSizeLine(printed), pageSizeLine(saved));
     const QImage fromPrint = rendered(printed, 100);
@@ -272,20 +275,22 @@ TEST(SavePdf, IsTheSameDrawingAsThePageThroughTheRealPrintPath) {
 
 TEST(SharpSheetRaster, IsThePrintedRectangleAloneAtTheResolutionAsked) {
     struct Case {
-        int paperCode, orientationCode, dpi;
+        QPageSize::PageSizeId paper;
+        PaperOrientation orientation;
+        int dpi;
         QSize size;
     };
     // B4 landscape: 0.9 x 364 mm = 327.6 mm across; A4 portrait: 0.9 x 210 mm = 189 mm.
-    for (const Case& c : {Case{12, 2, 300, QSize(3869, 1290)}, Case{12, 2, 72, QSize(929, 310)},
-                          Case{9, 1, 600, QSize(4465, 1488)}}) {
+    for (const Case& c : {Case{QPageSize::JisB4, Landscape, 300, QSize(3869, 1290)},
+                          Case{QPageSize::JisB4, Landscape, 72, QSize(929, 310)},
+                          Case{QPageSize::A4, Portrait, 600, QSize(4465, 1488)}}) {
         const QImage raster = sharpSheetRaster(markedSheet(), PagePlacement::AcrossTheWidth,
-                                               c.paperCode, c.orientationCode, c.dpi);
+                                               paperOfSize(c.paper).value(), c.orientation, c.dpi);
         EXPECT_EQ(raster.size(), c.size) << c.dpi;
         EXPECT_EQ(raster.pixel(raster.width() / 4, raster.height() / 8), kBlue);
         EXPECT_EQ(raster.pixel(raster.width() * 3 / 4, raster.height() / 8), kRed);
         EXPECT_NEAR(raster.dotsPerMeterX() * 0.0254, c.dpi, 0.5);
     }
-    EXPECT_TRUE(sharpSheetRaster(markedSheet(), PagePlacement::AcrossTheWidth, 1, 2, 300).isNull());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "canvas.h"
@@ -13,6 +14,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;
+using enum picturecraft::sheetout::PaperOrientation;
 
 namespace {
 
@@ -27,13 +29,13 @@ void expectNear(const QRectF& actual, const QRectF& expected) {
 
 }  // namespace
 
-// A profile no program has: three sizes, the fitted placement, a code of its own beyond them.
+// A profile no program has: three sizes, the fitted placement, A4 beyond them.
 SheetProfile sketchProfile() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Sketch");
-    profile.offeredSizes = 3;
-    profile.codeBeyondOffered = 9;
-    profile.startingPaper = {1, 1};
+    profile.papers = {kPapers[0], kPapers[1], kPapers[2]};
+    profile.paperBeyondOffered = kPapers[0];
+    profile.startingPaper = {1, Portrait};
     profile.placement = PagePlacement::FittedAndCentred;
     profile.busyWhilePrinting = true;
     profile.saveDialog.filter = QStringLiteral("(*.bmp)|*.bmp");
@@ -47,9 +49,9 @@ TEST(SheetProfile, AProfileOfNoProgramDrivesTheDialogAndThePrint) {
     SheetOutput output(sketchProfile(), platform,
                        SheetSource{[&]() -> const Canvas& { return canvas; }, {}, {}});
     EXPECT_EQ(output.paperSettings().paperSize, 1);
-    EXPECT_EQ(output.paperSettings().paperOrientation, 1);
+    EXPECT_EQ(output.paperSettings().paperOrientation, Portrait);
 
-    output.ShowPaperDialog();
+    output.showPaperDialog();
     PaperDialog* dialog = output.paperDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Sketch");
@@ -60,10 +62,10 @@ TEST(SheetProfile, AProfileOfNoProgramDrivesTheDialogAndThePrint) {
     EXPECT_TRUE(dialog->sizeOption(1)->isChecked());
 
     auto log = std::make_shared<RecordingPrinter::Log>();
-    output.paperSettings() = {2, 0};
+    output.paperSettings() = {2, Landscape};
     platform.answerPrinterWith(log);
     output.PrintSheet();
-    output.paperSettings() = {3, 0};
+    output.paperSettings() = {3, Landscape};
     platform.answerPrinterWith(log);
     output.PrintSheet();
 
@@ -73,4 +75,20 @@ TEST(SheetProfile, AProfileOfNoProgramDrivesTheDialogAndThePrint) {
     // A4 landscape, 3 : 1: fitted to the width and centred.
     expectNear(log->drawings[1].target,
                QRectF(841.9, (11906 - 15154.2 / 3) / 2, 15154.2, 15154.2 / 3));
+}
+
+TEST(SheetProfile, EachSizeBeyondFourMakesTheTallDialogOneOptionTaller) {
+    SheetProfile profile = sketchProfile();
+    profile.papers = {kPapers[0], kPapers[1], kPapers[2], kPapers[3], kPapers[0]};
+    PaperSettings settings;
+    PaperDialog dialog(profile, settings, {});
+    constexpr int kStep = 360;  // twips, one option
+    const auto pixels = [](int twips) { return twips / 15; };
+    EXPECT_EQ(dialog.size(), QSize(pixels(5550), pixels(4545 + kStep)));
+    EXPECT_EQ(dialog.findChild<QWidget*>("Frame1")->height(), pixels(1935 + kStep));
+    ASSERT_NE(dialog.sizeOption(4), nullptr);
+    EXPECT_EQ(dialog.sizeOption(4)->y(), pixels(360 + 4 * kStep));
+    EXPECT_EQ(dialog.findChild<QWidget*>("Frame2")->y(), pixels(2760 + kStep));
+    EXPECT_EQ(dialog.okButton()->y(), pixels(3120 + kStep));
+    EXPECT_EQ(dialog.stopButton()->y(), pixels(3840 + kStep));
 }

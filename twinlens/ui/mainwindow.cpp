@@ -392,7 +392,7 @@ void MainWindow::openPicture(int slot) {
     FileDialogSetup setup;
     setup.filter = openFilter();
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::DialogFolder();
+    setup.initialFolder = sheetout::dialogFolder();
     setup.fileName = QString();
     setup.cancelIsFailure = true;
     setup.owner = this;
@@ -486,7 +486,7 @@ void MainWindow::SaveComposite() {
 }
 
 void MainWindow::printComposite() {
-    sheetOutput_.ShowPaperDialog();
+    sheetOutput_.showPaperDialog();
 }
 
 bool MainWindow::makeFullResolution() {
@@ -502,7 +502,7 @@ void MainWindow::saveFullResolution() {
     FileDialogSetup setup = sheetOutput_.profile().saveDialog;
     setup.filter = QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg");
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::DialogFolder();
+    setup.initialFolder = sheetout::dialogFolder();
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return;
@@ -519,7 +519,7 @@ void MainWindow::saveFullResolution() {
 
 void MainWindow::printFullResolution() {
     fullOutput_.paperSettings() = sheetOutput_.paperSettings();
-    fullOutput_.ShowPaperDialog();
+    fullOutput_.showPaperDialog();
 }
 
 void MainWindow::alignAutomatically() {

@@ -2,21 +2,15 @@
 
 namespace picturecraft::twinlens {
 
-namespace {
-
-// JIS B5 for any size index beyond A4 and B5.
-constexpr int kJisB5Code = 13;
-
-}  // namespace
-
-// A4 and JIS B5 starting at A4, the composite fitted and centred under the busy pointer,
-// a file replaced without asking, the messages in kanji.
+// Its papers (A4 and JIS B5) starting at A4, the composite fitted and centred under the busy
+// pointer, a file replaced without asking, the messages in kanji.
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Twinlens");
-    profile.offeredSizes = 2;
-    profile.codeBeyondOffered = kJisB5Code;
-    profile.startingPaper = {0, 0};
+    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Twinlens);
+    // JIS B5 for any size index beyond the options.
+    profile.paperBeyondOffered = sheetout::paperOfSize(QPageSize::JisB5);
+    profile.startingPaper = {0, sheetout::PaperOrientation::Landscape};
     profile.placement = sheetout::PagePlacement::FittedAndCentred;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);

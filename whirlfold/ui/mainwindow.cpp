@@ -203,7 +203,7 @@ void MainWindow::OpenPictureFile() {
     FileDialogSetup setup;
     setup.cancelIsFailure = true;
     setup.fileName = QString();
-    setup.initialFolder = sheetout::DialogFolder();
+    setup.initialFolder = sheetout::dialogFolder();
     setup.filter = kOpenFilter;
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);

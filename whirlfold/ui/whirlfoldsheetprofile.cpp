@@ -2,14 +2,14 @@
 
 namespace picturecraft::whirlfold {
 
-// Four sizes starting at JIS B4, the sheet across the page, its messages in plain hiragana
+// Its four papers starting at JIS B4, the sheet across the page, its messages in plain hiragana
 // for children.
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Whirlfold");
-    profile.offeredSizes = 4;
-    profile.codeBeyondOffered = std::nullopt;
-    profile.startingPaper = {2, 0};
+    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Whirlfold);
+    profile.paperBeyondOffered = std::nullopt;
+    profile.startingPaper = {2, sheetout::PaperOrientation::Landscape};  // JIS B4
     profile.placement = sheetout::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);

@@ -46,7 +46,8 @@ TEST_F(WorkflowTest, FreshStartShowsBlankSlotsWithGuidesAndAsksForPictures) {
     EXPECT_EQ(window.currentSlot(), 3);
     EXPECT_TRUE(window.pictureSizeDialog().option(0)->isChecked());
     EXPECT_EQ(window.sheetWindow().sheetOutput().paperSettings().paperSize, 2);
-    EXPECT_EQ(window.sheetWindow().sheetOutput().paperSettings().paperOrientation, 0);
+    EXPECT_EQ(window.sheetWindow().sheetOutput().paperSettings().paperOrientation,
+              sheetout::PaperOrientation::Landscape);
     EXPECT_TRUE(window.sheetWindow().isHidden());
     EXPECT_TRUE(window.pictureSizeDialog().isHidden());
 }
