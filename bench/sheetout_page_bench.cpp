@@ -92,7 +92,7 @@ BENCHMARK(BM_WhirlfoldSharpPdfB4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 
 void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
     const cubefold::SharpSheet sharp =
-        cubefold::MakeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
+        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
     const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
         const QImage raster = sheetout::sharpSheetRaster(
@@ -104,7 +104,7 @@ BENCHMARK(BM_CubefoldSharpRasterA4At600Dpi)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_CubefoldSharpPdfA4(benchmark::State& state) {
     const cubefold::SharpSheet sharp =
-        cubefold::MakeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
+        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
     const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
         const QByteArray pdf =

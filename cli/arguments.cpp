@@ -64,7 +64,7 @@ QStringList tagged(const QByteArrayList& args, const std::vector<OptionSpec>& op
 
 }  // namespace
 
-std::vector<Argument> ReadArguments(const QByteArrayList& args,
+std::vector<Argument> readArguments(const QByteArrayList& args,
                                     const std::vector<OptionSpec>& options) {
     const qsizetype count = args.size();
     QCommandLineParser parser;

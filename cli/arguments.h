@@ -45,7 +45,7 @@ struct Argument {
 
 // Every option but a flag takes a value. The arguments in the order given, values folded into their
 // options and "--" left out.
-std::vector<Argument> ReadArguments(const QByteArrayList& args,
+std::vector<Argument> readArguments(const QByteArrayList& args,
                                     const std::vector<OptionSpec>& options);
 
 }  // namespace picturecraft::cli

@@ -55,8 +55,8 @@ std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const CubefoldLine& line, const QImage& picture) {
     if (line.plan.kind == OutputKind::Bitmap)
-        return encodeBitmap(cubefold::MakeSheet(picture, line.fit));
-    const cubefold::SharpSheet sharp = cubefold::MakeSharpSheet(picture, line.fit);
+        return encodeBitmap(cubefold::makeSheet(picture, line.fit));
+    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(picture, line.fit);
     const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
                                          cubefold::drawSharpSheet(painter, sharp, target,
                                                                   sheetout::kSharpLineTwips);
@@ -76,7 +76,7 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     CubefoldLine line;
     bool haveOutput = false;
     bool havePicture = false;
-    for (const Argument& arg : ReadArguments(args, kOptions)) {
+    for (const Argument& arg : readArguments(args, kOptions)) {
         if (arg.kind == Argument::Kind::Operand) {
             if (havePicture) return UsageProblem{"more than one picture given"};
             line.picture = arg.text;
@@ -89,7 +89,7 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         } else if (!arg.value) {
             return UsageProblem{arg.text + " needs a value"};
         } else if (arg.option == u"fit") {
-            const std::optional<FitMode> fit = ParseFit<FitMode>(*arg.value);
+            const std::optional<FitMode> fit = parseFit<FitMode>(*arg.value);
             if (!fit) return UsageProblem{"unknown --fit '" + *arg.value + "' (contain or none)"};
             line.fit = *fit;
         } else if (arg.option != u"o") {
@@ -139,7 +139,7 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
 
 }  // namespace
 
-QString CubefoldUsage() {
+QString cubefoldUsage() {
     return QStringLiteral(
                "usage: picturecraft cubefold [--fit contain|none] [--paper %1] [--portrait] "
                "[--dpi N]\n"
@@ -153,13 +153,13 @@ QString CubefoldUsage() {
                "  -o SHEET.bmp   the sheet file to write\n"
                "  --             ends the options: the picture's name may start with '-'\n")
                .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
-           sharpOptionsHelp(offeredPapers(), startingPaper()) + CubefoldViewUsage();
+           sharpOptionsHelp(offeredPapers(), startingPaper()) + cubefoldViewUsage();
 }
 
-ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err) {
+ExitCode runCubefold(const QByteArrayList& args, QIODevice& err) {
     const std::variant<CubefoldLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read)) {
-        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + CubefoldUsage().toUtf8());
+        err.write(QByteArray(kReportPrefix) + usage->message + "\n" + cubefoldUsage().toUtf8());
         return ExitCode::Usage;
     }
     if (const std::optional<QByteArray> failure = makeSheetFile(std::get<CubefoldLine>(read))) {

@@ -46,7 +46,7 @@ std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefo
     return writeViewPng(drawn, output);
 }
 
-QString CubefoldViewUsage() {
+QString cubefoldViewUsage() {
     return QStringLiteral(
         "\nusage: picturecraft cubefold --view eye|turn:DEG [--size WxH] [--fold F]\n"
         "                             [--fit contain|none] -o VIEW.png PIC\n\n"

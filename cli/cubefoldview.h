@@ -41,6 +41,6 @@ std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefo
                                                const CubefoldView& view, const QByteArray& output);
 
 // The lines the usage adds for the view.
-QString CubefoldViewUsage();
+QString cubefoldViewUsage();
 
 }  // namespace picturecraft::cli

@@ -34,7 +34,7 @@ struct FitWords<cubefold::FitMode> {
 
 // The fit a --fit value names, nullopt for a word the program does not take.
 template <typename Fit>
-std::optional<Fit> ParseFit(const QByteArray& word) {
+std::optional<Fit> parseFit(const QByteArray& word) {
     if (word == "none") return FitWords<Fit>::kNone;
     for (const auto& [name, fit] : FitWords<Fit>::kWords)
         if (word == name) return fit;

@@ -5,12 +5,12 @@ namespace picturecraft::cli {
 std::vector<Subcommand> Subcommands() {
     return {
         {"cubefold", QStringLiteral("one picture to the cube-corner net sheet (973 x 637 bitmap)"),
-         CubefoldUsage, RunCubefold, nullptr},
+         cubefoldUsage, runCubefold, nullptr},
         {"twinlens",
          QStringLiteral("make Twinlens's anaglyph from a left-eye and a right-eye photograph"),
-         TwinlensUsage, RunTwinlens, RunTwinlensWithOutput},
+         twinlensUsage, runTwinlens, runTwinlensWithOutput},
         {"whirlfold", QStringLiteral("the ring-of-tetrahedra sheet from four pictures"),
-         WhirlfoldUsage, RunWhirlfold, nullptr},
+         whirlfoldUsage, runWhirlfold, nullptr},
     };
 }
 

@@ -31,15 +31,15 @@ struct Subcommand {
 // Every subcommand, in name order.
 std::vector<Subcommand> Subcommands();
 
-QString WhirlfoldUsage();
-ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err);
+QString whirlfoldUsage();
+ExitCode runWhirlfold(const QByteArrayList& args, QIODevice& err);
 
-QString CubefoldUsage();
-ExitCode RunCubefold(const QByteArrayList& args, QIODevice& err);
+QString cubefoldUsage();
+ExitCode runCubefold(const QByteArrayList& args, QIODevice& err);
 
-QString TwinlensUsage();
-ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err);
+QString twinlensUsage();
+ExitCode runTwinlens(const QByteArrayList& args, QIODevice& err);
 // The same; with --align auto the shift it chose goes to `out` as "shift=DX,DY".
-ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err);
+ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err);
 
 }  // namespace picturecraft::cli

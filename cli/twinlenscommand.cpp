@@ -179,7 +179,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
     };
     TwinlensLine line;
     QByteArrayList photographs;
-    for (const Argument& arg : ReadArguments(args, kOptions)) {
+    for (const Argument& arg : readArguments(args, kOptions)) {
         if (arg.kind == Argument::Kind::Operand) {
             photographs << arg.text;
         } else if (arg.kind == Argument::Kind::UnknownOption) {
@@ -283,7 +283,7 @@ QString withPaperWords(const QString& help) {
 
 }  // namespace
 
-QString TwinlensUsage() {
+QString twinlensUsage() {
     return withPaperWords(QStringLiteral(
         "usage: picturecraft twinlens [--colors cyan|blue|green] [--shift DX,DY]\n"
         "                             [--only left|right] [--paper %1] [--portrait]\n"
@@ -316,13 +316,13 @@ QString TwinlensUsage() {
         "or --align auto could not decide, 2 usage error.\n"));
 }
 
-ExitCode RunTwinlens(const QByteArrayList& args, QIODevice& err) {
+ExitCode runTwinlens(const QByteArrayList& args, QIODevice& err) {
     QBuffer unread;
     unread.open(QIODevice::WriteOnly);
-    return RunTwinlensWithOutput(args, unread, err);
+    return runTwinlensWithOutput(args, unread, err);
 }
 
-ExitCode RunTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err) {
+ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODevice& err) {
     const std::variant<TwinlensLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read))
         return fail(err, usage->message + " (see --help)", ExitCode::Usage);

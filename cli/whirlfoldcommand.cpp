@@ -99,7 +99,7 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     WhirlfoldLine line;
     QByteArrayList pictures;
     bool haveOutput = false;
-    for (const Argument& arg : ReadArguments(args, kOptions)) {
+    for (const Argument& arg : readArguments(args, kOptions)) {
         if (arg.kind == Argument::Kind::Operand) {
             pictures << arg.text;
         } else if (arg.kind == Argument::Kind::UnknownOption) {
@@ -108,7 +108,7 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             if (auto problem = takeSharpOption(arg, line.sharpOptions))
                 return UsageProblem{*problem};
         } else if (arg.option == u"fit") {
-            const std::optional<FitMode> fit = ParseFit<FitMode>(arg.value.value_or(""));
+            const std::optional<FitMode> fit = parseFit<FitMode>(arg.value.value_or(""));
             if (!fit) return UsageProblem{"--fit takes wide, zoom or none"};
             line.fitMode = *fit;
         } else if (arg.option != u"o") {
@@ -164,7 +164,7 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
 
 }  // namespace
 
-QString WhirlfoldUsage() {
+QString whirlfoldUsage() {
     const QSize area = whirlfold::workingDrawingArea();
     return QStringLiteral(
                "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper %3] "
@@ -184,10 +184,10 @@ QString WhirlfoldUsage() {
                .arg(area.width())
                .arg(area.height())
                .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
-           sharpOptionsHelp(offeredPapers(), startingPaper()) + WhirlfoldViewUsage();
+           sharpOptionsHelp(offeredPapers(), startingPaper()) + whirlfoldViewUsage();
 }
 
-ExitCode RunWhirlfold(const QByteArrayList& args, QIODevice& err) {
+ExitCode runWhirlfold(const QByteArrayList& args, QIODevice& err) {
     const std::variant<WhirlfoldLine, UsageProblem> read = readLine(args);
     if (const auto* usage = std::get_if<UsageProblem>(&read)) {
         err.write(QByteArray(kReportPrefix) + usage->message + "\n" + usageLines());

@@ -30,7 +30,7 @@ std::optional<QByteArray> makeWhirlfoldViewFile(const whirlfold::SheetJob& job,
     return writeViewPng(drawn, output);
 }
 
-QString WhirlfoldViewUsage() {
+QString whirlfoldViewUsage() {
     return QStringLiteral(
         "\nusage: picturecraft whirlfold --view PHASE [--size WxH] [--fold F]\n"
         "                              [--fit wide|zoom|none] -o VIEW.png PIC1 PIC2 PIC3 PIC4\n\n"

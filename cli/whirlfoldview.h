@@ -42,6 +42,6 @@ std::optional<QByteArray> makeWhirlfoldViewFile(const whirlfold::SheetJob& job,
                                                 const QByteArray& output);
 
 // The lines the usage adds for the view.
-QString WhirlfoldViewUsage();
+QString whirlfoldViewUsage();
 
 }  // namespace picturecraft::cli

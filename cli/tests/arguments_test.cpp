@@ -44,7 +44,7 @@ struct ReadCase {
 class ReadArgumentsTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadArgumentsTest, KeepsTheOrderAndTheBytes) {
-    EXPECT_EQ(described(ReadArguments(GetParam().args, kOptions)), GetParam().expected);
+    EXPECT_EQ(described(readArguments(GetParam().args, kOptions)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

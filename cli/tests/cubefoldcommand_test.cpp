@@ -51,7 +51,7 @@ class CubefoldCommandTest : public ::testing::Test {
     ExitCode run(const QByteArrayList& args) {
         QBuffer err;
         err.open(QIODevice::WriteOnly);
-        const ExitCode code = RunCubefold(args, err);
+        const ExitCode code = runCubefold(args, err);
         errors = err.data();
         return code;
     }
@@ -78,7 +78,7 @@ TEST_P(CubefoldSheetTest, WritesTheSheetOfThePicture) {
     const PictureFile picture = readPictureFileBytes(c.picture);
     ASSERT_TRUE(picture.read.ok());
     EXPECT_EQ(readAll(QStringLiteral("s.bmp")),
-              encodeBitmap(cubefold::MakeSheet(picture.read.picture, c.fit)));
+              encodeBitmap(cubefold::makeSheet(picture.read.picture, c.fit)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +109,7 @@ TEST_P(CubefoldUsageTest, TellsTheFirstMistakeAndTheUsage) {
     const UsageCase& c = GetParam();
     EXPECT_EQ(run(words(c.args)), ExitCode::Usage);
     EXPECT_EQ(errors,
-              "picturecraft cubefold: " + QByteArray(c.message) + "\n" + CubefoldUsage().toUtf8());
+              "picturecraft cubefold: " + QByteArray(c.message) + "\n" + cubefoldUsage().toUtf8());
     EXPECT_FALSE(QFile::exists(QStringLiteral("s.bmp")));
 }
 

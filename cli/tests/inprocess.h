@@ -19,7 +19,7 @@ struct InProcessRun {
 };
 
 // Runs `run` with `args`, each name passed in the locale's file name encoding.
-inline InProcessRun RunInProcess(SubcommandRun run, const QStringList& args) {
+inline InProcessRun runInProcess(SubcommandRun run, const QStringList& args) {
     QByteArrayList names;
     for (const QString& arg : args) names << QFile::encodeName(arg);
     QBuffer err;

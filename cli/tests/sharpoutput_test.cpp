@@ -101,7 +101,7 @@ class SharpUsageTest : public SharpOutputTest, public ::testing::WithParamInterf
 
 TEST_P(SharpUsageTest, IsAUsageErrorAndWritesNothing) {
     const UsageCase& c = GetParam();
-    const ExitCode code = runCommand(c.whirlfold ? RunWhirlfold : RunCubefold, c.args);
+    const ExitCode code = runCommand(c.whirlfold ? runWhirlfold : runCubefold, c.args);
     EXPECT_EQ(code, ExitCode::Usage);
     const QByteArray prefix = c.whirlfold ? "picturecraft whirlfold: " : "picturecraft cubefold: ";
     EXPECT_TRUE(errors.startsWith(prefix + c.message + "\n")) << errors.constData();
@@ -131,7 +131,7 @@ class SharpRasterTest : public SharpOutputTest, public ::testing::WithParamInter
 
 TEST_P(SharpRasterTest, IsThePrintedRectangleAtTheResolutionAsked) {
     const RasterCase& c = GetParam();
-    ASSERT_EQ(runCommand(c.whirlfold ? RunWhirlfold : RunCubefold, c.args), ExitCode::Success)
+    ASSERT_EQ(runCommand(c.whirlfold ? runWhirlfold : runCubefold, c.args), ExitCode::Success)
         << errors.constData();
     const QString name = QFile::exists("S.PNG") ? QStringLiteral("S.PNG") : QStringLiteral("s.png");
     QImage written;
@@ -173,7 +173,7 @@ std::vector<ListedImage> listedImages(const QString& pdf) {
 
 TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolution) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
-    ASSERT_EQ(runCommand(RunWhirlfold, "--paper a3 -o s.pdf p.png q.png p.png -"),
+    ASSERT_EQ(runCommand(runWhirlfold, "--paper a3 -o s.pdf p.png q.png p.png -"),
               ExitCode::Success)
         << errors.constData();
     const QString info = run(Poppler().pdfinfo, {QStringLiteral("s.pdf")});
@@ -194,7 +194,7 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolu
 
 TEST_F(SharpOutputTest, CubefoldsPdfLinesAreDrawnWhereNoPictureIs) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
-    ASSERT_EQ(runCommand(RunCubefold, "-o s.pdf p.png"), ExitCode::Success) << errors.constData();
+    ASSERT_EQ(runCommand(runCubefold, "-o s.pdf p.png"), ExitCode::Success) << errors.constData();
     const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
     ASSERT_EQ(images.size(), 3u) << "the three faces";
     for (const ListedImage& image : images) {

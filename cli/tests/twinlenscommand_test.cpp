@@ -88,7 +88,7 @@ class CommandLineTest : public ::testing::Test {
         out.open(QIODevice::WriteOnly);
         QBuffer err;
         err.open(QIODevice::WriteOnly);
-        const ExitCode code = cli::RunTwinlensWithOutput(expanded, out, err);
+        const ExitCode code = cli::runTwinlensWithOutput(expanded, out, err);
         output = out.data();
         errors = QFile::decodeName(err.data());
         return code;

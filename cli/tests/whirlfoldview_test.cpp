@@ -43,7 +43,7 @@ class WhirlfoldViewTest : public ::testing::Test {
     ExitCode run(const QByteArrayList& args) {
         QBuffer err;
         err.open(QIODevice::WriteOnly);
-        const ExitCode code = RunWhirlfold(args, err);
+        const ExitCode code = runWhirlfold(args, err);
         errors = err.data();
         return code;
     }

@@ -56,7 +56,7 @@ SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& can
             QSizeF(canvases.sheet.width(), canvases.sheet.height())};
 }
 
-SharpSheet MakeSharpSheet(const QImage& picture, FitMode fit) {
+SharpSheet makeSharpSheet(const QImage& picture, FitMode fit) {
     MainPicture mainPicture;
     mainPicture.draw(picture, fit);
     return sharpSheetOf(mainPicture, SheetCanvases());

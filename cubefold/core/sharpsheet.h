@@ -42,8 +42,8 @@ struct SharpSheet {
 
 SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
-// The sharp sheet the command line's job makes (MakeSheet's canvases).
-SharpSheet MakeSharpSheet(const QImage& picture, FitMode fit);
+// The sharp sheet the command line's job makes (makeSheet's canvases).
+SharpSheet makeSharpSheet(const QImage& picture, FitMode fit);
 
 // One face warped from the original at `scale` image pixels per face pixel, on white.
 QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale);

@@ -4,7 +4,7 @@
 
 namespace picturecraft::cubefold {
 
-QImage MakeSheet(const QImage& picture, FitMode fit) {
+QImage makeSheet(const QImage& picture, FitMode fit) {
     Canvas mainCanvas = makeMainCanvas();
     drawMainPicture(picture, mainCanvas, fit);
     SheetCanvases sheet;

@@ -11,6 +11,6 @@
 namespace picturecraft::cubefold {
 
 // The sheet canvas's raster (973 x 637) after one conversion of `picture`.
-QImage MakeSheet(const QImage& picture, FitMode fit);
+QImage makeSheet(const QImage& picture, FitMode fit);
 
 }  // namespace picturecraft::cubefold

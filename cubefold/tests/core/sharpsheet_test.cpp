@@ -46,8 +46,8 @@ class CubefoldSharpSheetTest : public ::testing::TestWithParam<FitCase> {};
 TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsOutline) {
     const FitCase& c = GetParam();
     const QImage picture = photoStandIn(c.picture.width(), c.picture.height());
-    const QImage screen = MakeSheet(picture, c.fit);
-    const SharpSheet sheet = MakeSharpSheet(picture, c.fit);
+    const QImage screen = makeSheet(picture, c.fit);
+    const SharpSheet sheet = makeSharpSheet(picture, c.fit);
     ASSERT_EQ(sheet.sheetRaster, screen.size());
     ASSERT_TRUE(sheet.faces);
 
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {
     const QImage picture = photoStandIn(1013, 717);
-    const SharpSheet sheet = MakeSharpSheet(picture, FitMode::None);
-    const QImage screen = MakeSheet(picture, FitMode::None);
+    const SharpSheet sheet = makeSharpSheet(picture, FitMode::None);
+    const QImage screen = makeSheet(picture, FitMode::None);
     ASSERT_TRUE(sheet.faces);
     for (size_t i = 0; i < 3; ++i) {
         const QImage face = warpFace(sheet, sheet.faces->at(i), 1.0);

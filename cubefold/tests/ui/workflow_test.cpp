@@ -177,7 +177,7 @@ TEST_F(CubefoldWorkflow, ConvertShowsTheWaitNoticeAtOnceAndTheSheetAfterTheTick)
     EXPECT_FALSE(timer().fire()) << "one tick per Convert click";
     ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
     EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible());
-    EXPECT_EQ(sheet(), MakeSheet(picture, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(picture, FitMode::Contain));
     // The main window keeps the wait notice until Back or a new picture.
     EXPECT_TRUE(mainWindow_->isVisible());
     EXPECT_FALSE(convert()->isVisible());
@@ -214,7 +214,7 @@ TEST_F(CubefoldWorkflow, ASecondPictureReplacesTheFirst) {
     EXPECT_EQ(mainWindow_->mainCanvas().picture(), expected.picture());
 
     convertAndTick();
-    EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(second, FitMode::Contain));
 }
 
 TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
@@ -230,7 +230,7 @@ TEST_F(CubefoldWorkflow, AFileThatIsNoPictureIsNamedAndTheLoadedPictureStays) {
     EXPECT_EQ(mainWindow_->mainCanvas().picture(), before);
     expectPictureLoaded();
     convertAndTick();
-    EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(good, FitMode::Contain));
 }
 
 // A picture cut short used to be drawn with leftover memory in its missing rows.
@@ -255,7 +255,7 @@ TEST_F(CubefoldWorkflow, ADamagedPictureIsRefusedAndTheLoadedPictureStays) {
     }
     expectPictureLoaded();
     convertAndTick();
-    EXPECT_EQ(sheet(), MakeSheet(good, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(good, FitMode::Contain));
 }
 
 // Clip-art with a transparent background is drawn on white paper, not black.
@@ -270,7 +270,7 @@ TEST_F(CubefoldWorkflow, TransparentAreasOfAPictureAreWhite) {
     for (int y = 0; y < 200; ++y)
         for (int x = 150; x < 300; ++x) onPaper.setPixel(x, y, qRgb(0, 0, 200));
     convertAndTick();
-    EXPECT_EQ(sheet(), MakeSheet(onPaper, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(onPaper, FitMode::Contain));
 }
 
 TEST_F(CubefoldWorkflow, AMissingFileAtStartIsNamedAndConvertStaysAbsent) {
@@ -293,7 +293,7 @@ TEST_F(CubefoldWorkflow, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewP
     QCoreApplication::processEvents();
     ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
     EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible());
-    EXPECT_EQ(sheet(), MakeSheet(second, FitMode::Contain));
+    EXPECT_EQ(sheet(), makeSheet(second, FitMode::Contain));
 }
 
 TEST_F(CubefoldWorkflow, SaveAndPrintDialogsBelongToTheSheetWindow) {
@@ -325,8 +325,8 @@ TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {
     EXPECT_TRUE(setup.fileName.isEmpty());
 
     const QString fromCommandLine = dir_.filePath(QStringLiteral("cli.bmp"));
-    const cli::testing::InProcessRun run = cli::testing::RunInProcess(
-        cli::RunCubefold, {"--fit", "contain", "-o", fromCommandLine, picture});
+    const cli::testing::InProcessRun run = cli::testing::runInProcess(
+        cli::runCubefold, {"--fit", "contain", "-o", fromCommandLine, picture});
     ASSERT_EQ(run.code, cli::ExitCode::Success) << run.errors.toStdString();
     QFile a(saved), b(fromCommandLine);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));

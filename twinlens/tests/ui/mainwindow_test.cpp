@@ -560,8 +560,8 @@ TEST_F(MainWindowTest, SaveWritesWhatTheCommandLineWrites) {
     ASSERT_EQ(platform.saveRequests.size(), 1u);
     EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.bmp)|*.bmp"));
 
-    const cli::testing::InProcessRun run = cli::testing::RunInProcess(
-        cli::RunTwinlens,
+    const cli::testing::InProcessRun run = cli::testing::runInProcess(
+        cli::runTwinlens,
         {"--colors", "blue", "--shift", "60,60", "-o", file("cli.bmp"), left, right});
     ASSERT_EQ(run.code, cli::ExitCode::Success) << run.errors.toStdString();
     QFile saved(file("window.bmp"));

@@ -23,7 +23,7 @@ QByteArray readAll(const QString& path) {
 
 // Runs `picturecraft whirlfold` in-process; `errors` receives what it printed on stderr.
 int runCommand(const QStringList& args, QString* errors = nullptr) {
-    const cli::testing::InProcessRun run = cli::testing::RunInProcess(cli::RunWhirlfold, args);
+    const cli::testing::InProcessRun run = cli::testing::runInProcess(cli::runWhirlfold, args);
     if (errors) *errors = run.errors;
     return static_cast<int>(run.code);
 }
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineUsageTest, ::testing::ValuesIn(kU
 
 TEST(CommandLineHelpTest, TellsTheDrawingAreaForUnscaledPictures) {
     EXPECT_EQ(workingDrawingArea(), QSize(421, 487));
-    EXPECT_TRUE(cli::WhirlfoldUsage().contains(QStringLiteral("421 x 487 pixels")));
+    EXPECT_TRUE(cli::whirlfoldUsage().contains(QStringLiteral("421 x 487 pixels")));
 }
 
 }  // namespace
