@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 using picturecraft::Canvas;
 using picturecraft::CanvasUnit;

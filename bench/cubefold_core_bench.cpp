@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QPainter>
 
-#include "conversion.h"
-#include "cornermodel.h"
-#include "picturefit.h"
-#include "renderer.h"
-#include "sheetlayout.h"
+#include "cubefold/core/conversion.h"
+#include "cubefold/core/cornermodel.h"
+#include "cubefold/core/picturefit.h"
+#include "cubefold/core/sheetlayout.h"
+#include "foldview/renderer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "renderer.h"
+#include "foldview/renderer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QPainter>
 
 #include "cubefold/core/sharpsheet.h"
-#include "sharppage.h"
+#include "sheetout/sharppage.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "anaglyph.h"
-#include "autoalign.h"
-#include "colourmethods.h"
-#include "picturefile.h"
+#include "canvas/picturefile.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/autoalign.h"
+#include "twinlens/core/colourmethods.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

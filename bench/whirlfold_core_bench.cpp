@@ -10,12 +10,12 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "canvas.h"
-#include "picturefile.h"
-#include "pictureslots.h"
-#include "renderer.h"
-#include "ringmodel.h"
-#include "sheetconversion.h"
+#include "canvas/canvas.h"
+#include "canvas/picturefile.h"
+#include "foldview/renderer.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/ringmodel.h"
+#include "whirlfold/core/sheetconversion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "filebytes.h"
+#include "canvas/filebytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-#include "picturefile.h"
+#include "canvas/picturefile.h"
 
 namespace picturecraft {
 

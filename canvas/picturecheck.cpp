@@ -1,4 +1,4 @@
-#include "picturecheck.h"
+#include "canvas/picturecheck.h"
 
 #include <algorithm>
 #include <array>

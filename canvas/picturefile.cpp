@@ -1,4 +1,4 @@
-#include "picturefile.h"
+#include "canvas/picturefile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include <QSaveFile>
-#include "picturecheck.h"
+#include "canvas/picturecheck.h"
 
 namespace picturecraft {
 

@@ -1,4 +1,4 @@
-#include "stereofile.h"
+#include "canvas/stereofile.h"
 
 #include <cstdint>
 #include <cstring>

@@ -19,7 +19,7 @@
 #include <QImage>
 #include <QString>
 
-#include "picturefile.h"
+#include "canvas/picturefile.h"
 
 namespace picturecraft {
 

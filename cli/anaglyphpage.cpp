@@ -1,4 +1,4 @@
-#include "anaglyphpage.h"
+#include "cli/anaglyphpage.h"
 
 #include "sheetout/sharppage.h"
 

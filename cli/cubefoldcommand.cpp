@@ -3,15 +3,15 @@
 #include <optional>
 #include <variant>
 
-#include "arguments.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "cli/arguments.h"
+#include "cli/cubefoldview.h"
+#include "cli/fitwords.h"
+#include "cli/sharpoutput.h"
+#include "cli/subcommand.h"
 #include "cubefold/core/sharpsheet.h"
 #include "cubefold/core/sheetjob.h"
-#include "cubefoldview.h"
-#include "filebytes.h"
-#include "fitwords.h"
-#include "picturefile.h"
-#include "sharpoutput.h"
-#include "subcommand.h"
 
 namespace picturecraft::cli {
 

@@ -1,15 +1,15 @@
-#include "cubefoldview.h"
+#include "cli/cubefoldview.h"
 
 #include <cmath>
 
 #include <QImage>
 
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "cli/viewoptions.h"
 #include "cubefold/core/cornermodel.h"
 #include "cubefold/core/sheetlayout.h"
-#include "filebytes.h"
-#include "picturefile.h"
-#include "renderer.h"
-#include "viewoptions.h"
+#include "foldview/renderer.h"
 
 namespace picturecraft::cli {
 

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "subcommand.h"
+#include "cli/subcommand.h"
 
 namespace picturecraft::cli {
 

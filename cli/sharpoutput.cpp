@@ -1,4 +1,4 @@
-#include "sharpoutput.h"
+#include "cli/sharpoutput.h"
 
 #include <QBuffer>
 

@@ -16,7 +16,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
-#include "arguments.h"
+#include "cli/arguments.h"
 #include "sheetout/paper.h"
 #include "sheetout/sharppage.h"
 

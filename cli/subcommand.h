@@ -11,7 +11,7 @@
 #include <QIODevice>
 #include <QString>
 
-#include "exitcode.h"
+#include "cli/exitcode.h"
 
 namespace picturecraft::cli {
 

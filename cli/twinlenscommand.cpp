@@ -14,16 +14,16 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "anaglyph.h"
-#include "anaglyphpage.h"
-#include "arguments.h"
-#include "autoalign.h"
-#include "filebytes.h"
-#include "pictureencoding.h"
-#include "picturefile.h"
-#include "stereofile.h"
-#include "subcommand.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "canvas/stereofile.h"
+#include "cli/anaglyphpage.h"
+#include "cli/arguments.h"
+#include "cli/subcommand.h"
+#include "twinlens/core/anaglyph.h"
 #include "twinlens/core/anaglyphjob.h"
+#include "twinlens/core/autoalign.h"
+#include "twinlens/core/pictureencoding.h"
 
 namespace picturecraft::cli {
 

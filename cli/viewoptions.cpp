@@ -1,10 +1,10 @@
-#include "viewoptions.h"
+#include "cli/viewoptions.h"
 
 #include <cmath>
 
 #include <QBuffer>
 
-#include "filebytes.h"
+#include "canvas/filebytes.h"
 
 namespace picturecraft::cli {
 

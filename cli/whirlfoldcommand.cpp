@@ -4,15 +4,15 @@
 #include <optional>
 #include <variant>
 
-#include "arguments.h"
-#include "filebytes.h"
-#include "fitwords.h"
-#include "picturefile.h"
-#include "sharpoutput.h"
-#include "subcommand.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "cli/arguments.h"
+#include "cli/fitwords.h"
+#include "cli/sharpoutput.h"
+#include "cli/subcommand.h"
+#include "cli/whirlfoldview.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
-#include "whirlfoldview.h"
 
 namespace picturecraft::cli {
 

@@ -1,9 +1,9 @@
-#include "whirlfoldview.h"
+#include "cli/whirlfoldview.h"
 
 #include <QImage>
 
-#include "renderer.h"
-#include "viewoptions.h"
+#include "cli/viewoptions.h"
+#include "foldview/renderer.h"
 #include "whirlfold/core/ringmodel.h"
 
 namespace picturecraft::cli {

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "controls.h"
-#include "japanese.h"
-#include "mainwindow.h"
-#include "qtplatform.h"
+#include "cubefold/ui/controls.h"
+#include "cubefold/ui/mainwindow.h"
+#include "platform/qtplatform.h"
+#include "widgets/japanese.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "previewwindow.h"
+#include "foldview/previewwindow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,9 +18,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform.h"
-#include "renderer.h"
-#include "scene.h"
+#include "foldview/renderer.h"
+#include "foldview/scene.h"
+#include "platform/platform.h"
 
 class QPushButton;
 class QSlider;

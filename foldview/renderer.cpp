@@ -1,4 +1,4 @@
-#include "renderer.h"
+#include "foldview/renderer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include <QPointF>
 #include <QSize>
 
-#include "scene.h"
+#include "foldview/scene.h"
 
 class QPainter;
 

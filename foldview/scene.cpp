@@ -1,4 +1,4 @@
-#include "scene.h"
+#include "foldview/scene.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "fuzzentries.h"
+#include "fuzz/fuzzentries.h"
 
 #include <algorithm>
 #include <array>
@@ -8,13 +8,13 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
+#include "canvas/picturecheck.h"
+#include "canvas/picturefile.h"
+#include "canvas/stereofile.h"
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
-#include "numbers.h"
-#include "picturecheck.h"
-#include "picturefile.h"
-#include "stereofile.h"
 #include "twinlens/core/anaglyph.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/sheetconversion.h"

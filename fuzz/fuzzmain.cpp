@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-#include "fuzzentries.h"
+#include "fuzz/fuzzentries.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "fuzzseeds.h"
+#include "fuzz/fuzzseeds.h"
 
 #include <algorithm>
 
 #include <QDir>
 #include <QFile>
 
-#include "samplepictures.h"
-#include "stereofixtures.h"
+#include "testsupport/samplepictures.h"
+#include "testsupport/stereofixtures.h"
 
 namespace picturecraft::fuzz {
 

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "fuzzentries.h"
-#include "fuzzseeds.h"
+#include "fuzz/fuzzentries.h"
+#include "fuzz/fuzzseeds.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

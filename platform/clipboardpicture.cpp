@@ -1,9 +1,9 @@
-#include "clipboardpicture.h"
+#include "platform/clipboardpicture.h"
 
 #include <QMimeData>
 #include <QUrl>
 
-#include "picturefile.h"
+#include "canvas/picturefile.h"
 
 namespace picturecraft {
 

@@ -1,4 +1,4 @@
-#include "qtplatform.h"
+#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,8 +9,8 @@
 #include <QPrintDialog>
 #include <QTimer>
 
-#include "clipboardpicture.h"
-#include "qtprinter.h"
+#include "platform/clipboardpicture.h"
+#include "platform/qtprinter.h"
 
 namespace picturecraft {
 

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace picturecraft {
 

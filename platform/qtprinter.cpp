@@ -1,10 +1,10 @@
-#include "qtprinter.h"
+#include "platform/qtprinter.h"
 
 #include <cmath>
 
 #include <QPageLayout>
 
-#include "paper.h"
+#include "sheetout/paper.h"
 
 namespace picturecraft {
 

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace picturecraft {
 

@@ -9,8 +9,8 @@
 
 #include <QObject>
 
-#include "picturefile.h"
-#include "platform.h"
+#include "canvas/picturefile.h"
+#include "platform/platform.h"
 
 namespace picturecraft {
 

@@ -1,4 +1,4 @@
-#include "paper.h"
+#include "sheetout/paper.h"
 
 #include <QByteArrayList>
 

@@ -1,4 +1,4 @@
-#include "paperdialog.h"
+#include "sheetout/paperdialog.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "colouredbutton.h"
-#include "twips.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/twips.h"
 
 namespace picturecraft::sheetout {
 

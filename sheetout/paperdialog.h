@@ -28,7 +28,7 @@
 
 #include <QWidget>
 
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
 
 class QGroupBox;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "placement.h"
+#include "sheetout/placement.h"
 
-#include "numbers.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::sheetout {
 

@@ -1,4 +1,4 @@
-#include "sharppage.h"
+#include "sheetout/sharppage.h"
 
 #include <cmath>
 #include <functional>

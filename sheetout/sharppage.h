@@ -18,8 +18,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "paper.h"
-#include "placement.h"
+#include "sheetout/paper.h"
+#include "sheetout/placement.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "sheetmenu.h"
+#include "sheetout/sheetmenu.h"
 
 #include <functional>
 
@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
 
 namespace picturecraft::sheetout {
 

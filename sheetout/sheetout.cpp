@@ -1,4 +1,4 @@
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
 
 #include <cstddef>
 #include <exception>
@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <QStandardPaths>
 
-#include "filebytes.h"
-#include "paperdialog.h"
-#include "picturefile.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "sheetout/paperdialog.h"
 
 namespace picturecraft::sheetout {
 

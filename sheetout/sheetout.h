@@ -29,12 +29,12 @@
 #include <QSizeF>
 #include <QString>
 
-#include "canvas.h"
-#include "picturefile.h"
-#include "placement.h"
-#include "platform.h"
-#include "sharppage.h"
-#include "sheetprofile.h"
+#include "canvas/canvas.h"
+#include "canvas/picturefile.h"
+#include "platform/platform.h"
+#include "sheetout/placement.h"
+#include "sheetout/sharppage.h"
+#include "sheetout/sheetprofile.h"
 
 class QWidget;
 

@@ -10,9 +10,9 @@
 
 #include <QString>
 
-#include "paper.h"
-#include "placement.h"
-#include "platform.h"
+#include "platform/platform.h"
+#include "sheetout/paper.h"
+#include "sheetout/placement.h"
 
 namespace picturecraft::sheetout {
 

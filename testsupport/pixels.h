@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::testing {
 

@@ -1,4 +1,4 @@
-#include "samplepictures.h"
+#include "testsupport/samplepictures.h"
 
 #include <algorithm>
 

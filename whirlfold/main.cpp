@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-#include "emblem.h"
-#include "japanese.h"
-#include "mainwindow.h"
-#include "qtplatform.h"
+#include "platform/qtplatform.h"
+#include "whirlfold/ui/emblem.h"
+#include "whirlfold/ui/mainwindow.h"
+#include "widgets/japanese.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -9,7 +9,7 @@
 
 #include <QWidget>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft {
 

@@ -1,4 +1,4 @@
-#include "colouredbutton.h"
+#include "widgets/colouredbutton.h"
 
 #include <QColor>
 
@@ -15,8 +15,8 @@ void fillButton(QPushButton& button, QRgb colour) {
             .arg(face));
 }
 
-QPushButton* makeColouredButton(QWidget* parent, const QString& objectName,
-                                const QString& caption, QRgb colour, const QRect& geometry) {
+QPushButton* makeColouredButton(QWidget* parent, const QString& objectName, const QString& caption,
+                                QRgb colour, const QRect& geometry) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     if (!geometry.isEmpty()) button->setGeometry(geometry);

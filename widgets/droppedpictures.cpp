@@ -1,11 +1,11 @@
-#include "droppedpictures.h"
+#include "widgets/droppedpictures.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
 
-#include "picturefile.h"
+#include "canvas/picturefile.h"
 
 namespace picturecraft {
 

@@ -1,4 +1,4 @@
-#include "japanese.h"
+#include "widgets/japanese.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "casename.h"
+#include "canvas/canvas.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 

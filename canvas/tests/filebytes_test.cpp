@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "casename.h"
-#include "filebytes.h"
+#include "canvas/filebytes.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "casename.h"
-#include "numbers.h"
+#include "canvas/numbers.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 

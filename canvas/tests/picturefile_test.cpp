@@ -9,11 +9,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas.h"
-#include "casename.h"
-#include "picturecheck.h"
-#include "picturefile.h"
-#include "samplepictures.h"
+#include "canvas/canvas.h"
+#include "canvas/picturecheck.h"
+#include "canvas/picturefile.h"
+#include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::testing;

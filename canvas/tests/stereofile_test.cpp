@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "casename.h"
-#include "picturefile.h"
-#include "stereofile.h"
-#include "stereofixtures.h"
+#include "canvas/picturefile.h"
+#include "canvas/stereofile.h"
+#include "testsupport/casename.h"
+#include "testsupport/stereofixtures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::testing;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "arguments.h"
-#include "casename.h"
+#include "cli/arguments.h"
+#include "testsupport/casename.h"
 
 namespace picturecraft::cli {
 namespace {

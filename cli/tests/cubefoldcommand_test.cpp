@@ -8,15 +8,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "casename.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "cli/subcommand.h"
 #include "cubefold/core/cornermodel.h"
 #include "cubefold/core/sheetjob.h"
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/tests/core/codedpicture.h"
-#include "filebytes.h"
-#include "picturefile.h"
-#include "renderer.h"
-#include "subcommand.h"
+#include "foldview/renderer.h"
+#include "testsupport/casename.h"
 
 namespace picturecraft::cli {
 namespace {

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "subcommand.h"
+#include "cli/subcommand.h"
 
 namespace picturecraft::cli::testing {
 

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
-#include "casename.h"
-#include "samplepictures.h"
+#include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "casename.h"
-#include "subcommand.h"
+#include "cli/subcommand.h"
+#include "testsupport/casename.h"
 
 namespace picturecraft::cli {
 namespace {

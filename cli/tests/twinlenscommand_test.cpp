@@ -7,10 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "casename.h"
-#include "picturefile.h"
-#include "stereofixtures.h"
-#include "subcommand.h"
+#include "canvas/picturefile.h"
+#include "cli/subcommand.h"
+#include "testsupport/casename.h"
+#include "testsupport/stereofixtures.h"
 #include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "casename.h"
-#include "renderer.h"
-#include "subcommand.h"
+#include "cli/subcommand.h"
+#include "foldview/renderer.h"
+#include "testsupport/casename.h"
 #include "whirlfold/core/ringmodel.h"
 
 namespace picturecraft::cli {

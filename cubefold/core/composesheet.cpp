@@ -1,8 +1,8 @@
-#include "composesheet.h"
+#include "cubefold/core/composesheet.h"
 
 #include <algorithm>
 
-#include "sheetlayout.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::cubefold {
 

@@ -1,6 +1,6 @@
-#include "conversion.h"
+#include "cubefold/core/conversion.h"
 
-#include "composesheet.h"
+#include "cubefold/core/composesheet.h"
 
 namespace picturecraft::cubefold {
 

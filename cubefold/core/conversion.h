@@ -1,7 +1,7 @@
 #pragma once
 
-#include "facemapper.h"
-#include "sheetlayout.h"
+#include "cubefold/core/facemapper.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

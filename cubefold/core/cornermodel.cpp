@@ -1,12 +1,12 @@
-#include "cornermodel.h"
+#include "cubefold/core/cornermodel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "facetransforms.h"
-#include "sheetlayout.h"
+#include "cubefold/core/facetransforms.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

@@ -24,9 +24,9 @@
 #include <QRectF>
 #include <QSize>
 
-#include "placedpicture.h"
-#include "renderer.h"
-#include "scene.h"
+#include "canvas/placedpicture.h"
+#include "foldview/renderer.h"
+#include "foldview/scene.h"
 
 namespace picturecraft::cubefold {
 

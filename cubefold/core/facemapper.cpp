@@ -1,4 +1,4 @@
-#include "facemapper.h"
+#include "cubefold/core/facemapper.h"
 
 #include <cmath>
 

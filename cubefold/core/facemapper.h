@@ -30,8 +30,8 @@
 #include <QPoint>
 #include <QPointF>
 
-#include "canvas.h"
-#include "numbers.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::cubefold {
 

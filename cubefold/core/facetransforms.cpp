@@ -1,8 +1,8 @@
-#include "facetransforms.h"
+#include "cubefold/core/facetransforms.h"
 
 #include <QPolygonF>
 
-#include "sheetlayout.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

@@ -19,8 +19,8 @@
 #include <QLineF>
 #include <QTransform>
 
-#include "canvas.h"
-#include "facemapper.h"
+#include "canvas/canvas.h"
+#include "cubefold/core/facemapper.h"
 
 namespace picturecraft::cubefold {
 

@@ -1,6 +1,6 @@
-#include "mainpicture.h"
+#include "cubefold/core/mainpicture.h"
 
-#include "sheetlayout.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

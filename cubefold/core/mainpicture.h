@@ -8,9 +8,9 @@
 
 #include <QImage>
 
-#include "canvas.h"
-#include "picturefit.h"
-#include "placedpicture.h"
+#include "canvas/canvas.h"
+#include "canvas/placedpicture.h"
+#include "cubefold/core/picturefit.h"
 
 namespace picturecraft::cubefold {
 

@@ -1,6 +1,6 @@
-#include "picturefit.h"
+#include "cubefold/core/picturefit.h"
 
-#include "numbers.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::cubefold {
 

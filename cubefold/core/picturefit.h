@@ -13,7 +13,7 @@
 #include <QRectF>
 #include <QSize>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::cubefold {
 

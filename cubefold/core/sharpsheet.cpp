@@ -1,4 +1,4 @@
-#include "sharpsheet.h"
+#include "cubefold/core/sharpsheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <QPainter>
 
-#include "mainpicture.h"
-#include "sheetlayout.h"
+#include "cubefold/core/mainpicture.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

@@ -20,9 +20,9 @@
 #include <QRectF>
 #include <QSize>
 
-#include "facetransforms.h"
-#include "picturefit.h"
-#include "placedpicture.h"
+#include "canvas/placedpicture.h"
+#include "cubefold/core/facetransforms.h"
+#include "cubefold/core/picturefit.h"
 
 class QPainter;
 

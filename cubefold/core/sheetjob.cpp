@@ -1,6 +1,6 @@
-#include "sheetjob.h"
+#include "cubefold/core/sheetjob.h"
 
-#include "conversion.h"
+#include "cubefold/core/conversion.h"
 
 namespace picturecraft::cubefold {
 

@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "picturefit.h"
+#include "cubefold/core/picturefit.h"
 
 namespace picturecraft::cubefold {
 

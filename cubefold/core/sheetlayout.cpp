@@ -1,4 +1,4 @@
-#include "sheetlayout.h"
+#include "cubefold/core/sheetlayout.h"
 
 namespace picturecraft::cubefold {
 

@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <QRgb>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::cubefold {
 

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "cubefold/ui/controls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "cubefoldsheetprofile.h"
+#include "cubefold/ui/cubefoldsheetprofile.h"
 
 namespace picturecraft::cubefold {
 

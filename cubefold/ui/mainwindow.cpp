@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "cubefold/ui/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,17 +6,17 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "canvasview.h"
-#include "colouredbutton.h"
-#include "controls.h"
-#include "cubefoldsheetprofile.h"
-#include "droppedpictures.h"
-#include "picturefile.h"
-#include "sharpsource.h"
-#include "sheetout.h"
-#include "sheetwindow.h"
-#include "twips.h"
-#include "windowplacement.h"
+#include "canvas/picturefile.h"
+#include "cubefold/ui/controls.h"
+#include "cubefold/ui/cubefoldsheetprofile.h"
+#include "cubefold/ui/sharpsource.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "sheetout/sheetout.h"
+#include "widgets/canvasview.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/droppedpictures.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::cubefold {
 

@@ -23,10 +23,10 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "canvas.h"
-#include "conversion.h"
-#include "mainpicture.h"
-#include "platform.h"
+#include "canvas/canvas.h"
+#include "cubefold/core/conversion.h"
+#include "cubefold/core/mainpicture.h"
+#include "platform/platform.h"
 
 class QLabel;
 class QPushButton;

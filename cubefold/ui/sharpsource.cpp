@@ -1,8 +1,8 @@
-#include "sharpsource.h"
+#include "cubefold/ui/sharpsource.h"
 
 #include <memory>
 
-#include "sharpsheet.h"
+#include "cubefold/core/sharpsheet.h"
 
 namespace picturecraft::cubefold {
 

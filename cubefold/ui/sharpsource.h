@@ -3,9 +3,9 @@
 // The sheet window's sharp print and PDF take their drawing from here: the main picture's
 // original and the canvases' sizes at the moment of asking.
 
-#include "mainpicture.h"
-#include "sharppage.h"
-#include "sheetlayout.h"
+#include "cubefold/core/mainpicture.h"
+#include "cubefold/core/sheetlayout.h"
+#include "sheetout/sharppage.h"
 
 namespace picturecraft::cubefold {
 

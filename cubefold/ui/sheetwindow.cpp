@@ -1,16 +1,16 @@
-#include "sheetwindow.h"
+#include "cubefold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "canvasview.h"
-#include "colouredbutton.h"
-#include "cornermodel.h"
-#include "cubefoldsheetprofile.h"
-#include "previewwindow.h"
-#include "sheetmenu.h"
-#include "twips.h"
-#include "windowplacement.h"
+#include "cubefold/core/cornermodel.h"
+#include "cubefold/ui/cubefoldsheetprofile.h"
+#include "foldview/previewwindow.h"
+#include "sheetout/sheetmenu.h"
+#include "widgets/canvasview.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::cubefold {
 

@@ -17,10 +17,10 @@
 
 #include <QMainWindow>
 
-#include "placedpicture.h"
-#include "platform.h"
-#include "sheetlayout.h"
-#include "sheetout.h"
+#include "canvas/placedpicture.h"
+#include "cubefold/core/sheetlayout.h"
+#include "platform/platform.h"
+#include "sheetout/sheetout.h"
 
 namespace picturecraft {
 class CanvasView;

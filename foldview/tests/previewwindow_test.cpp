@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <QTest>
 
-#include "previewwindow.h"
-#include "scriptedplatform.h"
+#include "foldview/previewwindow.h"
+#include "platform/scriptedplatform.h"
 
 namespace picturecraft::foldview {
 namespace {

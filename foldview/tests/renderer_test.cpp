@@ -5,9 +5,9 @@
 
 #include <QPainter>
 
-#include "casename.h"
-#include "pixels.h"
-#include "renderer.h"
+#include "foldview/renderer.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 namespace picturecraft::foldview {
 namespace {

@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "casename.h"
-#include "fuzzentries.h"
-#include "fuzzseeds.h"
+#include "fuzz/fuzzentries.h"
+#include "fuzz/fuzzseeds.h"
+#include "testsupport/casename.h"
 
 namespace picturecraft::fuzz {
 namespace {

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "casename.h"
-#include "clipboardpicture.h"
-#include "samplepictures.h"
+#include "platform/clipboardpicture.h"
+#include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::testing;

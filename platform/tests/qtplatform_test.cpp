@@ -9,8 +9,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "casename.h"
-#include "qtplatform.h"
+#include "platform/qtplatform.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "qtprinter.h"
-#include "casename.h"
+#include "platform/qtprinter.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 
@@ -37,14 +37,13 @@ TEST_P(QtPrinterPaperTest, PaperCodesBecomeTheirPageSizes) {
     EXPECT_NEAR(printer->pageHeightTwips(), GetParam().heightTwips, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platform, QtPrinterPaperTest,
-    testing::Values(PaperCase{"a4_landscape", 9, 2, 16838, 11906},
-                    PaperCase{"a4_portrait", 9, 1, 11906, 16838},
-                    PaperCase{"jis_b5_portrait", 13, 1, 10319, 14571},
-                    PaperCase{"jis_b4_landscape", 12, 2, 20636, 14571},
-                    PaperCase{"a3_portrait", 8, 1, 16838, 23811}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Platform, QtPrinterPaperTest,
+                         testing::Values(PaperCase{"a4_landscape", 9, 2, 16838, 11906},
+                                         PaperCase{"a4_portrait", 9, 1, 11906, 16838},
+                                         PaperCase{"jis_b5_portrait", 13, 1, 10319, 14571},
+                                         PaperCase{"jis_b4_landscape", 12, 2, 20636, 14571},
+                                         PaperCase{"a3_portrait", 8, 1, 16838, 23811}),
+                         ByCaseName());
 
 TEST(QtPrinter, UnknownPaperCodeKeepsThePaper) {
     QTemporaryDir folder;

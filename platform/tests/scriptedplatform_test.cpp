@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "casename.h"
-#include "scriptedplatform.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "sampleprofiles.h"
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

@@ -5,8 +5,8 @@
 
 #include <set>
 
-#include "casename.h"
-#include "paper.h"
+#include "sheetout/paper.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft::sheetout;
 

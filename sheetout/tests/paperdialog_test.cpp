@@ -6,12 +6,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "canvas.h"
-#include "casename.h"
-#include "paperdialog.h"
-#include "sampleprofiles.h"
-#include "scriptedplatform.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

@@ -20,12 +20,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "canvas.h"
-#include "casename.h"
-#include "qtprinter.h"
-#include "sampleprofiles.h"
-#include "scriptedplatform.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "platform/qtprinter.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

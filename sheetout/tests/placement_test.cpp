@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "casename.h"
-#include "sampleprofiles.h"
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;

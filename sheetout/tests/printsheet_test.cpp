@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "casename.h"
-#include "numbers.h"
-#include "sampleprofiles.h"
-#include "scriptedplatform.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

@@ -8,9 +8,9 @@
 #include <array>
 #include <optional>
 
-#include "casename.h"
 #include "cubefold/ui/cubefoldsheetprofile.h"
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
+#include "testsupport/casename.h"
 #include "twinlens/ui/twinlenssheetprofile.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 

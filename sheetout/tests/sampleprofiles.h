@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "sheetout.h"
+#include "sheetout/sheetout.h"
 
 namespace picturecraft::sheetout::samples {
 

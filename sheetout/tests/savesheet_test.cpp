@@ -5,12 +5,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "canvas.h"
-#include "filesizelimit.h"
-#include "picturefile.h"
-#include "sampleprofiles.h"
-#include "scriptedplatform.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "canvas/picturefile.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/filesizelimit.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

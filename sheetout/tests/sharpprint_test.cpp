@@ -12,15 +12,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "canvas.h"
-#include "casename.h"
-#include "paperdialog.h"
-#include "pixels.h"
-#include "qtprinter.h"
-#include "sampleprofiles.h"
-#include "scriptedplatform.h"
-#include "sharppage.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "platform/qtprinter.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "sheetout/sharppage.h"
+#include "sheetout/sheetout.h"
+#include "sheetout/tests/sampleprofiles.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

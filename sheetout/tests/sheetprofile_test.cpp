@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "canvas.h"
-#include "casename.h"
-#include "paperdialog.h"
-#include "scriptedplatform.h"
-#include "sheetout.h"
+#include "canvas/canvas.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "sheetout/sheetout.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::sheetout;

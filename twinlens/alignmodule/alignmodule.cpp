@@ -2,7 +2,7 @@
 // imgproc. autoalign.cpp opens it on the first alignment and calls it through the plain entry
 // point of autoalignentry.h; the method is described in autoalign.h.
 
-#include "autoalignentry.h"
+#include "twinlens/core/autoalignentry.h"
 
 #include <algorithm>
 #include <cmath>

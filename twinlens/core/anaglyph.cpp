@@ -1,11 +1,11 @@
-#include "anaglyph.h"
+#include "twinlens/core/anaglyph.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "autoalign.h"
-#include "twipscanvas.h"
+#include "twinlens/core/autoalign.h"
+#include "twinlens/core/twipscanvas.h"
 
 namespace picturecraft::twinlens {
 

@@ -23,10 +23,10 @@
 #include <QImage>
 #include <QSizeF>
 
-#include "canvas.h"
-#include "colourmethods.h"
-#include "photographslot.h"
-#include "placedpicture.h"
+#include "canvas/canvas.h"
+#include "canvas/placedpicture.h"
+#include "twinlens/core/colourmethods.h"
+#include "twinlens/core/photographslot.h"
 
 namespace picturecraft::twinlens {
 

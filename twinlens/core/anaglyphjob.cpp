@@ -1,4 +1,4 @@
-#include "anaglyphjob.h"
+#include "twinlens/core/anaglyphjob.h"
 
 namespace picturecraft::twinlens {
 

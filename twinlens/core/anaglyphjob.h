@@ -14,8 +14,8 @@
 #include <QImage>
 #include <QSizeF>
 
-#include "anaglyph.h"
-#include "colourmethods.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/colourmethods.h"
 
 namespace picturecraft::twinlens {
 

@@ -2,7 +2,7 @@
 // alignment, from the executable's own folder (the build tree, a program run from where it
 // was built) or else from the installed library folder beside bin/.
 
-#include "autoalign.h"
+#include "twinlens/core/autoalign.h"
 
 #include <dlfcn.h>
 
@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "autoalignentry.h"
+#include "twinlens/core/autoalignentry.h"
 
 namespace picturecraft::twinlens {
 

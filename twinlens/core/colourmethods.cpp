@@ -1,4 +1,4 @@
-#include "colourmethods.h"
+#include "twinlens/core/colourmethods.h"
 
 #include <algorithm>
 #include <array>

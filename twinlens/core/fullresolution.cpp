@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "anaglyph.h"
-#include "twipscanvas.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/twipscanvas.h"
 
 namespace picturecraft::twinlens {
 

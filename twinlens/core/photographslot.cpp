@@ -1,4 +1,4 @@
-#include "photographslot.h"
+#include "twinlens/core/photographslot.h"
 
 namespace picturecraft::twinlens {
 

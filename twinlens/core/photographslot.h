@@ -15,10 +15,10 @@
 #include <QRectF>
 #include <QSizeF>
 
-#include "canvas.h"
-#include "placedpicture.h"
-#include "slotfit.h"
-#include "twipscanvas.h"
+#include "canvas/canvas.h"
+#include "canvas/placedpicture.h"
+#include "twinlens/core/slotfit.h"
+#include "twinlens/core/twipscanvas.h"
 
 namespace picturecraft::twinlens {
 

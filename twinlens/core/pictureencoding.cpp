@@ -1,4 +1,4 @@
-#include "pictureencoding.h"
+#include "twinlens/core/pictureencoding.h"
 
 #include <QBuffer>
 

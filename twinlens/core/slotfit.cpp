@@ -1,4 +1,4 @@
-#include "slotfit.h"
+#include "twinlens/core/slotfit.h"
 
 namespace picturecraft::twinlens {
 

@@ -5,7 +5,7 @@
 
 #include <QRectF>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::twinlens {
 

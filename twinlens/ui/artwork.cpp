@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "twinlens/ui/artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "twinlens/ui/mainwindow.h"
 
 #include <algorithm>
 
@@ -15,20 +15,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "artwork.h"
-#include "autoalign.h"
-#include "canvasview.h"
-#include "colouredbutton.h"
-#include "droppedpictures.h"
-#include "filebytes.h"
-#include "pictureencoding.h"
-#include "picturefile.h"
-#include "standarddialog.h"
-#include "stereofile.h"
-#include "thumbnailview.h"
-#include "twinlenssheetprofile.h"
-#include "twips.h"
-#include "windowplacement.h"
+#include "canvas/filebytes.h"
+#include "canvas/picturefile.h"
+#include "canvas/stereofile.h"
+#include "twinlens/core/autoalign.h"
+#include "twinlens/core/pictureencoding.h"
+#include "twinlens/ui/artwork.h"
+#include "twinlens/ui/standarddialog.h"
+#include "twinlens/ui/thumbnailview.h"
+#include "twinlens/ui/twinlenssheetprofile.h"
+#include "widgets/canvasview.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/droppedpictures.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::twinlens {
 

@@ -16,9 +16,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include "anaglyph.h"
-#include "platform.h"
-#include "sheetout.h"
+#include "platform/platform.h"
+#include "sheetout/sheetout.h"
+#include "twinlens/core/anaglyph.h"
 
 class QButtonGroup;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "standarddialog.h"
+#include "twinlens/ui/standarddialog.h"
 
 namespace picturecraft::twinlens {
 

@@ -8,7 +8,7 @@
 
 #include <QObject>
 
-#include "platform.h"
+#include "platform/platform.h"
 
 namespace picturecraft::twinlens {
 

@@ -1,4 +1,4 @@
-#include "thumbnailview.h"
+#include "twinlens/ui/thumbnailview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

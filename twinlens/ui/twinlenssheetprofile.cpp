@@ -1,4 +1,4 @@
-#include "twinlenssheetprofile.h"
+#include "twinlens/ui/twinlenssheetprofile.h"
 
 namespace picturecraft::twinlens {
 

@@ -1,11 +1,11 @@
-#include "foldedring.h"
+#include "whirlfold/core/foldedring.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "sheettransforms.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,6 +1,6 @@
-#include "hexagonguide.h"
+#include "whirlfold/core/hexagonguide.h"
 
-#include "numbers.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::whirlfold {
 

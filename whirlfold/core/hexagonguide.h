@@ -20,7 +20,7 @@
 #include <QPointF>
 #include <QRgb>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,4 +1,4 @@
-#include "netlines.h"
+#include "whirlfold/core/netlines.h"
 
 #include <algorithm>
 #include <cstring>

@@ -17,8 +17,8 @@
 
 #include <array>
 
-#include "canvas.h"
-#include "numbers.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::whirlfold {
 

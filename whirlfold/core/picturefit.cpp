@@ -1,8 +1,8 @@
-#include "picturefit.h"
+#include "whirlfold/core/picturefit.h"
 
 #include <cmath>
 
-#include "numbers.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::whirlfold {
 

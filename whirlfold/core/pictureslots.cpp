@@ -1,9 +1,9 @@
-#include "pictureslots.h"
+#include "whirlfold/core/pictureslots.h"
 
 #include <cmath>
 
-#include "hexagonguide.h"
-#include "numbers.h"
+#include "canvas/numbers.h"
+#include "whirlfold/core/hexagonguide.h"
 
 namespace picturecraft::whirlfold {
 

@@ -19,10 +19,10 @@
 
 #include <QImage>
 
-#include "canvas.h"
-#include "picturefit.h"
-#include "placedpicture.h"
-#include "sheetconversion.h"
+#include "canvas/canvas.h"
+#include "canvas/placedpicture.h"
+#include "whirlfold/core/picturefit.h"
+#include "whirlfold/core/sheetconversion.h"
 
 namespace picturecraft::whirlfold {
 

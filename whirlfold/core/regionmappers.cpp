@@ -1,4 +1,4 @@
-#include "regionmappers.h"
+#include "whirlfold/core/regionmappers.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,9 +5,9 @@
 // outside the working canvas's raster (the sizes read are outer sizes, border included, so
 // X = cw or Y = ch can pass), and pixels outside the region keep what the sheet held.
 
-#include "canvas.h"
-#include "sheetconversion.h"
-#include "sheetgeometry.h"
+#include "canvas/canvas.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheetgeometry.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,13 +1,13 @@
-#include "ringmodel.h"
+#include "whirlfold/core/ringmodel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "pictureslots.h"
-#include "renderer.h"
-#include "ringtextures.h"
-#include "sheetcanvases.h"
+#include "foldview/renderer.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/ringtextures.h"
+#include "whirlfold/core/sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 

@@ -10,11 +10,11 @@
 
 #include <QSize>
 
-#include "foldedring.h"
-#include "placedpicture.h"
-#include "scene.h"
-#include "sheetjob.h"
-#include "sheettransforms.h"
+#include "canvas/placedpicture.h"
+#include "foldview/scene.h"
+#include "whirlfold/core/foldedring.h"
+#include "whirlfold/core/sheetjob.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,4 +1,4 @@
-#include "ringtextures.h"
+#include "whirlfold/core/ringtextures.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 
 #include <QPointF>
 
-#include "foldedring.h"
-#include "placedpicture.h"
-#include "sheettransforms.h"
+#include "canvas/placedpicture.h"
+#include "whirlfold/core/foldedring.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,4 +1,4 @@
-#include "sharpsheet.h"
+#include "whirlfold/core/sharpsheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "pictureslots.h"
-#include "sheetcanvases.h"
-#include "sheetjob.h"
-#include "sheettransforms.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/sheetcanvases.h"
+#include "whirlfold/core/sheetjob.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace picturecraft::whirlfold {
 

@@ -19,9 +19,9 @@
 #include <QRectF>
 #include <QSize>
 
-#include "netlines.h"
-#include "placedpicture.h"
-#include "sheetgeometry.h"
+#include "canvas/placedpicture.h"
+#include "whirlfold/core/netlines.h"
+#include "whirlfold/core/sheetgeometry.h"
 
 class QPainter;
 

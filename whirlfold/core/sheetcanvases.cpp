@@ -1,4 +1,4 @@
-#include "sheetcanvases.h"
+#include "whirlfold/core/sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 

@@ -11,8 +11,8 @@
 //   +----------------------------------------+  |
 //   +-------------------------------------------+
 
-#include "canvas.h"
-#include "numbers.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::whirlfold {
 

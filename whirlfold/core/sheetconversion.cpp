@@ -1,7 +1,7 @@
-#include "sheetconversion.h"
+#include "whirlfold/core/sheetconversion.h"
 
-#include "netlines.h"
-#include "regionmappers.h"
+#include "whirlfold/core/netlines.h"
+#include "whirlfold/core/regionmappers.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,4 +1,4 @@
-#include "sheetgeometry.h"
+#include "whirlfold/core/sheetgeometry.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -36,8 +36,8 @@
 #include <array>
 #include <vector>
 
-#include "canvas.h"
-#include "numbers.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
 
 namespace picturecraft::whirlfold {
 

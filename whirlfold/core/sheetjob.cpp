@@ -1,8 +1,8 @@
-#include "sheetjob.h"
+#include "whirlfold/core/sheetjob.h"
 
 #include <optional>
 
-#include "sheetconversion.h"
+#include "whirlfold/core/sheetconversion.h"
 
 namespace picturecraft::whirlfold {
 

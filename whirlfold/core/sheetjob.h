@@ -9,9 +9,9 @@
 
 #include <QImage>
 
-#include "picturefit.h"
-#include "pictureslots.h"
-#include "sheetcanvases.h"
+#include "whirlfold/core/picturefit.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 

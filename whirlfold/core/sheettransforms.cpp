@@ -1,4 +1,4 @@
-#include "sheettransforms.h"
+#include "whirlfold/core/sheettransforms.h"
 
 #include <algorithm>
 

@@ -42,9 +42,9 @@
 #include <QPolygonF>
 #include <QTransform>
 
-#include "netlines.h"
-#include "sheetconversion.h"
-#include "sheetgeometry.h"
+#include "whirlfold/core/netlines.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheetgeometry.h"
 
 namespace picturecraft::whirlfold {
 

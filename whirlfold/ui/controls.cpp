@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "whirlfold/ui/controls.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,4 +1,4 @@
-#include "emblem.h"
+#include "whirlfold/ui/emblem.h"
 
 #include <algorithm>
 #include <array>

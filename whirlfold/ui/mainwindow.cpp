@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "whirlfold/ui/mainwindow.h"
 
 #include <algorithm>
 
@@ -7,16 +7,16 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "colouredbutton.h"
-#include "controls.h"
-#include "droppedpictures.h"
-#include "picturefile.h"
-#include "sharpsource.h"
-#include "sheetconversion.h"
-#include "sheetout.h"
-#include "twips.h"
-#include "whirlfoldsheetprofile.h"
-#include "windowplacement.h"
+#include "canvas/picturefile.h"
+#include "sheetout/sheetout.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/ui/controls.h"
+#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/whirlfoldsheetprofile.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/droppedpictures.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::whirlfold {
 

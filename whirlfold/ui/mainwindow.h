@@ -32,14 +32,14 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "canvasview.h"
-#include "droppedpictures.h"
-#include "picturefit.h"
-#include "picturesizedialog.h"
-#include "pictureslots.h"
-#include "platform.h"
-#include "sheetcanvases.h"
-#include "sheetwindow.h"
+#include "platform/platform.h"
+#include "whirlfold/core/picturefit.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/sheetcanvases.h"
+#include "whirlfold/ui/picturesizedialog.h"
+#include "whirlfold/ui/sheetwindow.h"
+#include "widgets/canvasview.h"
+#include "widgets/droppedpictures.h"
 
 namespace picturecraft::whirlfold {
 

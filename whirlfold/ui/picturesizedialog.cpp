@@ -1,12 +1,12 @@
-#include "picturesizedialog.h"
+#include "whirlfold/ui/picturesizedialog.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 
-#include "canvas.h"
-#include "colouredbutton.h"
-#include "twips.h"
+#include "canvas/canvas.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/twips.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,8 +1,8 @@
-#include "sharpsource.h"
+#include "whirlfold/ui/sharpsource.h"
 
 #include <memory>
 
-#include "sharpsheet.h"
+#include "whirlfold/core/sharpsheet.h"
 
 namespace picturecraft::whirlfold {
 

@@ -3,9 +3,9 @@
 // The sheet window's sharp print and PDF take their drawing from here: the slots' original
 // pictures and the sheet canvases' sizes at the moment of asking.
 
-#include "pictureslots.h"
-#include "sharppage.h"
-#include "sheetcanvases.h"
+#include "sheetout/sharppage.h"
+#include "whirlfold/core/pictureslots.h"
+#include "whirlfold/core/sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 

@@ -1,14 +1,14 @@
-#include "sheetwindow.h"
+#include "whirlfold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
 
-#include "colouredbutton.h"
-#include "previewwindow.h"
-#include "ringmodel.h"
-#include "sheetmenu.h"
-#include "twips.h"
-#include "whirlfoldsheetprofile.h"
-#include "windowplacement.h"
+#include "foldview/previewwindow.h"
+#include "sheetout/sheetmenu.h"
+#include "whirlfold/core/ringmodel.h"
+#include "whirlfold/ui/whirlfoldsheetprofile.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::whirlfold {
 

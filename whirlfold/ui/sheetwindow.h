@@ -19,12 +19,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "canvasview.h"
-#include "placedpicture.h"
-#include "platform.h"
-#include "sheetcanvases.h"
-#include "sheetout.h"
-#include "sheettransforms.h"
+#include "canvas/placedpicture.h"
+#include "platform/platform.h"
+#include "sheetout/sheetout.h"
+#include "whirlfold/core/sheetcanvases.h"
+#include "whirlfold/core/sheettransforms.h"
+#include "widgets/canvasview.h"
 
 namespace picturecraft::foldview {
 class PreviewWindow;

@@ -1,4 +1,4 @@
-#include "whirlfoldsheetprofile.h"
+#include "whirlfold/ui/whirlfoldsheetprofile.h"
 
 namespace picturecraft::whirlfold {
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "canvasview.h"
+#include "widgets/canvasview.h"
 
 using namespace picturecraft;
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "dragdrop.h"
-#include "droppedpictures.h"
+#include "testsupport/casename.h"
+#include "testsupport/dragdrop.h"
+#include "widgets/droppedpictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::testing;

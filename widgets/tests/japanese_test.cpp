@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
-#include "japanese.h"
+#include "widgets/japanese.h"
 
 using namespace picturecraft;
 

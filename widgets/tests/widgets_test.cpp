@@ -4,9 +4,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "colouredbutton.h"
-#include "twips.h"
-#include "windowplacement.h"
+#include "widgets/colouredbutton.h"
+#include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 using namespace picturecraft;
 

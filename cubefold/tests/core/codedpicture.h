@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "canvas.h"
+#include "canvas/canvas.h"
 
 namespace picturecraft::cubefold::testing {
 

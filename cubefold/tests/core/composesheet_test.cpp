@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "composesheet.h"
-#include "sheetlayout.h"
+#include "cubefold/core/composesheet.h"
+#include "cubefold/core/sheetlayout.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -9,12 +9,12 @@
 
 #include <QImage>
 
-#include "codedpicture.h"
-#include "cornermodel.h"
-#include "facetransforms.h"
-#include "mainpicture.h"
-#include "renderer.h"
-#include "sheetlayout.h"
+#include "cubefold/core/cornermodel.h"
+#include "cubefold/core/facetransforms.h"
+#include "cubefold/core/mainpicture.h"
+#include "cubefold/core/sheetlayout.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "foldview/renderer.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "codedpicture.h"
-#include "facemapper.h"
-#include "pixels.h"
-#include "sheetlayout.h"
+#include "cubefold/core/facemapper.h"
+#include "cubefold/core/sheetlayout.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

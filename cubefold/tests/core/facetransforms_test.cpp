@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "codedpicture.h"
-#include "conversion.h"
-#include "facemapper.h"
-#include "facetransforms.h"
-#include "sheetlayout.h"
+#include "cubefold/core/conversion.h"
+#include "cubefold/core/facemapper.h"
+#include "cubefold/core/facetransforms.h"
+#include "cubefold/core/sheetlayout.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "testsupport/casename.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "codedpicture.h"
-#include "mainpicture.h"
-#include "picturefile.h"
-#include "pixels.h"
+#include "canvas/picturefile.h"
+#include "cubefold/core/mainpicture.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "codedpicture.h"
-#include "picturefit.h"
-#include "pixels.h"
-#include "sheetlayout.h"
+#include "cubefold/core/picturefit.h"
+#include "cubefold/core/sheetlayout.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

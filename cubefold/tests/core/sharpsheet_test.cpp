@@ -8,11 +8,11 @@
 
 #include <QPainter>
 
-#include "casename.h"
-#include "pixels.h"
-#include "sharpsheet.h"
-#include "sheetjob.h"
-#include "sheetlayout.h"
+#include "cubefold/core/sharpsheet.h"
+#include "cubefold/core/sheetjob.h"
+#include "cubefold/core/sheetlayout.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "codedpicture.h"
-#include "sheetjob.h"
+#include "cubefold/core/sheetjob.h"
+#include "cubefold/tests/core/codedpicture.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

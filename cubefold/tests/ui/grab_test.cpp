@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow.h"
-#include "scriptedplatform.h"
-#include "sheetwindow.h"
+#include "cubefold/ui/mainwindow.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "platform/scriptedplatform.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

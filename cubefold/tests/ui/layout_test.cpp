@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "canvasview.h"
-#include "casename.h"
-#include "controls.h"
-#include "mainwindow.h"
-#include "paperdialog.h"
-#include "scriptedplatform.h"
-#include "sheetwindow.h"
+#include "cubefold/ui/controls.h"
+#include "cubefold/ui/mainwindow.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "testsupport/casename.h"
+#include "widgets/canvasview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

@@ -12,14 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "children.h"
-#include "cornermodel.h"
-#include "mainwindow.h"
-#include "pixels.h"
-#include "previewwindow.h"
-#include "renderer.h"
-#include "scriptedplatform.h"
-#include "sheetwindow.h"
+#include "cubefold/core/cornermodel.h"
+#include "cubefold/ui/mainwindow.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "foldview/previewwindow.h"
+#include "foldview/renderer.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/children.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

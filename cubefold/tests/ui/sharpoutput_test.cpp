@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow.h"
-#include "paperdialog.h"
-#include "scriptedplatform.h"
-#include "sheetwindow.h"
+#include "cubefold/ui/mainwindow.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

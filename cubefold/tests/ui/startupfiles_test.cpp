@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow.h"
-#include "pixels.h"
-#include "scriptedplatform.h"
+#include "cubefold/ui/mainwindow.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/pixels.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

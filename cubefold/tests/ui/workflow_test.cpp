@@ -11,20 +11,20 @@
 
 #include <gtest/gtest.h>
 
-#include "../core/codedpicture.h"
-#include "canvasview.h"
-#include "casename.h"
+#include "canvas/picturefile.h"
 #include "cli/tests/inprocess.h"
-#include "dragdrop.h"
-#include "mainwindow.h"
-#include "paperdialog.h"
-#include "picturefile.h"
-#include "picturefit.h"
-#include "pixels.h"
-#include "samplepictures.h"
-#include "scriptedplatform.h"
-#include "sheetjob.h"
-#include "sheetwindow.h"
+#include "cubefold/core/picturefit.h"
+#include "cubefold/core/sheetjob.h"
+#include "cubefold/tests/core/codedpicture.h"
+#include "cubefold/ui/mainwindow.h"
+#include "cubefold/ui/sheetwindow.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "testsupport/casename.h"
+#include "testsupport/dragdrop.h"
+#include "testsupport/pixels.h"
+#include "testsupport/samplepictures.h"
+#include "widgets/canvasview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;

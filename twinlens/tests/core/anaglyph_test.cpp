@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "anaglyph.h"
-#include "casename.h"
-#include "picturefile.h"
-#include "pictures.h"
+#include "canvas/picturefile.h"
+#include "testsupport/casename.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "anaglyph.h"
-#include "autoalign.h"
-#include "casename.h"
-#include "picturefile.h"
-#include "pictures.h"
+#include "canvas/picturefile.h"
+#include "testsupport/casename.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/autoalign.h"
+#include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "anaglyph.h"
-#include "casename.h"
-#include "colourmethods.h"
-#include "pictures.h"
+#include "testsupport/casename.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/colourmethods.h"
+#include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

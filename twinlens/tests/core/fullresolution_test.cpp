@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "anaglyph.h"
-#include "anaglyphjob.h"
-#include "casename.h"
-#include "pictureencoding.h"
-#include "pictures.h"
+#include "testsupport/casename.h"
+#include "twinlens/core/anaglyph.h"
+#include "twinlens/core/anaglyphjob.h"
+#include "twinlens/core/pictureencoding.h"
+#include "twinlens/tests/core/pictures.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

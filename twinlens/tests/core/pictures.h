@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QString>
 
-#include "canvas.h"
-#include "pixels.h"
+#include "canvas/canvas.h"
+#include "testsupport/pixels.h"
 
 namespace picturecraft::twinlens::testing {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "slotfit.h"
+#include "testsupport/casename.h"
+#include "twinlens/core/slotfit.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

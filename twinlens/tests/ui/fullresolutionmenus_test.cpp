@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "../core/pictures.h"
-#include "casename.h"
-#include "filesizelimit.h"
-#include "mainwindow.h"
-#include "paperdialog.h"
-#include "picturefile.h"
-#include "scriptedplatform.h"
+#include "canvas/picturefile.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "testsupport/casename.h"
+#include "testsupport/filesizelimit.h"
+#include "twinlens/tests/core/pictures.h"
+#include "twinlens/ui/mainwindow.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

@@ -12,17 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../core/pictures.h"
-#include "artwork.h"
-#include "canvasview.h"
-#include "casename.h"
 #include "cli/tests/inprocess.h"
-#include "dragdrop.h"
-#include "mainwindow.h"
-#include "paperdialog.h"
-#include "samplepictures.h"
-#include "scriptedplatform.h"
-#include "thumbnailview.h"
+#include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
+#include "testsupport/casename.h"
+#include "testsupport/dragdrop.h"
+#include "testsupport/samplepictures.h"
+#include "twinlens/tests/core/pictures.h"
+#include "twinlens/ui/artwork.h"
+#include "twinlens/ui/mainwindow.h"
+#include "twinlens/ui/thumbnailview.h"
+#include "widgets/canvasview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "../core/pictures.h"
-#include "casename.h"
-#include "mainwindow.h"
-#include "scriptedplatform.h"
-#include "thumbnailview.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/casename.h"
+#include "twinlens/tests/core/pictures.h"
+#include "twinlens/ui/mainwindow.h"
+#include "twinlens/ui/thumbnailview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

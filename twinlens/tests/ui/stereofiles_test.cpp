@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "../core/pictures.h"
-#include "casename.h"
-#include "dragdrop.h"
-#include "mainwindow.h"
-#include "scriptedplatform.h"
-#include "stereofixtures.h"
-#include "thumbnailview.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/casename.h"
+#include "testsupport/dragdrop.h"
+#include "testsupport/stereofixtures.h"
+#include "twinlens/tests/core/pictures.h"
+#include "twinlens/ui/mainwindow.h"
+#include "twinlens/ui/thumbnailview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;

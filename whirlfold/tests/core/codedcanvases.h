@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "canvas.h"
-#include "numbers.h"
-#include "sheetconversion.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
+#include "whirlfold/core/sheetconversion.h"
 
 namespace picturecraft::whirlfold::testing {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "casename.h"
-#include "foldedring.h"
-#include "sheettransforms.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/foldedring.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace picturecraft::whirlfold {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas.h"
-#include "hexagonguide.h"
-#include "numbers.h"
+#include "canvas/canvas.h"
+#include "canvas/numbers.h"
+#include "whirlfold/core/hexagonguide.h"
 
 namespace picturecraft::whirlfold {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "casename.h"
-#include "netlines.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/netlines.h"
 
 namespace picturecraft::whirlfold {
 namespace {

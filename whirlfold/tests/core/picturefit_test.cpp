@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "numbers.h"
-#include "picturefit.h"
+#include "canvas/numbers.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/picturefit.h"
 
 namespace picturecraft::whirlfold {
 namespace {

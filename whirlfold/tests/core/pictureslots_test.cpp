@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "hexagonguide.h"
-#include "numbers.h"
-#include "pictureslots.h"
-#include "pixels.h"
+#include "canvas/numbers.h"
+#include "testsupport/casename.h"
+#include "testsupport/pixels.h"
+#include "whirlfold/core/hexagonguide.h"
+#include "whirlfold/core/pictureslots.h"
 
 namespace picturecraft::whirlfold {
 namespace {

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "codedcanvases.h"
-#include "foldedring.h"
-#include "ringmodel.h"
-#include "sheettransforms.h"
+#include "whirlfold/core/foldedring.h"
+#include "whirlfold/core/ringmodel.h"
+#include "whirlfold/core/sheettransforms.h"
+#include "whirlfold/tests/core/codedcanvases.h"
 
 namespace picturecraft::whirlfold {
 namespace {

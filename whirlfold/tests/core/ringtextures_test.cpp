@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "codedcanvases.h"
-#include "foldedring.h"
-#include "ringtextures.h"
-#include "sheetconversion.h"
-#include "sheettransforms.h"
+#include "whirlfold/core/foldedring.h"
+#include "whirlfold/core/ringtextures.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheettransforms.h"
+#include "whirlfold/tests/core/codedcanvases.h"
 
 namespace picturecraft::whirlfold {
 namespace {

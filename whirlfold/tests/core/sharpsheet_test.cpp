@@ -8,9 +8,9 @@
 
 #include <QPainter>
 
-#include "pixels.h"
-#include "sharpsheet.h"
-#include "sheetjob.h"
+#include "testsupport/pixels.h"
+#include "whirlfold/core/sharpsheet.h"
+#include "whirlfold/core/sheetjob.h"
 
 using namespace picturecraft;
 using namespace picturecraft::whirlfold;

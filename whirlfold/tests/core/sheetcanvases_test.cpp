@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "sheetcanvases.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/sheetcanvases.h"
 
 namespace picturecraft::whirlfold {
 namespace {

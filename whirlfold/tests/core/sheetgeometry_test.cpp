@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "casename.h"
-#include "codedcanvases.h"
-#include "sheetconversion.h"
-#include "sheetgeometry.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheetgeometry.h"
+#include "whirlfold/tests/core/codedcanvases.h"
 
 namespace picturecraft::whirlfold {
 namespace {

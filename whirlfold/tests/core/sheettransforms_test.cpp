@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "casename.h"
-#include "codedcanvases.h"
-#include "netlines.h"
-#include "sheetconversion.h"
-#include "sheetgeometry.h"
-#include "sheettransforms.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/netlines.h"
+#include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheetgeometry.h"
+#include "whirlfold/core/sheettransforms.h"
+#include "whirlfold/tests/core/codedcanvases.h"
 
 namespace picturecraft::whirlfold {
 namespace {

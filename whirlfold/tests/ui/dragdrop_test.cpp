@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "dragdrop.h"
-#include "whirlfoldtesting.h"
+#include "testsupport/casename.h"
+#include "testsupport/dragdrop.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QImage>
 
-#include "emblem.h"
+#include "whirlfold/ui/emblem.h"
 
 namespace picturecraft::whirlfold {
 namespace {

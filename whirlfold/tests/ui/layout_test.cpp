@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "casename.h"
-#include "whirlfoldtesting.h"
+#include "testsupport/casename.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {

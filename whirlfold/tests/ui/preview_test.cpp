@@ -7,11 +7,11 @@
 
 #include <QSlider>
 
-#include "children.h"
-#include "previewwindow.h"
-#include "renderer.h"
-#include "ringmodel.h"
-#include "whirlfoldtesting.h"
+#include "foldview/previewwindow.h"
+#include "foldview/renderer.h"
+#include "testsupport/children.h"
+#include "whirlfold/core/ringmodel.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 using picturecraft::testing::childNamed;

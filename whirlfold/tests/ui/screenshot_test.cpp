@@ -7,9 +7,9 @@
 
 #include <QDir>
 
-#include "previewwindow.h"
+#include "foldview/previewwindow.h"
 
-#include "whirlfoldtesting.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {

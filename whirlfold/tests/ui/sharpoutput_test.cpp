@@ -6,10 +6,10 @@
 
 #include <QFile>
 
-#include "paperdialog.h"
-#include "pixels.h"
-#include "placement.h"
-#include "whirlfoldtesting.h"
+#include "sheetout/paperdialog.h"
+#include "sheetout/placement.h"
+#include "testsupport/pixels.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 using picturecraft::testing::meanAbsoluteDifference;

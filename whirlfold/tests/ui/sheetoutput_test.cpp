@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QRadioButton>
 
-#include "casename.h"
 #include "cli/tests/inprocess.h"
-#include "paperdialog.h"
-#include "sheetjob.h"
-#include "whirlfoldtesting.h"
+#include "sheetout/paperdialog.h"
+#include "testsupport/casename.h"
+#include "whirlfold/core/sheetjob.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {

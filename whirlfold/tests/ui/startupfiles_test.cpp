@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "casename.h"
-#include "whirlfoldtesting.h"
+#include "testsupport/casename.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {

@@ -17,11 +17,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "children.h"
-#include "hexagonguide.h"
-#include "mainwindow.h"
-#include "pixels.h"
-#include "scriptedplatform.h"
+#include "platform/scriptedplatform.h"
+#include "testsupport/children.h"
+#include "testsupport/pixels.h"
+#include "whirlfold/core/hexagonguide.h"
+#include "whirlfold/ui/mainwindow.h"
 
 namespace picturecraft::whirlfold::testing {
 

@@ -6,11 +6,11 @@
 
 #include <QRadioButton>
 
-#include "casename.h"
-#include "picturefile.h"
-#include "samplepictures.h"
-#include "sheetout.h"
-#include "whirlfoldtesting.h"
+#include "canvas/picturefile.h"
+#include "sheetout/sheetout.h"
+#include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {
