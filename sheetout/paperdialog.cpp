@@ -10,6 +10,7 @@
 
 #include "colouredbutton.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 namespace picturecraft::sheetout {
 
@@ -61,8 +62,12 @@ const Layout& layoutFor(int offeredSizes) {
 
 }  // namespace
 
-PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions)
-    : QWidget(nullptr, Qt::Window), settings_(settings), actions_(std::move(actions)) {
+PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions,
+                         QWidget* owner)
+    : QWidget(nullptr, Qt::Window),
+      settings_(settings),
+      actions_(std::move(actions)),
+      owner_(owner) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(profile.programName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -148,6 +153,7 @@ bool PaperDialog::event(QEvent* event) {
 
 void PaperDialog::showEvent(QShowEvent* event) {
     selectFromSettings();
+    centreOnOwner(*this, owner_);
     QWidget::showEvent(event);
 }
 
