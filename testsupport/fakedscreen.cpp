@@ -64,8 +64,8 @@ void expectWhollyOnScreen(const QWidget& window) {
     const QRect available = window.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(window.frameGeometry()))
         << window.objectName().toStdString() << ": frame " << window.frameGeometry().x() << ","
-        << window.frameGeometry().y() << " " << window.width() << "x" << window.height()
-        << " on " << available.width() << "x" << available.height();
+        << window.frameGeometry().y() << " " << window.width() << "x" << window.height() << " on "
+        << available.width() << "x" << available.height();
 }
 
 void expectChildPassed(const ChildRun& run) {

@@ -36,12 +36,12 @@ struct ScreenCase {
 // The screens every program's windows are tried on: common laptops and desktops at the display
 // scales people choose, down to a small screen at 200 % (683 x 384 of the application's pixels).
 inline const ScreenCase kScreenCases[] = {
-    {"desktop_1600x1200_at_1", {1600, 1200}, 1},
-    {"small_1366x768_at_1", {1366, 768}, 1},
-    {"small_1366x768_at_1_25", {1366, 768}, 1.25},
-    {"laptop_1920x1080_at_1_5", {1920, 1080}, 1.5},
-    {"tablet_2560x1600_at_2", {2560, 1600}, 2},
-    {"small_1366x768_at_2", {1366, 768}, 2},
+    {"desktop_1600x1200_at_1", {1600, 1200}, 1},     // holds every fixed layout
+    {"small_1366x768_at_1", {1366, 768}, 1},         // holds them all, Cubefold's narrowly
+    {"small_1366x768_at_1_25", {1366, 768}, 1.25},   // 1093 x 614
+    {"laptop_1920x1080_at_1_5", {1920, 1080}, 1.5},  // 1280 x 720: the common laptop
+    {"tablet_2560x1600_at_2", {2560, 1600}, 2},      // 1280 x 800
+    {"small_1366x768_at_2", {1366, 768}, 2},         // 683 x 384: no fixed layout fits
 };
 
 // What a child run printed on its standard output and how it ended.

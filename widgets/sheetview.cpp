@@ -61,8 +61,7 @@ class SheetView::Page : public QWidget {
                 QPainter painter(&outer);
                 paintCanvas(painter, canvas_, outer.rect());
             }
-            scaledCopy_ =
-                outer.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaledCopy_ = outer.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             scaledCopy_.setDevicePixelRatio(ratio);
             copiedRaster_ = canvas_.raster().cacheKey();
         }

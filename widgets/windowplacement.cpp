@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -47,8 +47,7 @@ class ResizeFollower : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            follow_(static_cast<QResizeEvent*>(event)->size());
+        if (event->type() == QEvent::Resize) follow_(static_cast<QResizeEvent*>(event)->size());
         return QObject::eventFilter(watched, event);
     }
 

@@ -87,9 +87,9 @@ void SheetWindow::buildControls() {
     preview->raise();
     connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
 
-    // Beside Back, over the margin of the sheet.
+    // In the same empty strip, left of the preview button.
     QPushButton* zoom = makeColouredButton(client, QStringLiteral("zoomButton"), QString(),
-                                           kBackColour, twipsRect(1575, 120, 1215, 495));
+                                           kBackColour, twipsRect(10200, 60, 1215, 495));
     zoom->raise();
     connectZoomButton(*zoom, *shownSheet_, {QStringLiteral("100%"), QStringLiteral("全体")});
 }

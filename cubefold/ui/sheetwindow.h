@@ -27,7 +27,7 @@
 namespace picturecraft {
 class CanvasView;
 class SheetView;
-}
+}  // namespace picturecraft
 namespace picturecraft::foldview {
 class PreviewWindow;
 }

@@ -26,8 +26,8 @@ void ThumbnailView::paintEvent(QPaintEvent*) {
         const double ratio = devicePixelRatioF();
         const QSize devicePixels(qRound(inside.width() * ratio), qRound(inside.height() * ratio));
         if (stretched_.size() != devicePixels || stretched_.devicePixelRatio() != ratio) {
-            stretched_ = QPixmap::fromImage(picture_.scaled(devicePixels, Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation));
+            stretched_ = QPixmap::fromImage(
+                picture_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             stretched_.setDevicePixelRatio(ratio);
         }
         painter.drawPixmap(inside.topLeft(), stretched_);

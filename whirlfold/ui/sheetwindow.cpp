@@ -4,9 +4,9 @@
 
 #include "colouredbutton.h"
 #include "previewwindow.h"
-#include "sheetview.h"
 #include "ringmodel.h"
 #include "sheetmenu.h"
+#include "sheetview.h"
 #include "twips.h"
 #include "whirlfoldsheetprofile.h"
 #include "windowplacement.h"
@@ -66,9 +66,8 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
         client, QStringLiteral("previewButton"), QStringLiteral("くみたててみる"),
         rgb(0xFF, 0xC0, 0xFF), twipsRect(1455, 8040, 1815, 495));
     connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
-    QPushButton* zoom =
-        makeColouredButton(client, QStringLiteral("zoomButton"), QString(), rgb(0xFF, 0xC0, 0xFF),
-                           twipsRect(3390, 8040, 1215, 495));
+    QPushButton* zoom = makeColouredButton(client, QStringLiteral("zoomButton"), QString(),
+                                           rgb(0xFF, 0xC0, 0xFF), twipsRect(3390, 8040, 1215, 495));
     connectZoomButton(*zoom, *shownSheet_, {QStringLiteral("100%"), QStringLiteral("ぜんたい")});
 
     onResized(*client, [this, buttons = std::array{back, preview, zoom}](QSize size) {

@@ -66,20 +66,43 @@ TEST_P(SheetViewZoom, ShowsTheCanvasAtItsScale) {
     EXPECT_EQ(canvas.raster(), before) << "the canvas is shown, never changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zooms, SheetViewZoom,
-    ::testing::Values(
-        ZoomCase{"wide_canvas_whole_fits_the_width", {400, 100}, {200, 200}, Zoom::Whole, 0.5,
-                 {200, 50}, false},
-        ZoomCase{"tall_canvas_whole_fits_the_height", {100, 400}, {200, 100}, Zoom::Whole, 0.25,
-                 {25, 100}, false},
-        ZoomCase{"small_canvas_whole_is_never_enlarged", {100, 50}, {200, 200}, Zoom::Whole, 1,
-                 {100, 50}, false},
-        ZoomCase{"wide_canvas_actual_scrolls", {400, 100}, {200, 200}, Zoom::Actual, 1, {400, 100},
-                 true},
-        ZoomCase{"small_canvas_actual_needs_no_bars", {100, 50}, {200, 200}, Zoom::Actual, 1,
-                 {100, 50}, false}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Zooms, SheetViewZoom,
+                         ::testing::Values(ZoomCase{"wide_canvas_whole_fits_the_width",
+                                                    {400, 100},
+                                                    {200, 200},
+                                                    Zoom::Whole,
+                                                    0.5,
+                                                    {200, 50},
+                                                    false},
+                                           ZoomCase{"tall_canvas_whole_fits_the_height",
+                                                    {100, 400},
+                                                    {200, 100},
+                                                    Zoom::Whole,
+                                                    0.25,
+                                                    {25, 100},
+                                                    false},
+                                           ZoomCase{"small_canvas_whole_is_never_enlarged",
+                                                    {100, 50},
+                                                    {200, 200},
+                                                    Zoom::Whole,
+                                                    1,
+                                                    {100, 50},
+                                                    false},
+                                           ZoomCase{"wide_canvas_actual_scrolls",
+                                                    {400, 100},
+                                                    {200, 200},
+                                                    Zoom::Actual,
+                                                    1,
+                                                    {400, 100},
+                                                    true},
+                                           ZoomCase{"small_canvas_actual_needs_no_bars",
+                                                    {100, 50},
+                                                    {200, 200},
+                                                    Zoom::Actual,
+                                                    1,
+                                                    {100, 50},
+                                                    false}),
+                         ByCaseName());
 
 // At 100 % the view paints exactly what the form's canvas view paints, edge and all.
 TEST(SheetView, AtActualSizeShowsTheCanvasPixelForPixel) {

@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {2000, 1500},
                      kBelowAPanel,
                      {0, 27}},
-        CentringCase{"on_the_second_screen", {2000, 400, 800, 600}, {400, 300}, kSecondScreen,
-                     {2200, 550}},
+        CentringCase{
+            "on_the_second_screen", {2000, 400, 800, 600}, {400, 300}, kSecondScreen, {2200, 550}},
         CentringCase{"owner_past_the_second_screens_right_edge",
                      {3200, 500, 600, 400},
                      {400, 300},

@@ -27,8 +27,8 @@ TEST(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
     SheetWindow& sheet = *mainWindow.sheetWindow();
     sheet.previewClicked();
     sheet.sheetOutput().ShowPaperDialog();
-    const std::initializer_list<const QWidget*> shown{
-        &mainWindow, &sheet, sheet.previewWindow(), sheet.sheetOutput().paperDialog()};
+    const std::initializer_list<const QWidget*> shown{&mainWindow, &sheet, sheet.previewWindow(),
+                                                      sheet.sheetOutput().paperDialog()};
     for (const QWidget* each : shown) expectWhollyOnScreen(*each);
 }
 

@@ -25,9 +25,9 @@ TEST_F(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
     SheetWindow& sheet = window.sheetWindow();
     sheet.previewClicked();
     sheet.sheetOutput().ShowPaperDialog();
-    const std::initializer_list<const QWidget*> shown{
-        &window, &window.pictureSizeDialog(), &sheet, sheet.previewWindow(),
-        sheet.sheetOutput().paperDialog()};
+    const std::initializer_list<const QWidget*> shown{&window, &window.pictureSizeDialog(), &sheet,
+                                                      sheet.previewWindow(),
+                                                      sheet.sheetOutput().paperDialog()};
     for (const QWidget* each : shown) expectWhollyOnScreen(*each);
 }
 
