@@ -69,7 +69,8 @@ stop() {
 }
 
 # Whirlfold: four pictures, Convert (its client area's bottom-left), the sheet; くみたててみる;
-# the paper dialog through ファイル > いんさつ.
+# the paper dialog through the sheet window's ファイル > いんさつ, that window raised above the
+# preview.
 run whirlfold "$pictures/cat-photo.jpg" "$pictures/astronaut-320x240.jpg" \
     "$pictures/cat-photo.jpg" "$pictures/astronaut-320x240.jpg"
 shot whirlfold-1-main
@@ -81,18 +82,19 @@ sheet=$(newest Whirlfold)
 click_in "$sheet" 157 -24
 sleep 2
 shot whirlfold-3-preview
+xdotool windowraise "${sheet%% *}"
 click_in "$sheet" 20 10
 xdotool key Down Down Return
 shot whirlfold-4-paper
 list_frames Whirlfold "whirlfold all"
 stop
 
-# Cubefold: one picture, Convert (focused), the sheet; 組み立ててみる; the paper dialog.
+# Cubefold: one picture, Convert (near the client area's top-left, below the menu bar's 18
+# pixels), the sheet; 組み立ててみる; the paper dialog.
 run cubefold "$pictures/cat-photo.jpg"
 shot cubefold-1-main
 list_frames Cubefold "cubefold main"
-main=$(newest Cubefold)
-xdotool windowfocus --sync "${main%% *}" key space
+click_in "$(newest Cubefold)" 72 102
 sleep 2
 shot cubefold-2-sheet
 sheet=$(newest Cubefold)
@@ -101,15 +103,18 @@ menu=$(awk -v h="$h" -v s="$scale" 'BEGIN { printf "%d", h / s - 645 }')
 click_in "$sheet" 890 $((menu + 20))
 sleep 2
 shot cubefold-3-preview
+xdotool windowraise "${sheet%% *}"
 click_in "$sheet" 20 10
 xdotool key Down Down Return
 shot cubefold-4-paper
 list_frames Cubefold "cubefold all"
 stop
 
-# Twinlens: the two photographs.
+# Twinlens: the two photographs, then 変換・合成.
 run twinlens "$pictures/cat-photo.jpg" "$pictures/astronaut-320x240.jpg"
 shot twinlens-1-main
 list_frames Twinlens "twinlens main"
+click_in "$(newest Twinlens)" 669 41
+shot twinlens-2-composite
 stop
 echo "screen ${screen} at ${scale}: $(ls "$out"/*.png | wc -l) pictures in $out"

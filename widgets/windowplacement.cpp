@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace picturecraft {
 
@@ -67,10 +68,18 @@ const QScreen* screenOf(const QWidget& window) {
 
 // Makes the window no larger than `room` (its client size), as far as its minimum size lets it.
 void shrinkInto(QWidget& window, QSize room, WhenTooBig whenTooBig) {
-    if (window.width() <= room.width() && window.height() <= room.height()) return;
-    if (whenTooBig == WhenTooBig::Scroll)
-        if (auto* mainWindow = qobject_cast<QMainWindow*>(&window)) scrollClientArea(*mainWindow);
-    window.resize(window.size().boundedTo(room));
+    QSize wanted = window.size();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) return;
+    auto* mainWindow = qobject_cast<QMainWindow*>(&window);
+    if (whenTooBig == WhenTooBig::Scroll && mainWindow) {
+        scrollClientArea(*mainWindow);
+        // Room for the scroll bars where the other side leaves it, so that a window too tall
+        // only scrolls up and down.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (wanted.height() > room.height()) wanted.rwidth() += bar;
+        if (wanted.width() > room.width()) wanted.rheight() += bar;
+    }
+    window.resize(wanted.boundedTo(room));
 }
 
 }  // namespace
