@@ -11,6 +11,7 @@
 
 #include "platform/clipboardpicture.h"
 #include "platform/qtprinter.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft {
 
@@ -58,9 +59,23 @@ class QtTimer : public Timer {
     std::function<void()> handler_;
 };
 
+// A dialog that centres itself on its parent, the window it belongs to, wholly on that window's
+// screen. It does so as it shows: only then has a message box taken its final size.
+template <typename Dialog>
+class CentredOnOwner : public Dialog {
+  public:
+    using Dialog::Dialog;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        Dialog::showEvent(event);
+        centreOnOwner(*this, this->parentWidget());
+    }
+};
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup,
                                      QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent);
+    CentredOnOwner<QFileDialog> dialog(parent);
     dialog.setAcceptMode(mode);
     // Any typed name is attempted, existing or not.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -129,7 +144,7 @@ std::optional<QString> QtPlatform::askSaveFile(const FileDialogSetup& setup) {
 std::unique_ptr<Printer> QtPlatform::askPrinter(QWidget* owner) {
     return runDialog(owner, [](QWidget* parent) -> std::unique_ptr<Printer> {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        QPrintDialog dialog(printer.get(), parent);
+        CentredOnOwner<QPrintDialog> dialog(printer.get(), parent);
         if (dialog.exec() != QDialog::Accepted) return nullptr;
         return std::make_unique<QtPrinter>(std::move(printer));
     });
@@ -138,7 +153,7 @@ std::unique_ptr<Printer> QtPlatform::askPrinter(QWidget* owner) {
 MessageAnswer QtPlatform::showMessage(const QString& text, const QString& title,
                                       MessageButtons buttons, QWidget* owner) {
     return runDialog(owner, [&](QWidget* parent) {
-        QMessageBox box(
+        CentredOnOwner<QMessageBox> box(
             QMessageBox::NoIcon, title, text,
             buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
             parent);

@@ -11,6 +11,7 @@
 
 #include "widgets/colouredbutton.h"
 #include "widgets/twips.h"
+#include "widgets/windowplacement.h"
 
 namespace picturecraft::sheetout {
 
@@ -77,8 +78,12 @@ Layout layoutFor(int sizeCount) {
 
 }  // namespace
 
-PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions)
-    : QWidget(nullptr, Qt::Window), settings_(settings), actions_(std::move(actions)) {
+PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions,
+                         QWidget* owner)
+    : QWidget(nullptr, Qt::Window),
+      settings_(settings),
+      actions_(std::move(actions)),
+      owner_(owner) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(profile.programName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -173,6 +178,7 @@ bool PaperDialog::event(QEvent* event) {
 
 void PaperDialog::showEvent(QShowEvent* event) {
     selectFromSettings();
+    centreOnOwner(*this, owner_);
     QWidget::showEvent(event);
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "sheetout/sheetout.h"
@@ -50,8 +51,11 @@ class PaperDialog : public QWidget {
     };
 
     // `settings` must outlive the dialog. The dialog is top-level, without a parent; it takes
-    // its caption, sizes and layout from `profile`.
-    PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions);
+    // its caption, sizes and layout from `profile`. Each time it opens it is centred on
+    // `owner`'s window (the window whose menu opened it), wholly on that window's screen; on its
+    // own screen without an owner (or once the owner is gone).
+    PaperDialog(const SheetProfile& profile, PaperSettings& settings, Actions actions,
+                QWidget* owner = nullptr);
     ~PaperDialog() override;
 
     // Selects Option1(paperSize) and the paper orientation's Option2; a size index without a
@@ -77,6 +81,7 @@ class PaperDialog : public QWidget {
 
     PaperSettings& settings_;
     Actions actions_;
+    QPointer<QWidget> owner_;
     QList<QRadioButton*> sizeOptions_;
     QList<QRadioButton*> orientationOptions_;
     QPushButton* ok_ = nullptr;

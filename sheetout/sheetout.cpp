@@ -174,7 +174,7 @@ void SheetOutput::showPaperDialogFor(bool sharp) {
             if (source_.showSheetWindowAgain) source_.showSheetWindowAgain();
         };
         actions.closed = [this] { dialog_->dialog = nullptr; };
-        dialog_->dialog = new PaperDialog(profile_, settings_, std::move(actions));
+        dialog_->dialog = new PaperDialog(profile_, settings_, std::move(actions), source_.window);
     }
     PaperDialog* dialog = dialog_->dialog;
     dialog->show();

@@ -15,27 +15,15 @@ int outerPixels(double units, double unitsPerPixel) {
 
 }  // namespace
 
-CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    syncSize();
+QSize outerPixelSize(const Canvas& canvas) {
+    return {outerPixels(canvas.width(), canvas.unitsPerPixel()),
+            outerPixels(canvas.height(), canvas.unitsPerPixel())};
 }
 
-QSize CanvasView::sizeHint() const {
-    return {outerPixels(canvas_.width(), canvas_.unitsPerPixel()),
-            outerPixels(canvas_.height(), canvas_.unitsPerPixel())};
-}
-
-void CanvasView::syncSize() {
-    resize(sizeHint());
-    update();
-}
-
-void CanvasView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect all = rect();
-    const int edge = canvas_.edgePixels();
-    painter.fillRect(all, QColor::fromRgb(canvas_.background()));
-    switch (canvas_.edge()) {
+void paintCanvas(QPainter& painter, const Canvas& canvas, const QRect& all) {
+    const int edge = canvas.edgePixels();
+    painter.fillRect(all, QColor::fromRgb(canvas.background()));
+    switch (canvas.edge()) {
         case CanvasEdge::None:
             break;
         case CanvasEdge::FlatBorder:
@@ -63,7 +51,26 @@ void CanvasView::paintEvent(QPaintEvent*) {
             break;
         }
     }
-    painter.drawImage(QPoint(edge, edge), canvas_.raster());
+    painter.drawImage(QPoint(edge, edge), canvas.raster());
+}
+
+CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    syncSize();
+}
+
+QSize CanvasView::sizeHint() const {
+    return outerPixelSize(canvas_);
+}
+
+void CanvasView::syncSize() {
+    resize(sizeHint());
+    update();
+}
+
+void CanvasView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintCanvas(painter, canvas_, rect());
 }
 
 void CanvasView::mousePressEvent(QMouseEvent* event) {

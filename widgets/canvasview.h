@@ -11,7 +11,16 @@
 
 #include "canvas/canvas.h"
 
+class QPainter;
+
 namespace picturecraft {
+
+// The canvas's outer size (edge included) in screen pixels.
+QSize outerPixelSize(const Canvas& canvas);
+
+// Paints the canvas's edge around `all` and its raster inside the edge, one screen pixel to a
+// canvas pixel.
+void paintCanvas(QPainter& painter, const Canvas& canvas, const QRect& all);
 
 class CanvasView : public QWidget {
     Q_OBJECT

@@ -40,10 +40,11 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
       conversionTimer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Cubefold"));
-    centreWhenFirstShown(*this);
+    centreWhenFirstShown(*this, WhenTooBig::Scroll);
     buildControls();
     buildMenu();
-    resizeClientArea(*this, kClientSize);
+    // The main picture is a few pixels larger than the form's client area: all of it shows.
+    resizeClientArea(*this, kClientSize.expandedTo(mainView_->sizeHint()));
     conversionTimer_->onTick([this] { conversionTick(); });
 
     convertButton_->hide();

@@ -9,6 +9,7 @@
 #include "sheetout/sheetmenu.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -64,6 +65,13 @@ void SheetWindow::buildControls() {
     sheetView_ = new CanvasView(canvases_.sheet, client);
     sheetView_->setObjectName(QStringLiteral("Picture3"));
     sheetView_->move(0, 0);
+    // The form's canvas keeps its place and size; the sheet view over it shows the sheet, whole
+    // or at 100 %, in all of the client area, however the window is sized.
+    sheetView_->hide();
+    shownSheet_ = new SheetView(canvases_.sheet, client);
+    shownSheet_->setObjectName(QStringLiteral("sheetView"));
+    shownSheet_->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    onResized(*client, [this](QSize size) { shownSheet_->resize(size); });
 
     QPushButton* back =
         makeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("戻る"),
@@ -78,6 +86,12 @@ void SheetWindow::buildControls() {
                                               twipsRect(12300, 60, 2175, 495));
     preview->raise();
     connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
+
+    // In the same empty strip, left of the preview button.
+    QPushButton* zoom = makeColouredButton(client, QStringLiteral("zoomButton"), QString(),
+                                           kBackColour, twipsRect(10200, 60, 1215, 495));
+    zoom->raise();
+    connectZoomButton(*zoom, *shownSheet_, {QStringLiteral("100%"), QStringLiteral("全体")});
 }
 
 void SheetWindow::buildMenu() {
@@ -88,6 +102,7 @@ void SheetWindow::buildMenu() {
 
 void SheetWindow::refreshViews() {
     sheetView_->update();
+    shownSheet_->refresh();
     for (CanvasView* face : faceViews_) face->update();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 // SheetWindow (Form2): shows the sheet canvas (Picture3) and holds, in the hidden layout area
-// (Picture2), the three face canvases the mappers fill. Back returns to the main window; the
-// File menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview
-// window.
+// (Picture2), the three face canvases the mappers fill. The sheet view shows the sheet whole,
+// scaled down to a window smaller than the sheet, or at 100 % with scroll bars ("100%" /
+// "全体"); the window may be resized and maximised. Back returns to the main window; the File
+// menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview window.
 //
 // Controls by objectName:
-//   Form2           this window                     Picture3      the sheet, on show
+//   Form2           this window                     Picture3      the sheet (hidden)
+//   sheetView       the sheet as shown              zoomButton    100% / 全体
 //   Picture2        the hidden layout area          Picture1(i)   face i's canvas in it
 //   Command1(1)     戻る                             previewButton 組み立ててみる
 //   mnufile2        the file menu (sheetout/sheetmenu.h)
@@ -24,7 +26,8 @@
 
 namespace picturecraft {
 class CanvasView;
-}
+class SheetView;
+}  // namespace picturecraft
 namespace picturecraft::foldview {
 class PreviewWindow;
 }
@@ -72,6 +75,7 @@ class SheetWindow : public QMainWindow {
     SheetCanvases canvases_;
     sheetout::SheetOutput output_;
     CanvasView* sheetView_ = nullptr;         // Picture3
+    SheetView* shownSheet_ = nullptr;         // sheetView
     std::array<CanvasView*, 3> faceViews_{};  // Picture1(0..2): left, right, bottom face
     PlacedPicture foldedPicture_;
     std::unique_ptr<foldview::PreviewWindow> preview_;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QScreen>
 #include <QTimer>
 
 #include "platform/qtplatform.h"
@@ -129,6 +130,59 @@ const FilterRow kFilterRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Filters, FileDialogFilterTest, testing::ValuesIn(kFilterRows),
                          ByCaseName());
+
+enum class DialogKind { Message, Open, Save };
+
+struct PlacementRow {
+    std::string name;
+    DialogKind kind;
+    bool ownerAtTheEdge;  // mostly off the screen's bottom-right corner, else in its middle
+};
+
+class DialogPlacementTest : public testing::TestWithParam<PlacementRow> {};
+
+// The dialog opens centred on its owner; an owner at the screen's edge still has it wholly on
+// the screen.
+TEST_P(DialogPlacementTest, OpensCentredOnItsOwnerWhollyOnItsScreen) {
+    const PlacementRow& row = GetParam();
+    QtPlatform platform;
+    QWidget owner;
+    owner.resize(400, 300);
+    const QRect screen = owner.screen()->availableGeometry();
+    owner.move(row.ownerAtTheEdge ? screen.bottomRight() - QPoint(100, 100)
+                                  : screen.center() - QPoint(200, 150));
+    owner.show();
+    QRect frame;
+    whenModal([&frame](QWidget* modal) { frame = modal->frameGeometry(); });
+    FileDialogSetup setup;
+    setup.owner = &owner;
+    switch (row.kind) {
+        case DialogKind::Message:
+            platform.showMessage(QStringLiteral("t"), QStringLiteral("Whirlfold"),
+                                 MessageButtons::Ok, &owner);
+            break;
+        case DialogKind::Open:
+            platform.askOpenFile(setup);
+            break;
+        case DialogKind::Save:
+            platform.askSaveFile(setup);
+            break;
+    }
+    ASSERT_FALSE(frame.isEmpty());
+    EXPECT_TRUE(screen.contains(frame));
+    if (!row.ownerAtTheEdge)
+        EXPECT_LE((frame.center() - owner.frameGeometry().center()).manhattanLength(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogPlacementTest,
+    testing::Values(PlacementRow{"message_on_its_owner", DialogKind::Message, false},
+                    PlacementRow{"message_at_the_screens_edge", DialogKind::Message, true},
+                    PlacementRow{"open_on_its_owner", DialogKind::Open, false},
+                    PlacementRow{"open_at_the_screens_edge", DialogKind::Open, true},
+                    PlacementRow{"save_on_its_owner", DialogKind::Save, false},
+                    PlacementRow{"save_at_the_screens_edge", DialogKind::Save, true}),
+    ByCaseName());
 
 TEST(QtPlatform, AMessageBelongsToItsOwnerWhichIsInFrontAfterwards) {
     QtPlatform platform;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "canvas/canvas.h"
@@ -218,6 +219,31 @@ TEST_P(PaperDialogTest, DestroyingTheSheetOutputTakesTheDialogWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, PaperDialogTest, kAllPrograms, BySampleName());
+
+// The dialog opens centred on the window whose menu opened it, each time it opens, and wholly on
+// that window's screen even when the window lies mostly off it.
+TEST(PaperDialogPlacement, OpensCentredOnItsWindowWhollyOnTheScreen) {
+    ScriptedPlatform platform;
+    const Canvas canvas(10, 10);
+    QWidget window;
+    window.setGeometry(200, 150, 782, 577);
+    window.show();
+    SheetOutput output(
+        sampleProfile(Sample::Whirlfold), platform,
+        SheetSource{[&canvas]() -> const Canvas& { return canvas; }, {}, {}, &window});
+    output.showPaperDialog();
+    PaperDialog* dialog = output.paperDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_LE(
+        (dialog->frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 1);
+
+    dialog->stopButton()->click();
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.right() - 100, screen.bottom() - 100);
+    output.showPaperDialog();
+    EXPECT_TRUE(screen.contains(dialog->frameGeometry()));
+    EXPECT_EQ(dialog->frameGeometry().bottomRight(), screen.bottomRight());
+}
 
 // The controls' placements in twips, as laid out; the window shows them at 15 twips a pixel.
 struct ControlRow {

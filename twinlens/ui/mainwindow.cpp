@@ -104,7 +104,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
       wiggleFrame_(anaglyph_.eyeView(1)) {
     setObjectName(QStringLiteral("form9"));
     setWindowTitle(QStringLiteral("Twinlens"));
-    centreWhenFirstShown(*this);
+    centreWhenFirstShown(*this, WhenTooBig::Scroll);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -22,9 +22,14 @@ void ThumbnailView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     if (!picture_.isNull() && !inside.isEmpty()) {
-        if (stretched_.size() != inside.size())
+        // Scaled to the screen's own pixels, so that a scaled screen shows it as sharp as it can.
+        const double ratio = devicePixelRatioF();
+        const QSize devicePixels(qRound(inside.width() * ratio), qRound(inside.height() * ratio));
+        if (stretched_.size() != devicePixels || stretched_.devicePixelRatio() != ratio) {
             stretched_ = QPixmap::fromImage(
-                picture_.scaled(inside.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                picture_.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            stretched_.setDevicePixelRatio(ratio);
+        }
         painter.drawPixmap(inside.topLeft(), stretched_);
     }
     painter.setPen(Qt::black);

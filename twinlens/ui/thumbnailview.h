@@ -29,8 +29,8 @@ class ThumbnailView : public QWidget {
 
   private:
     QImage picture_;
-    // The photograph scaled once to the inside of the border: a large photograph is not
-    // rescaled on every repaint.
+    // The photograph scaled once to the inside of the border, in device pixels: a large
+    // photograph is not rescaled on every repaint.
     QPixmap stretched_;
 };
 

@@ -76,7 +76,7 @@ MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
     : platform_(platform), quit_(std::move(quit)), timer_(platform.createTimer()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Whirlfold"));
-    centreWhenFirstShown(*this);
+    centreWhenFirstShown(*this, WhenTooBig::Scroll);
     timer_->onTick([this] { convertOnTick(); });
     buildControls();
     buildMenus();
@@ -167,6 +167,7 @@ void MainWindow::buildMenus() {
     QAction* size = settings->addAction(QStringLiteral("元の絵の大きさ"));
     size->setObjectName(QStringLiteral("mnuookisa"));
     connect(size, &QAction::triggered, this, [this] {
+        if (!pictureSizeDialog_->isVisible()) centreOnOwner(*pictureSizeDialog_, this);
         pictureSizeDialog_->show();
         pictureSizeDialog_->raise();
         pictureSizeDialog_->activateWindow();

@@ -7,6 +7,7 @@
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -16,6 +17,12 @@ namespace {
 
 // The preview opens with room for an 800 x 600 view and its controls.
 constexpr QSize kPreviewSize(800, 660);
+
+// The client area as designed; the button row keeps its distance from the bottom edge when the
+// window is resized, and the sheet view takes all the room above it.
+constexpr QSize kClientSize(pixelsFromTwips(11730), pixelsFromTwips(8655));
+constexpr int kButtonRowTop = pixelsFromTwips(8040);
+constexpr int kButtonRowFromBottom = kClientSize.height() - kButtonRowTop;
 
 }  // namespace
 
@@ -43,6 +50,13 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
     backdropView_ = new CanvasView(canvases_.backdrop, client);
     backdropView_->setObjectName(QStringLiteral("Picture3"));
     backdropView_->move(0, 0);
+    // The form's canvases keep their places and sizes; the sheet view over them shows the
+    // backdrop, whole or at 100 %.
+    sheetView_->hide();
+    backdropView_->hide();
+    shownSheet_ = new SheetView(canvases_.backdrop, client);
+    shownSheet_->setObjectName(QStringLiteral("sheetView"));
+    shownSheet_->setGeometry(0, 0, kClientSize.width(), kButtonRowTop);
 
     QPushButton* back =
         makeColouredButton(client, QStringLiteral("Command1(1)"), QStringLiteral("もどる"),
@@ -52,9 +66,17 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
         client, QStringLiteral("previewButton"), QStringLiteral("くみたててみる"),
         rgb(0xFF, 0xC0, 0xFF), twipsRect(1455, 8040, 1815, 495));
     connect(preview, &QPushButton::clicked, this, [this] { previewClicked(); });
+    QPushButton* zoom = makeColouredButton(client, QStringLiteral("zoomButton"), QString(),
+                                           rgb(0xFF, 0xC0, 0xFF), twipsRect(3390, 8040, 1215, 495));
+    connectZoomButton(*zoom, *shownSheet_, {QStringLiteral("100%"), QStringLiteral("ぜんたい")});
 
+    onResized(*client, [this, buttons = std::array{back, preview, zoom}](QSize size) {
+        const int buttonRowTop = size.height() - kButtonRowFromBottom;
+        shownSheet_->setGeometry(0, 0, size.width(), buttonRowTop);
+        for (QPushButton* button : buttons) button->move(button->x(), buttonRowTop);
+    });
     buildMenus();
-    resizeClientArea(*this, twipsRect(0, 0, 11730, 8655).size());
+    resizeClientArea(*this, kClientSize);
 }
 
 SheetWindow::~SheetWindow() = default;
@@ -68,11 +90,13 @@ void SheetWindow::buildMenus() {
 void SheetWindow::syncCanvasSizes() {
     sheetView_->syncSize();
     backdropView_->syncSize();
+    shownSheet_->refresh();
 }
 
 void SheetWindow::showSheet() {
     sheetView_->update();
     backdropView_->update();
+    shownSheet_->refresh();
     show();
     raise();
     activateWindow();

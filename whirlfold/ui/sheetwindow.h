@@ -2,13 +2,15 @@
 
 // SheetWindow (Form2): shows the finished cut-out sheet after each conversion. It owns the two
 // sheet canvases (the sheet Picture1, hidden under the backdrop Picture3) and the sheet output
-// (save, paper dialog, printing). At its design size only the left 782 pixels of the backdrop
-// are in view; enlarging the window shows the rest. "くみたててみる" opens the ring folded from
-// the sheet in a preview window.
+// (save, paper dialog, printing). The sheet view above the buttons shows the backdrop whole,
+// scaled down to the window, or at 100 % with scroll bars ("100%" / "ぜんたい"); the window may be
+// resized and maximised, the buttons staying along its bottom edge. "くみたててみる" opens the
+// ring folded from the sheet in a preview window.
 //
 // Controls by objectName:
-//   Form2           this window               Picture1   the sheet (hidden under Picture3)
-//   Picture3        the backdrop, on show     Command1(1)   もどる
+//   Form2           this window               Picture1   the sheet (hidden, under Picture3)
+//   Picture3        the backdrop (hidden)     sheetView  the backdrop as shown (sheetview.h)
+//   Command1(1)     もどる                     zoomButton "100%" / "ぜんたい"
 //   previewButton   くみたててみる              mnufile2   the file menu (sheetout/sheetmenu.h)
 
 #include <array>
@@ -26,6 +28,9 @@
 #include "whirlfold/core/sheettransforms.h"
 #include "widgets/canvasview.h"
 
+namespace picturecraft {
+class SheetView;
+}
 namespace picturecraft::foldview {
 class PreviewWindow;
 }
@@ -72,6 +77,7 @@ class SheetWindow : public QMainWindow {
     std::function<void()> quit_;
     CanvasView* sheetView_ = nullptr;     // Picture1
     CanvasView* backdropView_ = nullptr;  // Picture3
+    SheetView* shownSheet_ = nullptr;     // sheetView
     std::array<PlacedPicture, 4> foldedPictures_;
     std::vector<SheetTriangle> foldedTriangles_;
     std::unique_ptr<foldview::PreviewWindow> preview_;

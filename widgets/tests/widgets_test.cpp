@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 
+#include "testsupport/casename.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -50,4 +52,91 @@ TEST(WindowPlacement, CentredWhenFirstShownAndLeftWhereMovedAfterwards) {
     window.move(5, 7);
     window.show();
     EXPECT_EQ(window.pos(), QPoint(5, 7));
+}
+
+struct CentringCase {
+    std::string name;
+    QRect around;  // the owner's frame
+    QSize size;    // the dialog's frame
+    QRect available;
+    QPoint expected;
+};
+
+class CentredPosition : public ::testing::TestWithParam<CentringCase> {};
+
+TEST_P(CentredPosition, CentresOnTheOwnerWhollyOnTheScreen) {
+    const CentringCase& c = GetParam();
+    EXPECT_EQ(centredPosition(c.around, c.size, c.available), c.expected);
+}
+
+const QRect kScreen(0, 0, 1600, 1200);
+const QRect kBelowAPanel(0, 27, 1600, 1173);
+const QRect kSecondScreen(1600, 0, 1920, 1080);
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CentredPosition,
+    ::testing::Values(
+        CentringCase{"centred_on_the_owner", {100, 100, 400, 300}, {200, 100}, kScreen, {200, 200}},
+        CentringCase{"owner_low_on_the_screen_bottom_kept_on_it",
+                     {600, 1000, 782, 400},
+                     {370, 303},
+                     kScreen,
+                     {806, 897}},
+        CentringCase{"owner_off_the_left_and_top_kept_below_the_panel",
+                     {-300, -200, 400, 300},
+                     {200, 100},
+                     kBelowAPanel,
+                     {0, 27}},
+        CentringCase{"larger_than_the_screen_title_in_reach",
+                     {100, 100, 400, 300},
+                     {2000, 1500},
+                     kBelowAPanel,
+                     {0, 27}},
+        CentringCase{
+            "on_the_second_screen", {2000, 400, 800, 600}, {400, 300}, kSecondScreen, {2200, 550}},
+        CentringCase{"owner_past_the_second_screens_right_edge",
+                     {3200, 500, 600, 400},
+                     {400, 300},
+                     kSecondScreen,
+                     {3120, 550}},
+        CentringCase{"on_the_screen_itself", kScreen, {400, 300}, kScreen, {600, 450}}),
+    ByCaseName());
+
+TEST(WindowPlacement, DialogOpensCentredOnItsOwnersWindow) {
+    QWidget owner;
+    owner.setGeometry(100, 120, 400, 300);
+    owner.show();
+    auto* control = new QWidget(&owner);
+    QWidget dialog(nullptr, Qt::Window);
+    dialog.resize(200, 100);
+    centreOnOwner(dialog, control);
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(),
+              1);
+}
+
+// A window larger than the screen: a fixed client area scrolls inside it, a plain window shrinks;
+// both lie wholly on the screen's available area.
+TEST(WindowPlacement, WindowTooBigForTheScreenFitsIt) {
+    QMainWindow fixed;
+    fixed.menuBar()->addMenu(QStringLiteral("ファイル"));
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("client"));
+    fixed.setCentralWidget(client);
+    QWidget plain;
+    const QSize screen = fixed.screen()->availableGeometry().size();
+    const QSize tooBig = screen + QSize(400, 300);
+    resizeClientArea(fixed, tooBig);
+    plain.resize(tooBig);
+    centreWhenFirstShown(fixed, WhenTooBig::Scroll);
+    centreWhenFirstShown(plain, WhenTooBig::Shrink);
+    fixed.show();
+    plain.show();
+
+    for (QWidget* window : {static_cast<QWidget*>(&fixed), &plain})
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+    auto* scroller = qobject_cast<QScrollArea*>(fixed.centralWidget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->widget(), client);
+    EXPECT_EQ(client->size(), tooBig) << "the fixed layout keeps its size";
 }

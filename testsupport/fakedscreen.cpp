@@ -1,0 +1,78 @@
+#include "testsupport/fakedscreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace picturecraft::testing {
+
+std::string offscreenPlatformWith(QSize pixels, const std::string& configFile) {
+    std::ofstream config(configFile);
+    config << R"({"screens": [{"name": "faked", "x": 0, "y": 0, "width": )" << pixels.width()
+           << R"(, "height": )" << pixels.height() << R"(, "dpi": 96, "dpr": 1}]})" << '\n';
+    return "offscreen:configfile=" + configFile;
+}
+
+void fakeDesktopScreen() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) != "offscreen") return;
+    // One file for all test programs, replaced whole, so that programs starting together never
+    // read it half written.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string name = "picturecraft-desktop-screen-" +
+                             std::to_string(kDesktopScreen.width()) + "x" +
+                             std::to_string(kDesktopScreen.height()) + ".json";
+    const std::filesystem::path written = folder / (name + "." + std::to_string(getpid()));
+    offscreenPlatformWith(kDesktopScreen, written.string());
+    const std::filesystem::path config = folder / name;
+    std::filesystem::rename(written, config);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+}
+
+ChildRun runOnScreen(const ScreenCase& screen, const QString& filter) {
+    QTemporaryDir folder;
+    const std::string platform = offscreenPlatformWith(
+        screen.pixels, QDir(folder.path()).filePath(QStringLiteral("screen.json")).toStdString());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromStdString(platform));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(screen.scale));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=") + filter});
+    ChildRun run;
+    if (!child.waitForFinished(-1)) return run;
+    run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    run.output = QString::fromUtf8(child.readAllStandardOutput());
+    return run;
+}
+
+void expectWhollyOnScreen(const QWidget& window) {
+    ASSERT_TRUE(window.isVisible()) << window.objectName().toStdString();
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.objectName().toStdString() << ": frame " << window.frameGeometry().x() << ","
+        << window.frameGeometry().y() << " " << window.width() << "x" << window.height() << " on "
+        << available.width() << "x" << available.height();
+}
+
+void expectChildPassed(const ChildRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ]"))) << run.output.toStdString();
+    EXPECT_FALSE(run.output.contains(QStringLiteral("[  PASSED  ] 0 tests")))
+        << run.output.toStdString();
+}
+
+}  // namespace picturecraft::testing
