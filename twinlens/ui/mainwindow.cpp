@@ -22,6 +22,7 @@
 #include "filebytes.h"
 #include "fullresolution.h"
 #include "picturefile.h"
+#include "picturefilter.h"
 #include "standarddialog.h"
 #include "stereofile.h"
 #include "thumbnailview.h"
@@ -130,7 +131,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::openFilter() {
-    return QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps");
+    // Every kind read, the stereo photographs included, first; then the filter as it always was.
+    return allPicturesFilter({QStringLiteral("mpo"), QStringLiteral("jps")}) +
+           QStringLiteral("|(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps");
 }
 
 QString MainWindow::labelFontFamily() {

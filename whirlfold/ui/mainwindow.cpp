@@ -11,6 +11,7 @@
 #include "controls.h"
 #include "droppedpictures.h"
 #include "picturefile.h"
+#include "picturefilter.h"
 #include "sharpsource.h"
 #include "sheetconversion.h"
 #include "sheetout.h"
@@ -22,7 +23,9 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
+// Every kind read first, then the filter as it always was.
+const QString kOpenFilter =
+    allPicturesFilter() + QStringLiteral("|絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
 const QString kWaitText = QStringLiteral("ちょっと待ってね");
 const QString kOpenPicturesText = QStringLiteral("絵を開いてください");
 
