@@ -1,6 +1,6 @@
 # Installs the build into WORK (as DESTDIR, prefix /usr) and checks the tree as a desktop
 # reads it: every launcher and catalogue entry passes its validator, every icon size and the
-# manual page are there.
+# manual page are there, and each launcher takes every kind of picture the programs read.
 #   cmake -DBUILD_DIR=... -DWORK=... -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
 
 file(REMOVE_RECURSE ${WORK})
@@ -35,6 +35,27 @@ if(missing)
   list(JOIN missing "\n  " listed)
   message(FATAL_ERROR "not installed:\n  ${listed}")
 endif()
+
+# The desktop offers each program every kind of picture file the picture reader reads
+# (image/heif stands for .heic and .heif, image/heic is its other name), Twinlens also its
+# stereo photographs.
+set(picture_types image/bmp image/jpeg image/gif image/png image/heif image/heic image/webp
+  image/tiff)
+foreach(program Whirlfold Cubefold Twinlens)
+  set(entry ${root}/share/applications/io.github.picturecraft.${program}.desktop)
+  file(STRINGS ${entry} mime_line REGEX "^MimeType=")
+  set(types ${picture_types})
+  if(program STREQUAL Twinlens)
+    list(APPEND types image/x-mpo image/x-jps)
+  endif()
+  foreach(type ${types})
+    string(FIND "${mime_line};" "=${type};" at_start)
+    string(FIND "${mime_line};" ";${type};" after_another)
+    if(at_start EQUAL -1 AND after_another EQUAL -1)
+      message(FATAL_ERROR "${entry} does not offer ${type}: ${mime_line}")
+    endif()
+  endforeach()
+endforeach()
 
 # A validator's hints and informations pass; its errors and warnings fail.
 foreach(program Whirlfold Cubefold Twinlens)
