@@ -445,18 +445,48 @@ bool forEachWebpChunk(const QByteArray& bytes, Visit visit) {
     return true;
 }
 
-QSize webpCanvasSize(const QByteArray& bytes) {
-    const QByteArray first = bytes.mid(kRiffHeaderSize, 4);
-    const qint64 data = kRiffHeaderSize + kChunkHeaderSize;
-    if (first == "VP8 " && bytes.size() >= data + 10)  // frame tag, start code, 14-bit sizes
+// The size a VP8 or VP8L chunk at `chunk` announces, or a VP8X chunk's canvas size; an ALPH
+// chunk (an extended picture's alpha, before its VP8 chunk) is stepped over. Invalid for any
+// other chunk or a header cut short.
+QSize webpChunkSize(const QByteArray& bytes, qint64 chunk) {
+    if (bytes.mid(chunk, 4) == "ALPH") {
+        const qint64 alphaSize = le32At(bytes, chunk + 4);
+        chunk += kChunkHeaderSize + alphaSize + (alphaSize & 1);
+    }
+    const QByteArray name = bytes.mid(chunk, 4);
+    const qint64 data = chunk + kChunkHeaderSize;
+    if (name == "VP8 " && bytes.size() >= data + 10)  // frame tag, start code, 14-bit sizes
         return QSize(int(le16At(bytes, data + 6) & 0x3FFF), int(le16At(bytes, data + 8) & 0x3FFF));
-    if (first == "VP8L" && bytes.size() >= data + 5) {  // signature, 14-bit sizes less one
+    if (name == "VP8L" && bytes.size() >= data + 5) {  // signature, 14-bit sizes less one
         const uint32_t bits = le32At(bytes, data + 1);
         return QSize(int(bits & 0x3FFF) + 1, int((bits >> 14) & 0x3FFF) + 1);
     }
-    if (first == "VP8X" && bytes.size() >= data + 10)  // flags, 24-bit canvas sizes less one
+    if (name == "VP8X" && bytes.size() >= data + 10)  // flags, 24-bit canvas sizes less one
         return QSize(int(le24At(bytes, data + 4)) + 1, int(le24At(bytes, data + 7)) + 1);
     return QSize();
+}
+
+QSize webpCanvasSize(const QByteArray& bytes) {
+    return webpChunkSize(bytes, kRiffHeaderSize);
+}
+
+// An animation's first frame: its place on the canvas (offsets stored halved, sizes less one,
+// all 24-bit) and where its image's chunks start; image -1 for a still picture.
+struct AnimationFrame {
+    QRect place;
+    qint64 image = -1;
+};
+
+AnimationFrame firstAnimationFrame(const QByteArray& bytes) {
+    AnimationFrame frame;
+    forEachWebpChunk(bytes, [&bytes, &frame](const QByteArray& name, qint64 data, qint64 size) {
+        constexpr qint64 kFrameHeaderSize = 16;
+        if (name != "ANMF" || frame.image >= 0 || size < kFrameHeaderSize) return;
+        frame.place = QRect(2 * int(le24At(bytes, data)), 2 * int(le24At(bytes, data + 3)),
+                            int(le24At(bytes, data + 6)) + 1, int(le24At(bytes, data + 9)) + 1);
+        frame.image = data + kFrameHeaderSize;
+    });
+    return frame;
 }
 
 }  // namespace
@@ -468,7 +498,13 @@ bool webpIsComplete(const QByteArray& bytes) {
         forEachWebpChunk(bytes, [&sawPicture](const QByteArray& name, qint64, qint64) {
             if (name == "VP8 " || name == "VP8L" || name == "ANMF") sawPicture = true;
         });
-    return whole && sawPicture;
+    if (!whole || !sawPicture) return false;
+    // The platform's reader decodes the first frame into a picture of the frame's stated size
+    // and draws that on the canvas: an image of another size, or a frame reaching beyond the
+    // canvas, would leave part of it unset.
+    const AnimationFrame frame = firstAnimationFrame(bytes);
+    return frame.image < 0 || (QRect(QPoint(0, 0), webpCanvasSize(bytes)).contains(frame.place) &&
+                               webpChunkSize(bytes, frame.image) == frame.place.size());
 }
 
 int webpOrientation(const QByteArray& bytes) {
@@ -484,15 +520,7 @@ int webpOrientation(const QByteArray& bytes) {
 }
 
 QRect webpFirstFrame(const QByteArray& bytes) {
-    if (!isWebp(bytes)) return QRect();
-    QRect frame;
-    forEachWebpChunk(bytes, [&bytes, &frame](const QByteArray& name, qint64 data, qint64 size) {
-        // Offsets stored halved, sizes less one, all 24-bit.
-        if (name != "ANMF" || !frame.isNull() || size < 12) return;
-        frame = QRect(2 * int(le24At(bytes, data)), 2 * int(le24At(bytes, data + 3)),
-                      int(le24At(bytes, data + 6)) + 1, int(le24At(bytes, data + 9)) + 1);
-    });
-    return frame;
+    return isWebp(bytes) ? firstAnimationFrame(bytes).place : QRect();
 }
 
 // --- Announced sizes -------------------------------------------------------------------------

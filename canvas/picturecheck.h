@@ -28,7 +28,8 @@ bool gifIsComplete(const QByteArray& bytes);
 bool jpegIsComplete(const QByteArray& bytes);
 
 // A WebP: the file holds every byte its RIFF header counts, every chunk inside is whole, and
-// one of them is a picture (a still image's VP8 or VP8L data, or an animation's first frame).
+// one of them is a picture (a still image's VP8 or VP8L data, or an animation's frame); an
+// animation's first frame lies inside the canvas, its image of the frame's size.
 bool webpIsComplete(const QByteArray& bytes);
 
 // A TIFF: the first directory (the picture shown) is whole, and every strip or tile it lists

@@ -151,27 +151,6 @@ QImageIOHandler::Transformations transformationOf(int orientation) {
     }
 }
 
-// A little-endian TIFF whose last strip's byte count reaches past the end of the file.
-QByteArray withLastStripPastTheEnd(QByteArray tiff) {
-    const auto le = [&tiff](qint64 at, int size) {
-        quint32 value = 0;
-        for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(tiff.at(at + i));
-        return value;
-    };
-    const qint64 directory = le(4, 4);
-    for (quint32 i = 0; i < le(directory, 2); ++i) {
-        const qint64 entry = directory + 2 + i * 12;
-        if (le(entry, 2) != 279) continue;  // StripByteCounts
-        const int width = le(entry + 2, 2) == 3 ? 2 : 4;
-        const quint32 count = le(entry + 4, 4);
-        const qint64 last =
-            (count * width <= 4 ? entry + 8 : le(entry + 8, 4)) + (count - 1) * width;
-        const quint32 value = le(last, width) + quint32(tiff.size()) + 100;
-        for (int b = 0; b < width; ++b) tiff[last + b] = char((value >> (8 * b)) & 0xFF);
-    }
-    return tiff;
-}
-
 heif_error appendToByteArray(heif_context* /*context*/, const void* data, size_t size,
                              void* bytes) {
     static_cast<QByteArray*>(bytes)->append(static_cast<const char*>(data), qsizetype(size));
@@ -403,6 +382,26 @@ QByteArray tiffBytes(const QImage& picture, int orientation) {
     return bytes;
 }
 
+QByteArray withTiffValue(QByteArray tiff, int tag, const std::function<quint32(quint32)>& change) {
+    const auto le = [&tiff](qint64 at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(tiff.at(at + i));
+        return value;
+    };
+    const qint64 directory = le(4, 4);
+    for (quint32 i = 0; i < le(directory, 2); ++i) {
+        const qint64 entry = directory + 2 + i * 12;
+        if (int(le(entry, 2)) != tag) continue;
+        const int width = le(entry + 2, 2) == 3 ? 2 : 4;  // SHORT or LONG
+        const quint32 count = le(entry + 4, 4);
+        const qint64 values = count * width <= 4 ? entry + 8 : le(entry + 8, 4);
+        const qint64 last = values + (count - 1) * width;
+        const quint32 value = change(le(last, width));
+        for (int b = 0; b < width; ++b) tiff[last + b] = char((value >> (8 * b)) & 0xFF);
+    }
+    return tiff;
+}
+
 QString writeSampleFile(const QString& folder, const QString& name, const QByteArray& bytes) {
     const QString path = QDir(folder).filePath(name);
     QFile file(path);
@@ -445,8 +444,16 @@ std::vector<DamagedPicture> damagedPictures() {
     QByteArray pastTheEnd = bitmapBytes(BitmapKind::Rgb24, 37, 23);
     qToLittleEndian<quint32>(quint32(pastTheEnd.size() + 100), pastTheEnd.data() + 10);
     damaged.push_back({"rgb24_offset_past_end", pastTheEnd, ".bmp"});
-    damaged.push_back(
-        {"tiff_strip_past_end", withLastStripPastTheEnd(tiffBytes(gradientImage(64, 48))), ".tif"});
+    const QByteArray tiff = tiffBytes(gradientImage(64, 48));
+    const auto beyondTheEnd = [&tiff](quint32 byteCount) {
+        return byteCount + quint32(tiff.size());
+    };
+    damaged.push_back({"tiff_strip_past_end", withTiffValue(tiff, 279, beyondTheEnd), ".tif"});
+    // An animation whose first frame states far more rows than its image and the canvas have.
+    QByteArray tallFrame =
+        animatedWebpBytes(QSize(8, 6), gradientImage(4, 2), QPoint(2, 2), gradientImage(8, 6));
+    tallFrame[tallFrame.indexOf("ANMF") + 8 + 11] = char(0x7F);  // the height's top byte
+    damaged.push_back({"webp_frame_past_canvas", tallFrame, ".webp"});
     return damaged;
 }
 

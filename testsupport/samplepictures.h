@@ -4,6 +4,7 @@
 // Each whole file decodes to the same gradient (see gradientPixel), so a test can check what
 // came in; each damaged one is a whole file cut short or pointing past its end.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ QByteArray animatedWebpBytes(const QSize& canvas, const QImage& first, const QPo
 // A TIFF of the picture as Qt writes it (uncompressed strips), with the orientation tag.
 QByteArray tiffBytes(const QImage& picture, int orientation = 1);
 
+// A little-endian TIFF (as Qt writes one) whose first directory's entry `tag` has its last
+// value changed by `change`, its type kept: 256 and 257 the width and height, 279 the strips'
+// byte counts.
+QByteArray withTiffValue(QByteArray tiff, int tag, const std::function<quint32(quint32)>& change);
+
 struct DamagedPicture {
     std::string name;  // a test-name fragment: "rgb24_cut_half"
     QByteArray bytes;
@@ -67,8 +73,8 @@ QString writeSampleFile(const QString& folder, const QString& name, const QByteA
 QString fileNameOf(const DamagedPicture& damaged);
 
 // Whole sample files of every kind read cut at several points (just past the header, half-way,
-// 8 bytes short), a bitmap whose pixel data offset lies past the end of the file and a TIFF
-// whose last strip does.
+// 8 bytes short), a bitmap whose pixel data offset lies past the end of the file, a TIFF
+// whose last strip does and an animated WebP whose first frame reaches past the canvas.
 std::vector<DamagedPicture> damagedPictures();
 
 }  // namespace picturecraft::testing

@@ -419,22 +419,6 @@ void putBe32(QByteArray& bytes, qsizetype at, quint32 value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
 }
 
-// Sets every entry `tag` of a little-endian TIFF's first directory to a LONG `value`.
-void putTiffEntry(QByteArray& tiff, quint16 tag, quint32 value) {
-    const auto le = [&tiff](qsizetype at, int size) {
-        quint32 field = 0;
-        for (int i = size - 1; i >= 0; --i) field = field << 8 | quint8(tiff.at(at + i));
-        return field;
-    };
-    const qsizetype directory = le(4, 4);
-    for (quint32 i = 0; i < le(directory, 2); ++i) {
-        const qsizetype entry = directory + 2 + i * 12;
-        if (le(entry, 2) != tag) continue;
-        tiff[entry + 2] = 4, tiff[entry + 3] = 0;  // LONG
-        for (int b = 0; b < 4; ++b) tiff[entry + 8 + b] = char((value >> (8 * b)) & 0xFF);
-    }
-}
-
 }  // namespace
 
 // Headers announcing 30000 x 30000 pixels (3.6 GB) are refused before anything is decoded.
@@ -455,9 +439,9 @@ TEST(PictureFile, NewKindsTooLargeAreRefusedBeforeDecoding) {
     EXPECT_EQ(announcedPictureSize(webp), QSize(30000, 30000));
     EXPECT_EQ(readPictureBytes(webp).problem, PictureProblem::TooLarge);
 
-    QByteArray tiff = tiffBytes(gradientImage(16, 16));
-    putTiffEntry(tiff, 256, 30000);
-    putTiffEntry(tiff, 257, 30000);
+    const auto huge = [](quint32) { return quint32(30000); };
+    const QByteArray tiff =
+        withTiffValue(withTiffValue(tiffBytes(gradientImage(16, 16)), 256, huge), 257, huge);
     EXPECT_EQ(announcedPictureSize(tiff), QSize(30000, 30000));
     EXPECT_EQ(readPictureBytes(tiff).problem, PictureProblem::TooLarge);
 }
