@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace picturecraft {
 
@@ -26,6 +27,9 @@ uint32_t be16At(const QByteArray& bytes, qint64 at) {
 
 uint32_t be32At(const QByteArray& bytes, qint64 at) {
     return be16At(bytes, at) << 16 | be16At(bytes, at + 2);
+}
+uint32_t le24At(const QByteArray& bytes, qint64 at) {
+    return le16At(bytes, at) | u8At(bytes, at + 2) << 16;
 }
 
 // --- Bitmaps ---------------------------------------------------------------------------------
@@ -280,6 +284,245 @@ bool jpegIsComplete(const QByteArray& bytes) {
     return false;
 }
 
+// --- TIFF ------------------------------------------------------------------------------------
+
+namespace {
+
+// A TIFF structure inside `bytes` from `start`: 0 for a TIFF file, further on for the one inside
+// an EXIF block. Its offsets count from `start`.
+struct TiffStructure {
+    const QByteArray& bytes;
+    qint64 start;
+    bool bigEndian;
+
+    qint64 size() const { return bytes.size() - start; }
+    uint32_t u16(qint64 offset) const {
+        return bigEndian ? be16At(bytes, start + offset) : le16At(bytes, start + offset);
+    }
+    uint32_t u32(qint64 offset) const {
+        return bigEndian ? be32At(bytes, start + offset) : le32At(bytes, start + offset);
+    }
+};
+
+enum TiffType : uint32_t { kTiffShort = 3, kTiffLong = 4 };
+enum TiffTag : uint32_t {
+    kImageWidth = 256,
+    kImageLength = 257,
+    kStripOffsets = 273,
+    kOrientation = 274,
+    kStripByteCounts = 279,
+    kTileOffsets = 324,
+    kTileByteCounts = 325,
+};
+
+// One directory entry: its value type, its count and where its values lie (inside the entry
+// when they fit in four bytes). A count of 0 stands for an entry the directory lacks.
+struct TiffEntry {
+    uint32_t type = 0;
+    qint64 count = 0;
+    qint64 values = -1;
+};
+
+// A classic TIFF header at `start` (byte order, 42); nullopt for anything else, a BigTIFF
+// included.
+std::optional<TiffStructure> tiffAt(const QByteArray& bytes, qint64 start) {
+    const QByteArray header = bytes.mid(start, 4);
+    if (header == QByteArray("II*\0", 4)) return TiffStructure{bytes, start, false};
+    if (header == QByteArray("MM\0*", 4)) return TiffStructure{bytes, start, true};
+    return std::nullopt;
+}
+
+// Where the first directory lies; -1 when it, its entries or the offset of the next directory
+// (which closes it) lie past the end.
+qint64 firstDirectory(const TiffStructure& tiff) {
+    const qint64 at = tiff.u32(4);
+    if (at < 8 || at + 2 > tiff.size()) return -1;
+    const qint64 entries = tiff.u16(at);
+    return at + 2 + entries * 12 + 4 <= tiff.size() ? at : -1;
+}
+
+TiffEntry findEntry(const TiffStructure& tiff, qint64 directory, uint32_t tag) {
+    const qint64 entries = tiff.u16(directory);
+    for (qint64 i = 0; i < entries; ++i) {
+        const qint64 entry = directory + 2 + i * 12;
+        if (tiff.u16(entry) != tag) continue;
+        const uint32_t type = tiff.u16(entry + 2);
+        const qint64 count = tiff.u32(entry + 4);
+        const qint64 valueBytes = count * (type == kTiffShort ? 2 : 4);
+        return {type, count, valueBytes <= 4 ? entry + 8 : qint64(tiff.u32(entry + 8))};
+    }
+    return {};
+}
+
+int valueWidth(const TiffEntry& entry) {
+    return entry.type == kTiffShort ? 2 : 4;
+}
+
+// Whether the entry holds SHORT or LONG values, all of them inside the file.
+bool valuesInside(const TiffStructure& tiff, const TiffEntry& entry) {
+    return (entry.type == kTiffShort || entry.type == kTiffLong) && entry.count > 0 &&
+           entry.values >= 0 && entry.values + entry.count * valueWidth(entry) <= tiff.size();
+}
+
+// Value `i` of a SHORT or LONG entry whose values lie inside the file.
+qint64 entryValue(const TiffStructure& tiff, const TiffEntry& entry, qint64 i) {
+    const qint64 at = entry.values + i * valueWidth(entry);
+    return entry.type == kTiffShort ? tiff.u16(at) : tiff.u32(at);
+}
+
+// The first value of the first directory's entry `tag`; nullopt when the entry is missing.
+std::optional<qint64> firstValueOf(const QByteArray& bytes, qint64 start, uint32_t tag) {
+    const auto tiff = tiffAt(bytes, start);
+    if (!tiff) return std::nullopt;
+    const qint64 directory = firstDirectory(*tiff);
+    if (directory < 0) return std::nullopt;
+    const TiffEntry entry = findEntry(*tiff, directory, tag);
+    if (!valuesInside(*tiff, entry)) return std::nullopt;
+    return entryValue(*tiff, entry, 0);
+}
+
+QSize tiffSize(const QByteArray& bytes) {
+    const auto width = firstValueOf(bytes, 0, kImageWidth);
+    const auto height = firstValueOf(bytes, 0, kImageLength);
+    if (!width || !height) return QSize();
+    return QSize(int(std::min<qint64>(*width, std::numeric_limits<int>::max())),
+                 int(std::min<qint64>(*height, std::numeric_limits<int>::max())));
+}
+
+}  // namespace
+
+bool tiffIsComplete(const QByteArray& bytes) {
+    const auto tiff = tiffAt(bytes, 0);
+    if (!tiff) return false;
+    const qint64 directory = firstDirectory(*tiff);
+    if (directory < 0) return false;
+    TiffEntry offsets = findEntry(*tiff, directory, kStripOffsets);
+    TiffEntry counts = findEntry(*tiff, directory, kStripByteCounts);
+    if (offsets.count == 0) {  // a tiled picture
+        offsets = findEntry(*tiff, directory, kTileOffsets);
+        counts = findEntry(*tiff, directory, kTileByteCounts);
+    }
+    // Without the byte counts the decoder guesses them, and reads past the end of a file cut
+    // short; such a file breaks the format's rules anyway.
+    if (!valuesInside(*tiff, offsets) || !valuesInside(*tiff, counts) ||
+        counts.count != offsets.count)
+        return false;
+    for (qint64 i = 0; i < offsets.count; ++i)
+        if (entryValue(*tiff, offsets, i) + entryValue(*tiff, counts, i) > tiff->size())
+            return false;
+    return true;
+}
+
+// --- WebP ------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr qint64 kRiffHeaderSize = 12;  // "RIFF", the size of what follows, "WEBP"
+constexpr qint64 kChunkHeaderSize = 8;  // the chunk's name, the size of its data
+
+bool isWebp(const QByteArray& bytes) {
+    return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
+}
+
+// Where the RIFF header says the file ends.
+qint64 riffEnd(const QByteArray& bytes) {
+    return 8 + qint64(le32At(bytes, 4));
+}
+
+// Calls visit(name, dataStart, dataSize) for each chunk, in file order, up to the RIFF end or
+// the file's end, whichever comes first. False when a chunk's data runs past that end.
+template <typename Visit>
+bool forEachWebpChunk(const QByteArray& bytes, Visit visit) {
+    const qint64 end = std::min<qint64>(riffEnd(bytes), bytes.size());
+    qint64 at = kRiffHeaderSize;
+    while (at + kChunkHeaderSize <= end) {
+        const qint64 dataSize = le32At(bytes, at + 4);
+        const qint64 data = at + kChunkHeaderSize;
+        if (data + dataSize > end) return false;
+        visit(bytes.mid(at, 4), data, dataSize);
+        at = data + dataSize + (dataSize & 1);  // padded to an even size
+    }
+    return true;
+}
+
+// The size a VP8 or VP8L chunk at `chunk` announces, or a VP8X chunk's canvas size; an ALPH
+// chunk (an extended picture's alpha, before its VP8 chunk) is stepped over. Invalid for any
+// other chunk or a header cut short.
+QSize webpChunkSize(const QByteArray& bytes, qint64 chunk) {
+    if (bytes.mid(chunk, 4) == "ALPH") {
+        const qint64 alphaSize = le32At(bytes, chunk + 4);
+        chunk += kChunkHeaderSize + alphaSize + (alphaSize & 1);
+    }
+    const QByteArray name = bytes.mid(chunk, 4);
+    const qint64 data = chunk + kChunkHeaderSize;
+    if (name == "VP8 " && bytes.size() >= data + 10)  // frame tag, start code, 14-bit sizes
+        return QSize(int(le16At(bytes, data + 6) & 0x3FFF), int(le16At(bytes, data + 8) & 0x3FFF));
+    if (name == "VP8L" && bytes.size() >= data + 5) {  // signature, 14-bit sizes less one
+        const uint32_t bits = le32At(bytes, data + 1);
+        return QSize(int(bits & 0x3FFF) + 1, int((bits >> 14) & 0x3FFF) + 1);
+    }
+    if (name == "VP8X" && bytes.size() >= data + 10)  // flags, 24-bit canvas sizes less one
+        return QSize(int(le24At(bytes, data + 4)) + 1, int(le24At(bytes, data + 7)) + 1);
+    return QSize();
+}
+
+QSize webpCanvasSize(const QByteArray& bytes) {
+    return webpChunkSize(bytes, kRiffHeaderSize);
+}
+
+// An animation's first frame: its place on the canvas (offsets stored halved, sizes less one,
+// all 24-bit) and where its image's chunks start; image -1 for a still picture.
+struct AnimationFrame {
+    QRect place;
+    qint64 image = -1;
+};
+
+AnimationFrame firstAnimationFrame(const QByteArray& bytes) {
+    AnimationFrame frame;
+    forEachWebpChunk(bytes, [&bytes, &frame](const QByteArray& name, qint64 data, qint64 size) {
+        constexpr qint64 kFrameHeaderSize = 16;
+        if (name != "ANMF" || frame.image >= 0 || size < kFrameHeaderSize) return;
+        frame.place = QRect(2 * int(le24At(bytes, data)), 2 * int(le24At(bytes, data + 3)),
+                            int(le24At(bytes, data + 6)) + 1, int(le24At(bytes, data + 9)) + 1);
+        frame.image = data + kFrameHeaderSize;
+    });
+    return frame;
+}
+
+}  // namespace
+
+bool webpIsComplete(const QByteArray& bytes) {
+    if (!isWebp(bytes) || riffEnd(bytes) > bytes.size()) return false;
+    bool sawPicture = false;
+    const bool whole =
+        forEachWebpChunk(bytes, [&sawPicture](const QByteArray& name, qint64, qint64) {
+            if (name == "VP8 " || name == "VP8L" || name == "ANMF") sawPicture = true;
+        });
+    if (!whole || !sawPicture) return false;
+    // The platform's reader decodes the first frame into a picture of the frame's stated size
+    // and draws that on the canvas: an image of another size, or a frame reaching beyond the
+    // canvas, would leave part of it unset.
+    const AnimationFrame frame = firstAnimationFrame(bytes);
+    return frame.image < 0 || (QRect(QPoint(0, 0), webpCanvasSize(bytes)).contains(frame.place) &&
+                               webpChunkSize(bytes, frame.image) == frame.place.size());
+}
+
+int webpOrientation(const QByteArray& bytes) {
+    if (!isWebp(bytes)) return 1;
+    qint64 exif = -1;
+    forEachWebpChunk(bytes, [&exif](const QByteArray& name, qint64 data, qint64) {
+        if (name == "EXIF" && exif < 0) exif = data;
+    });
+    if (exif < 0) return 1;
+    if (bytes.mid(exif, 6) == QByteArray("Exif\0\0", 6)) exif += 6;  // as some writers put it
+    const qint64 orientation = firstValueOf(bytes, exif, kOrientation).value_or(1);
+    return orientation >= 1 && orientation <= 8 ? int(orientation) : 1;
+}
+
+QRect webpFirstFrame(const QByteArray& bytes) {
+    return isWebp(bytes) ? firstAnimationFrame(bytes).place : QRect();
+}
+
 // --- Announced sizes -------------------------------------------------------------------------
 
 namespace {
@@ -327,6 +570,8 @@ QSize announcedPictureSize(const QByteArray& bytes) {
     if (bytes.startsWith("\x89PNG") && bytes.size() >= 24)
         return QSize(int(be32At(bytes, 16) & 0x7FFFFFFF), int(be32At(bytes, 20) & 0x7FFFFFFF));
     if (u8At(bytes, 0) == 0xFF && u8At(bytes, 1) == kStartOfImage) return jpegFrameSize(bytes);
+    if (isWebp(bytes)) return webpCanvasSize(bytes);
+    if (tiffAt(bytes, 0)) return tiffSize(bytes);
     return QSize();
 }
 

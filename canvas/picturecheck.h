@@ -2,12 +2,13 @@
 
 // Whether picture bytes hold every pixel their header promises.
 //
-// The platform's decoders hand out a BMP cut short, or a GIF or JPEG that stops early, as if
-// it were whole, with the missing rows left as whatever the decoder's memory held. These
-// checks walk the file's own structure (no pixels are decoded) and say whether the data
-// reaches as far as the header says it must.
+// The platform's decoders hand out a BMP cut short, a GIF or JPEG that stops early, or a TIFF
+// whose strips run past its end as if it were whole, with the missing rows left as whatever the
+// decoder's memory held. These checks walk the file's own structure (no pixels are decoded)
+// and say whether the data reaches as far as the header says it must.
 
 #include <QByteArray>
+#include <QRect>
 #include <QSize>
 
 namespace picturecraft {
@@ -26,9 +27,25 @@ bool gifIsComplete(const QByteArray& bytes);
 // still produces every pixel, and the picture shows the damage where it lies.
 bool jpegIsComplete(const QByteArray& bytes);
 
-// The width and height a BMP, GIF, JPEG or PNG header announces, read without decoding, so a
-// decompression bomb is refused before anything is allocated. Invalid when the bytes are none
-// of these or the header is cut short.
+// A WebP: the file holds every byte its RIFF header counts, every chunk inside is whole, and
+// one of them is a picture (a still image's VP8 or VP8L data, or an animation's frame); an
+// animation's first frame lies inside the canvas, its image of the frame's size.
+bool webpIsComplete(const QByteArray& bytes);
+
+// A TIFF: the first directory (the picture shown) is whole, and every strip or tile it lists
+// lies inside the file.
+bool tiffIsComplete(const QByteArray& bytes);
+
+// The orientation a WebP's EXIF chunk gives (the EXIF values 1 to 8: 1 upright, 3 upside
+// down, 6 and 8 turned a quarter, 2, 4, 5 and 7 mirrored); 1 when it gives none.
+int webpOrientation(const QByteArray& bytes);
+
+// Where an animated WebP's first frame lies on its canvas; null for a still picture.
+QRect webpFirstFrame(const QByteArray& bytes);
+
+// The width and height a BMP, GIF, JPEG, PNG, WebP or TIFF header announces, read without
+// decoding, so a decompression bomb is refused before anything is allocated. Invalid when the
+// bytes are none of these or the header is cut short.
 QSize announcedPictureSize(const QByteArray& bytes);
 
 }  // namespace picturecraft

@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-
 #include <QSaveFile>
+#include <QTransform>
+#include "canvas/heifpicture.h"
 #include "canvas/picturecheck.h"
 
 namespace picturecraft {
@@ -14,13 +15,15 @@ namespace {
 
 // The formats whose decoders are known to hand out either a whole picture or none once the
 // checks of picturecheck.h have passed.
-enum class PictureFormat { Unknown, Bitmap, Gif, Jpeg, Png };
+enum class PictureFormat { Unknown, Bitmap, Gif, Jpeg, Png, Tiff, WebP };
 
 PictureFormat formatOf(const QByteArray& name) {
     if (name == "bmp") return PictureFormat::Bitmap;
     if (name == "gif") return PictureFormat::Gif;
     if (name == "jpeg" || name == "jpg") return PictureFormat::Jpeg;
     if (name == "png") return PictureFormat::Png;
+    if (name == "tiff" || name == "tif") return PictureFormat::Tiff;
+    if (name == "webp") return PictureFormat::WebP;
     return PictureFormat::Unknown;
 }
 
@@ -32,6 +35,10 @@ bool isComplete(PictureFormat format, const QByteArray& bytes) {
             return gifIsComplete(bytes);
         case PictureFormat::Jpeg:
             return jpegIsComplete(bytes);
+        case PictureFormat::Tiff:
+            return tiffIsComplete(bytes);
+        case PictureFormat::WebP:
+            return webpIsComplete(bytes);
         case PictureFormat::Png:  // its decoder fails by itself on missing or damaged data
         case PictureFormat::Unknown:
             break;
@@ -53,6 +60,31 @@ QImage prefilledImage(const QSize& size, QImage::Format format) {
     return image;
 }
 
+// The picture as shown, from the picture as stored and its EXIF orientation (1 to 8): mirrored
+// first, then turned a quarter clockwise where the value asks, as the platform turns a JPEG.
+QImage turnedUpright(const QImage& stored, int orientation) {
+    const bool mirror = orientation == 2 || orientation == 3 || orientation == 7;
+    const bool flip = orientation == 3 || orientation == 4 || orientation == 5;
+    const bool quarter = orientation >= 5 && orientation <= 7;
+    if (orientation == 8) return stored.transformed(QTransform().rotate(270));
+    const QImage mirrored = stored.mirrored(mirror, flip);
+    return quarter ? mirrored.transformed(QTransform().rotate(90)) : mirrored;
+}
+
+// The platform's WebP reader leaves the canvas of an animation without transparency unset
+// around the first frame; the canvas starts as the background, which paper shows as white.
+void whitenAroundFirstFrame(QImage& picture, const QByteArray& bytes) {
+    const QRect frame = webpFirstFrame(bytes);
+    if (frame.isNull()) return;  // a still picture
+    QImage canvas(picture.size(), picture.format());
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(frame.topLeft(), picture, frame);
+    painter.end();
+    picture = canvas;
+}
+
 }  // namespace
 
 QImage layOnPaper(const QImage& picture) {
@@ -72,6 +104,7 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
     if (announced.isValid() &&
         qint64(announced.width()) * announced.height() * 4 > kMaxDecodedBytes)
         return {QImage(), PictureProblem::TooLarge};
+    if (isHeifPicture(bytes)) return readHeifBytes(bytes);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -90,6 +123,11 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
 
     QImage picture = prefilledImage(size, reader.imageFormat());
     if (!reader.read(&picture) || picture.isNull()) return {QImage(), PictureProblem::Damaged};
+    if (format == PictureFormat::WebP) {
+        // The platform's WebP reader neither turns a picture nor fills an animation's canvas.
+        whitenAroundFirstFrame(picture, bytes);
+        picture = turnedUpright(picture, webpOrientation(bytes));
+    }
     return {layOnPaper(picture), PictureProblem::None};
 }
 
@@ -97,6 +135,12 @@ PictureRead readPictureFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {QImage(), PictureProblem::CannotOpen};
     return readPictureBytes(file.readAll());
+}
+
+const QStringList& pictureFileSuffixes() {
+    static const QStringList suffixes{"bmp",  "jpg",  "jpeg", "jpe", "gif", "png",
+                                      "heic", "heif", "webp", "tif", "tiff"};
+    return suffixes;
 }
 
 QString describePictureProblem(PictureProblem problem) {

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace picturecraft {
 
@@ -36,13 +37,19 @@ struct PictureRead {
     bool ok() const { return problem == PictureProblem::None; }
 };
 
-// Decodes picture bytes (BMP, JPEG, GIF, PNG, or any format the platform reads) at their
-// natural size. A photograph whose orientation tag says the camera was turned comes back turned
-// the right way up (a quarter turn swaps its width and height).
+// Decodes picture bytes (BMP, JPEG, GIF, PNG, HEIC/HEIF, WebP, TIFF) at their natural size; any
+// other format is NotAPicture. A photograph whose orientation tag (EXIF in a JPEG, TIFF or
+// WebP; the file's transformations in a HEIF) says the camera was turned comes back turned the
+// right way up (a quarter turn swaps its width and height). An animated GIF or WebP gives its
+// first frame.
 PictureRead readPictureBytes(const QByteArray& bytes);
 
 // Reads and decodes a picture file.
 PictureRead readPictureFile(const QString& path);
+
+// The name endings of the picture files readPictureBytes reads, lower case, without the dot:
+// "bmp", "jpg", "jpeg", "jpe", "gif", "png", "heic", "heif", "webp", "tif", "tiff".
+const QStringList& pictureFileSuffixes();
 
 // A short English phrase for the command line: "cannot be opened", "is not a picture",
 // "is damaged or incomplete", "is too large". Empty for None.

@@ -47,6 +47,21 @@ std::vector<Seed> pictureSeeds(const QString& testData) {
     seeds.push_back({"jpeg", testing::jpegBytes(9, 7)});
     seeds.push_back({"turned_jpeg", testing::withOrientation(testing::jpegBytes(9, 7), 6)});
     seeds.push_back({"png", testing::pngBytes(testing::gradientImage(5, 3))});
+    QImage clipArt(6, 4, QImage::Format_ARGB32);
+    clipArt.fill(qRgba(200, 40, 10, 128));
+    seeds.push_back({"heic", testing::heicBytes(testing::gradientImage(8, 6))});
+    seeds.push_back({"turned_heic", testing::heicBytes(testing::gradientImage(8, 6), 6)});
+    seeds.push_back({"transparent_heic", testing::heicBytes(clipArt)});
+    seeds.push_back({"webp", testing::webpBytes(testing::gradientImage(7, 5))});
+    seeds.push_back({"lossy_webp", testing::lossyWebpBytes(testing::gradientImage(7, 5))});
+    seeds.push_back({"turned_webp", testing::webpBytes(testing::gradientImage(7, 5), 6)});
+    seeds.push_back({"transparent_webp", testing::webpBytes(clipArt)});
+    seeds.push_back(
+        {"animated_webp", testing::animatedWebpBytes(QSize(7, 5), clipArt.copy(0, 0, 4, 2),
+                                                     QPoint(2, 2), testing::gradientImage(7, 5))});
+    seeds.push_back({"tiff", testing::tiffBytes(testing::gradientImage(7, 5))});
+    seeds.push_back({"turned_tiff", testing::tiffBytes(testing::gradientImage(7, 5), 6)});
+    seeds.push_back({"transparent_tiff", testing::tiffBytes(clipArt)});
     for (const testing::DamagedPicture& damaged : testing::damagedPictures())
         seeds.push_back({"damaged_" + damaged.name, damaged.bytes});
     const QDir folder(testData + QStringLiteral("/mutation-seeds"));

@@ -1,8 +1,9 @@
 #pragma once
 
 // The seed corpus each fuzz target starts from: for picture_fit every sample picture of the
-// tests, whole and damaged, and the mutation seeds in testdata/; for the conversions a few
-// inputs that reach every operation. Made in code, so the seeds follow the samples.
+// tests, whole and damaged, of every kind read (turned, transparent and animated ones too), and
+// the mutation seeds in testdata/; for the conversions a few inputs that reach every
+// operation. Made in code, so the seeds follow the samples.
 
 #include <string>
 #include <vector>

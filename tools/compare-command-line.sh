@@ -131,7 +131,11 @@ w empty-picture -o out.bmp '' - - -
 # cubefold: one picture.
 c() { check "cubefold-$1" cubefold "${@:2}"; }
 c good -o out.bmp rgb24.bmp
-for seed in "$seeds"/*; do c "seed-$(basename "$seed")" -o out.bmp "$(basename "$seed")"; done
+# The seeds of the kinds every build reads; HEIC, WebP and TIFF, read since, are refused by an
+# older build and so left out here (the mutation run and the tests cover them).
+for seed in "$seeds"/*.{bmp,gif,jpg,png}; do
+    c "seed-$(basename "$seed")" -o out.bmp "$(basename "$seed")"
+done
 c fit-contain --fit contain -o out.bmp rgb.png
 c fit-none --fit none -o out.bmp rgb.png
 c fit-joined --fit=none -o out.bmp rgb.png

@@ -10,6 +10,8 @@ packages=(
   libbenchmark-dev                       # the benchmarks (-DPICTURECRAFT_BENCHMARKS=ON), optional
   fonts-ipafont-gothic                   # every user-facing text is Japanese
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
+  qt6-image-formats-plugins              # WebP and TIFF pictures
+  libheif-dev                            # HEIC/HEIF pictures (its encoder makes the tests' samples)
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair

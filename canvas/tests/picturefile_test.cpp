@@ -289,3 +289,192 @@ TEST(PictureFile, APhotographWithoutOrientationDecodesAsStored) {
     EXPECT_EQ(read.picture.convertToFormat(QImage::Format_RGB32),
               QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32));
 }
+
+// --- HEIC/HEIF, WebP and TIFF --------------------------------------------------------------
+
+namespace {
+
+// A picture kind that came after the first four, and how a test makes one of its files.
+struct NewKind {
+    std::string name;
+    QByteArray (*make)(const QImage& picture, int orientation);
+    int tolerance;  // how far a colour may come back from what was coded (HEIC is lossy)
+};
+
+const std::vector<NewKind>& newKinds() {
+    static const std::vector<NewKind> kinds{
+        {"heic", heicBytes, 24}, {"webp", webpBytes, 0}, {"tiff", tiffBytes, 0}};
+    return kinds;
+}
+
+bool near(QRgb pixel, QRgb wanted, int tolerance) {
+    return std::abs(qRed(pixel) - qRed(wanted)) <= tolerance &&
+           std::abs(qGreen(pixel) - qGreen(wanted)) <= tolerance &&
+           std::abs(qBlue(pixel) - qBlue(wanted)) <= tolerance;
+}
+
+// 32 x 16 as stored: red top-left quarter, green top-right quarter, blue bottom half, so that
+// both a turn and a mirror show where the stored top corners land.
+QImage storedQuarters() {
+    QImage picture(32, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, x < 16 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
+    return picture;
+}
+
+struct TurnedRow {
+    std::string name;
+    int orientation;
+    QSize size;       // as shown
+    QPoint topLeft;   // where the stored top-left (red) corner lands
+    QPoint topRight;  // where the stored top-right (green) corner lands
+};
+
+const std::vector<TurnedRow> kTurns{
+    {"upright", 1, {32, 16}, {0, 0}, {31, 0}},
+    {"mirrored", 2, {32, 16}, {31, 0}, {0, 0}},
+    {"upside_down", 3, {32, 16}, {31, 15}, {0, 15}},
+    {"flipped", 4, {32, 16}, {0, 15}, {31, 15}},
+    {"transposed", 5, {16, 32}, {0, 0}, {0, 31}},
+    {"turned_a_quarter_clockwise", 6, {16, 32}, {15, 0}, {15, 31}},
+    {"transversed", 7, {16, 32}, {15, 31}, {15, 0}},
+    {"turned_a_quarter_anticlockwise", 8, {16, 32}, {0, 31}, {0, 0}},
+};
+
+struct KindAndTurn {
+    std::string name;
+    NewKind kind;
+    TurnedRow turn;
+};
+
+std::vector<KindAndTurn> everyKindAndTurn() {
+    std::vector<KindAndTurn> rows;
+    for (const NewKind& kind : newKinds())
+        for (const TurnedRow& turn : kTurns)
+            rows.push_back({kind.name + "_" + turn.name, kind, turn});
+    return rows;
+}
+
+class NewKindTurned : public ::testing::TestWithParam<KindAndTurn> {};
+
+class NewKindFile : public ::testing::TestWithParam<NewKind> {};
+
+}  // namespace
+
+TEST_P(NewKindTurned, ComesOutTheWayTheFileSaysItIsShown) {
+    const KindAndTurn& row = GetParam();
+    const QByteArray bytes = row.kind.make(storedQuarters(), row.turn.orientation);
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    ASSERT_EQ(read.picture.size(), row.turn.size);
+    const int tolerance = std::max(row.kind.tolerance, 8);
+    EXPECT_TRUE(near(read.picture.pixel(row.turn.topLeft), qRgb(255, 0, 0), tolerance))
+        << std::hex << read.picture.pixel(row.turn.topLeft);
+    EXPECT_TRUE(near(read.picture.pixel(row.turn.topRight), qRgb(0, 255, 0), tolerance))
+        << std::hex << read.picture.pixel(row.turn.topRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, NewKindTurned, ::testing::ValuesIn(everyKindAndTurn()),
+                         ByCaseName());
+
+TEST_P(NewKindFile, DecodesToItsPixels) {
+    const QImage picture = gradientImage(37, 23);
+    const QByteArray bytes = GetParam().make(picture, 1);
+    EXPECT_EQ(announcedPictureSize(bytes), GetParam().name == "heic" ? QSize() : QSize(37, 23));
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    ASSERT_EQ(read.picture.size(), QSize(37, 23));
+    EXPECT_FALSE(read.picture.hasAlphaChannel());
+    if (GetParam().tolerance > 0) return;  // the gradient's colours are too busy for lossy coding
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            ASSERT_EQ(read.picture.pixel(x, y), gradientPixel(x, y)) << x << "," << y;
+}
+
+// Transparent means paper, whatever the kind.
+TEST_P(NewKindFile, TransparentAreasLieOnWhite) {
+    QImage clipArt(32, 32, QImage::Format_ARGB32);
+    clipArt.fill(Qt::transparent);
+    for (int y = 16; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            clipArt.setPixel(x, y, x < 16 ? qRgba(0, 0, 255, 255) : qRgba(0, 0, 0, 128));
+    const PictureRead read = readPictureBytes(GetParam().make(clipArt, 1));
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    EXPECT_FALSE(read.picture.hasAlphaChannel());
+    const int tolerance = std::max(GetParam().tolerance, 1);
+    EXPECT_TRUE(near(read.picture.pixel(4, 4), qRgb(255, 255, 255), tolerance));
+    EXPECT_TRUE(near(read.picture.pixel(4, 28), qRgb(0, 0, 255), tolerance));
+    EXPECT_TRUE(near(read.picture.pixel(28, 28), qRgb(127, 127, 127), tolerance))
+        << "half-transparent black is grey: " << std::hex << read.picture.pixel(28, 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, NewKindFile, ::testing::ValuesIn(newKinds()), ByCaseName());
+
+namespace {
+
+// Sets a big-endian 32-bit field.
+void putBe32(QByteArray& bytes, qsizetype at, quint32 value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+// Headers announcing 30000 x 30000 pixels (3.6 GB) are refused before anything is decoded.
+TEST(PictureFile, NewKindsTooLargeAreRefusedBeforeDecoding) {
+    QByteArray heic = heicBytes(gradientImage(16, 16));
+    ASSERT_GT(heic.indexOf("ispe"), 0);
+    // Every picture's size property: the one shown and the coded one it is cut from.
+    for (qsizetype ispe = heic.indexOf("ispe"); ispe > 0; ispe = heic.indexOf("ispe", ispe + 1)) {
+        putBe32(heic, ispe + 8, 30000);
+        putBe32(heic, ispe + 12, 30000);
+    }
+    EXPECT_EQ(readPictureBytes(heic).problem, PictureProblem::TooLarge);
+
+    QByteArray webp = webpBytes(gradientImage(16, 16), 6);  // the extended format's header
+    ASSERT_EQ(webp.mid(12, 4), QByteArray("VP8X"));
+    for (const int at : {24, 27})
+        webp[at] = char(0x2F), webp[at + 1] = char(0x75), webp[at + 2] = 0;
+    EXPECT_EQ(announcedPictureSize(webp), QSize(30000, 30000));
+    EXPECT_EQ(readPictureBytes(webp).problem, PictureProblem::TooLarge);
+
+    const auto huge = [](quint32) { return quint32(30000); };
+    const QByteArray tiff =
+        withTiffValue(withTiffValue(tiffBytes(gradientImage(16, 16)), 256, huge), 257, huge);
+    EXPECT_EQ(announcedPictureSize(tiff), QSize(30000, 30000));
+    EXPECT_EQ(readPictureBytes(tiff).problem, PictureProblem::TooLarge);
+}
+
+TEST(PictureFile, NewKindsWholeSamplesAreComplete) {
+    EXPECT_TRUE(webpIsComplete(webpBytes(gradientImage(9, 7))));
+    EXPECT_TRUE(webpIsComplete(webpBytes(gradientImage(9, 7), 6)));
+    EXPECT_TRUE(tiffIsComplete(tiffBytes(gradientImage(9, 7))));
+    EXPECT_EQ(announcedPictureSize(webpBytes(gradientImage(9, 7), 6)), QSize(9, 7));
+    EXPECT_EQ(webpOrientation(webpBytes(gradientImage(9, 7), 6)), 6);
+    EXPECT_EQ(webpOrientation(webpBytes(gradientImage(9, 7))), 1);
+    const QByteArray lossy = lossyWebpBytes(gradientImage(9, 7));
+    ASSERT_EQ(lossy.mid(12, 4), QByteArray("VP8 "));
+    EXPECT_TRUE(webpIsComplete(lossy));
+    EXPECT_EQ(announcedPictureSize(lossy), QSize(9, 7));
+    EXPECT_EQ(readPictureBytes(lossy).picture.size(), QSize(9, 7));
+}
+
+// An animation gives its first frame; the canvas around it is paper.
+TEST(PictureFile, AnAnimatedWebpGivesItsFirstFrame) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QImage blue(8, 6, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    const QByteArray bytes = animatedWebpBytes(QSize(8, 6), red, QPoint(2, 2), blue);
+    ASSERT_TRUE(webpIsComplete(bytes));
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok()) << int(read.problem);
+    ASSERT_EQ(read.picture.size(), QSize(8, 6));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inFrame = x >= 2 && x < 6 && y >= 2 && y < 4;
+            EXPECT_EQ(read.picture.pixel(x, y), inFrame ? qRgb(255, 0, 0) : qRgb(255, 255, 255))
+                << x << "," << y;
+        }
+}

@@ -15,6 +15,7 @@
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
+#include "widgets/picturefilter.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -24,7 +25,9 @@ namespace {
 
 const QString kOpenPrompt = QStringLiteral("ファイルから絵を開いてください");
 const QString kWaitNotice = QStringLiteral("ちょっと待ってね");
-const QString kPictureFilter = QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
+// Every kind read first, then the filter as it always was.
+const QString kPictureFilter =
+    allPicturesFilter() + QStringLiteral("|絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
 constexpr int kConversionDelayMs = 1000;
 
 // Client area 15240 x 10710 twips.

@@ -1,7 +1,8 @@
 # Installs the build into WORK (as DESTDIR, prefix /usr) and checks the tree as a desktop
 # reads it: every launcher and catalogue entry passes its validator, every icon size and the
-# manual page are there; the installed picturecraft finds the alignment module ALIGN_MODULE
-# (relative to the prefix) and aligns PHOTOGRAPH with itself.
+# manual page are there, each launcher takes every kind of picture the programs read, and the
+# installed picturecraft finds the alignment module ALIGN_MODULE (relative to the prefix) and
+# aligns PHOTOGRAPH with itself.
 #   cmake -DBUILD_DIR=... -DWORK=... -DALIGN_MODULE=... -DPHOTOGRAPH=...
 #     -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
 
@@ -46,6 +47,28 @@ execute_process(COMMAND ${root}/bin/picturecraft twinlens --align auto -o ${WORK
 if(NOT result EQUAL 0 OR NOT output STREQUAL "shift=0,0\n")
   message(FATAL_ERROR "the installed picturecraft could not align (${result}): ${output}")
 endif()
+
+# The desktop offers each program every kind of picture file the picture reader reads
+# (image/heif stands for .heic and .heif, image/heic is its other name), Twinlens also its
+# stereo photographs.
+set(picture_types image/bmp image/jpeg image/gif image/png image/heif image/heic image/webp
+  image/tiff)
+foreach(program Whirlfold Cubefold Twinlens)
+  set(entry ${root}/share/applications/io.github.picturecraft.${program}.desktop)
+  file(READ ${entry} content)
+  string(REGEX MATCH "MimeType=[^\n]*" mime_line "${content}")
+  set(types ${picture_types})
+  if(program STREQUAL Twinlens)
+    list(APPEND types image/x-mpo image/x-jps)
+  endif()
+  foreach(type ${types})
+    string(FIND "${mime_line};" "=${type};" at_start)
+    string(FIND "${mime_line};" ";${type};" after_another)
+    if(at_start EQUAL -1 AND after_another EQUAL -1)
+      message(FATAL_ERROR "${entry} does not offer ${type}: ${mime_line}")
+    endif()
+  endforeach()
+endforeach()
 
 # A validator's hints and informations pass; its errors and warnings fail.
 foreach(program Whirlfold Cubefold Twinlens)

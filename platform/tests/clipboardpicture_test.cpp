@@ -17,8 +17,8 @@ using namespace picturecraft::testing;
 
 namespace {
 
-// A photograph stored 32 x 16 whose orientation tag says the camera was turned a quarter:
-// read as a file it comes out 16 x 32. The clipboard's own picture is 5 x 3.
+// A photograph stored 32 x 16 (JPEG, HEIC, WebP or TIFF) whose orientation says the camera was
+// turned a quarter: read as a file it comes out 16 x 32. The clipboard's own picture is 5 x 3.
 constexpr QSize kTurnedFile(16, 32);
 constexpr QSize kDataPicture(5, 3);
 
@@ -34,6 +34,9 @@ class ClipboardPicture : public ::testing::TestWithParam<PasteRow> {
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
         writeSampleFile(folder_.path(), "turned.jpg", withOrientation(jpegBytes(32, 16), 6));
+        writeSampleFile(folder_.path(), "turned.heic", heicBytes(gradientImage(32, 16), 6));
+        writeSampleFile(folder_.path(), "turned.webp", webpBytes(gradientImage(32, 16), 6));
+        writeSampleFile(folder_.path(), "turned.tif", tiffBytes(gradientImage(32, 16), 6));
         writeSampleFile(folder_.path(), "notes.txt", "not a picture\n");
     }
 
@@ -65,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PasteRow{"a_copied_photograph_comes_the_right_way_up", {"turned.jpg"}, false, kTurnedFile},
         PasteRow{"a_copied_file_wins_over_the_picture", {"turned.jpg"}, true, kTurnedFile},
+        PasteRow{"a_copied_heic_photograph", {"turned.heic"}, false, kTurnedFile},
+        PasteRow{"a_copied_webp_picture", {"turned.webp"}, false, kTurnedFile},
+        PasteRow{"a_copied_tiff_picture", {"turned.tif"}, true, kTurnedFile},
         PasteRow{
             "the_first_file_that_is_a_picture", {"notes.txt", "turned.jpg"}, false, kTurnedFile},
         PasteRow{"a_file_that_is_no_picture_leaves_the_picture", {"notes.txt"}, true, kDataPicture},

@@ -27,6 +27,7 @@
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
+#include "widgets/picturefilter.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -128,7 +129,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::openFilter() {
-    return QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps");
+    // Every kind read, the stereo photographs included, first; then the filter as it always was.
+    return allPicturesFilter({QStringLiteral("mpo"), QStringLiteral("jps")}) +
+           QStringLiteral("|(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps");
 }
 
 QString MainWindow::labelFontFamily() {

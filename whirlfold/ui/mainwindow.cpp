@@ -15,6 +15,7 @@
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
+#include "widgets/picturefilter.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -22,7 +23,9 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
+// Every kind read first, then the filter as it always was.
+const QString kOpenFilter =
+    allPicturesFilter() + QStringLiteral("|絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif");
 const QString kWaitText = QStringLiteral("ちょっと待ってね");
 const QString kOpenPicturesText = QStringLiteral("絵を開いてください");
 

@@ -118,7 +118,10 @@ TEST_F(CubefoldWorkflow, OpenDialogIsSetUpAfreshEachTime) {
     open(std::nullopt);
     ASSERT_EQ(platform_.openRequests.size(), 2u);
     for (const FileDialogSetup& setup : platform_.openRequests) {
-        EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"));
+        // Every kind read comes first and is the one chosen; the old filter follows.
+        EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル（すべて）|*.bmp;*.jpg;*.jpeg;*.jpe;*."
+                                               "gif;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff"
+                                               "|絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"));
         EXPECT_TRUE(setup.fileName.isEmpty());
         EXPECT_TRUE(setup.cancelIsFailure);
         EXPECT_EQ(setup.filterIndex, 0);

@@ -206,8 +206,11 @@ TEST_F(MainWindowTest, LeftPressOnAThumbnailOpensThatSlot) {
     platform.openAnswers.push_back(writeFile("right.bmp", solidPicture(30, 30, kPhoto2)));
     press("Image2", Qt::LeftButton);
     ASSERT_EQ(platform.openRequests.size(), 1u);
+    // Every kind read, the stereo photographs included, comes first and is the one chosen.
     EXPECT_EQ(platform.openRequests[0].filter,
-              QStringLiteral("(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps"));
+              QStringLiteral("絵ファイル（すべて）|*.bmp;*.jpg;*.jpeg;*.jpe;*.gif;*.png;*.heic;*."
+                             "heif;*.webp;*.tif;*.tiff;*.mpo;*.jps"
+                             "|(*.bmp;*.gif;*.jpg;*.mpo;*.jps)|*.bmp;*.gif;*.jpg;*.mpo;*.jps"));
     EXPECT_EQ(platform.openRequests[0].filterIndex, 0);
     EXPECT_TRUE(platform.openRequests[0].fileName.isEmpty());
     EXPECT_TRUE(platform.openRequests[0].cancelIsFailure);

@@ -114,7 +114,10 @@ TEST_F(WorkflowTest, OpenDialogIsSetUpEveryTime) {
         EXPECT_TRUE(setup.cancelIsFailure);
         EXPECT_TRUE(setup.fileName.isEmpty());
         EXPECT_EQ(setup.initialFolder, sheetout::ProgramFolder());
-        EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"));
+        // Every kind read comes first and is the one chosen; the old filter follows.
+        EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル（すべて）|*.bmp;*.jpg;*.jpeg;*.jpe;*."
+                                               "gif;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff"
+                                               "|絵ファイル(*.bmp,*.jpg,*gif)|*.bmp;*.jpg;*.gif"));
         EXPECT_EQ(setup.filterIndex, 0);
         EXPECT_FALSE(setup.askOverwrite);
     }
