@@ -80,9 +80,9 @@ void BM_CornerPreviewFrame800x600(benchmark::State& state) {
 }
 
 // One update of the preview as its view paints it at the size it has in Cubefold's preview
-// window: the scene at the next phase of the turning, framed, drawn. The argument is the fold
-// in quarters (0 the flat sheet, 4 the corner).
-constexpr QSize kPreviewViewSize(1013, 717);
+// window (1033 x 780, as measured on a desktop): the scene at the next phase of the turning,
+// framed, drawn. The argument is the fold in quarters (0 the flat sheet, 4 the corner).
+constexpr QSize kPreviewViewSize(1011, 730);
 void BM_CornerPreviewUpdateInItsWindow(benchmark::State& state) {
     const CornerModel corner = photoCorner();
     const double fold = static_cast<double>(state.range(0)) / 4;

@@ -108,9 +108,9 @@ Bounds boundsOf(const Scene& scene);
 
 // `camera` framing `bounds` in a picture of `size`: looking at the bounds' centre from the
 // side `camera` looks from (its eye seen from its target), with its up and angle of view, drawn
-// back until the sphere leaves `margin` (a part of the picture's half width and half height)
-// free on every side, and then `zoom` times closer; axisShift 0. The sphere fits, so whatever
-// it holds fits from any side.
+// back until the sphere leaves at least `margin` (a part of the picture's half width and half
+// height) free on every side, and then `zoom` times closer; axisShift 0. The sphere fits, so
+// whatever it holds fits from any side.
 Camera framedCamera(const Camera& camera, const Bounds& bounds, QSize size, double margin,
                     double zoom = 1);
 

@@ -50,8 +50,9 @@ class CornerModel : public foldview::FoldModel {
     // `chosen` is from startCamera().
     foldview::Camera cameraFor(const foldview::Camera& chosen, const foldview::Scene& scene,
                                QSize size) const override;
-    // The corner at `fold` from the eye point's side orbited `degrees` about the vertical,
-    // framed whole in a picture of `size` (the command line's turned view).
+    // `scene` (the corner unturned, at any fold) seen from the eye point's side orbited
+    // `degrees` about the vertical, framed whole in a picture of `size` (the command line's
+    // turned view).
     static foldview::Camera turnedCamera(const foldview::Scene& scene, double degrees, QSize size);
 
     static constexpr double kSwayDegrees = 35;
