@@ -1,5 +1,7 @@
 // One Cubefold conversion: the three face mappers and ComposeSheet, the literal per-pixel
-// procedure beside the table path the program uses.
+// procedure beside the table path the program uses; and frames of the folded corner's preview.
+
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 
@@ -54,15 +56,18 @@ void BM_FirstConversionTable(benchmark::State& state) {
     }
 }
 
-// One frame of the folded corner's preview at 800 x 600, turned 40 degrees, from a
-// 12-megapixel picture whose texture the model prepared once.
-void BM_CornerPreviewFrame800x600(benchmark::State& state) {
+// The corner of a 12-megapixel picture, its texture prepared once (as the preview's model does).
+CornerModel photoCorner() {
     QImage photo(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < photo.height(); ++y)
         for (int x = 0; x < photo.width(); ++x)
             photo.setPixel(x, y, qRgb((x / 16) & 0xFF, (y / 12) & 0xFF, ((x ^ y) >> 3) & 0xFF));
-    const PlacedPicture placed{photo, mainPicturePlacement(photo.size(), makeMainCanvas())};
-    const CornerModel corner(placed);
+    return CornerModel(PlacedPicture{photo, mainPicturePlacement(photo.size(), makeMainCanvas())});
+}
+
+// One frame of the folded corner's preview at 800 x 600, turned 40 degrees.
+void BM_CornerPreviewFrame800x600(benchmark::State& state) {
+    const CornerModel corner = photoCorner();
     foldview::Camera camera = CornerModel::eyeCamera();
     camera.orbit(40, 0);
     QImage frame(800, 600, QImage::Format_ARGB32_Premultiplied);
@@ -74,9 +79,30 @@ void BM_CornerPreviewFrame800x600(benchmark::State& state) {
     }
 }
 
+// One update of the preview as its view paints it at the size it has in Cubefold's preview
+// window (1033 x 780, as measured on a desktop): the scene at the next phase of the turning,
+// framed, drawn. The argument is the fold in quarters (0 the flat sheet, 4 the corner).
+constexpr QSize kPreviewViewSize(1011, 730);
+void BM_CornerPreviewUpdateInItsWindow(benchmark::State& state) {
+    const CornerModel corner = photoCorner();
+    const double fold = static_cast<double>(state.range(0)) / 4;
+    QImage frame(kPreviewViewSize, QImage::Format_ARGB32_Premultiplied);
+    double phase = 0;
+    for (auto _ : state) {
+        phase = std::fmod(phase + 0.01, 1.0);
+        QPainter painter(&frame);
+        const foldview::Scene scene = corner.sceneAt(phase, fold);
+        foldview::drawScene(painter, frame.size(), scene,
+                            corner.cameraFor(corner.startCamera(), scene, frame.size()));
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_CornerPreviewFrame800x600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CornerPreviewUpdateInItsWindow)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionLiteral)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstConversionTable)->Unit(benchmark::kMillisecond);

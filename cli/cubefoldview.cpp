@@ -22,6 +22,7 @@ std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords&
         const std::optional<double> degrees = readViewNumber(how.mid(5));
         if (!degrees || std::abs(*degrees) > 360)
             return "unknown --view '" + how + "' (eye or turn:DEG, DEG from -360 to 360)";
+        view.fromEyePoint = false;
         view.turnDegrees = *degrees;
     } else if (how != "eye") {
         return "unknown --view '" + how + "' (eye or turn:DEG, DEG from -360 to 360)";
@@ -39,11 +40,11 @@ std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefo
     const PlacedPicture placed{
         file.read.picture,
         cubefold::mainPicturePlacement(file.read.picture.size(), cubefold::makeMainCanvas(), fit)};
-    foldview::Camera camera = cubefold::CornerModel::eyeCamera();
-    camera.orbit(view.turnDegrees, 0);
-    const QImage drawn = foldview::renderScene(
-        cubefold::CornerModel(placed).sceneTurned(0, view.fold), camera, view.size);
-    return writeViewPng(drawn, output);
+    const foldview::Scene scene = cubefold::CornerModel(placed).sceneTurned(0, view.fold);
+    const foldview::Camera camera =
+        view.fromEyePoint ? cubefold::CornerModel::eyeCamera()
+                          : cubefold::CornerModel::turnedCamera(scene, view.turnDegrees, view.size);
+    return writeViewPng(foldview::renderScene(scene, camera, view.size), output);
 }
 
 QString cubefoldViewUsage() {

@@ -21,9 +21,11 @@ struct CubefoldViewWords {
     bool any() const { return view || size || fold; }
 };
 
-// What to draw: the corner seen from the face mappers' eye point, turned about its vertical
-// edge by turnDegrees, at folding stage fold (1 folded), into a picture of `size` pixels.
+// What to draw: the corner seen from the face mappers' eye point, or the whole corner seen from
+// turnDegrees around its vertical from the eye point's side, at folding stage fold (1 folded),
+// into a picture of `size` pixels.
 struct CubefoldView {
+    bool fromEyePoint = true;
     double turnDegrees = 0;
     double fold = 1;
     QSize size;

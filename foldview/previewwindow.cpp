@@ -45,9 +45,14 @@ void PreviewView::setCamera(const Camera& camera) {
     update();
 }
 
+Camera PreviewView::shownCamera() const {
+    return model_.cameraFor(camera_, model_.sceneAt(phase_, fold_), size());
+}
+
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawScene(painter, size(), model_.sceneAt(phase_, fold_), camera_);
+    const Scene scene = model_.sceneAt(phase_, fold_);
+    drawScene(painter, size(), scene, model_.cameraFor(camera_, scene, size()));
 }
 
 void PreviewView::mousePressEvent(QMouseEvent* event) {

@@ -4,7 +4,8 @@
 // Scene for a phase of its motion and a stage of its folding (FoldModel); its controls are a
 // button that starts and stops the turning, a button that plays the folding from the flat sheet,
 // and a slider for the phase. Dragging with the mouse orbits the camera, the wheel zooms, a
-// double click returns to the starting camera. The animation runs on a timer from the
+// double click returns to the starting camera; the model may frame each pose it shows
+// (FoldModel::cameraFor). The animation runs on a timer from the
 // platform, so tests drive it tick by tick.
 //
 //   controls (objectName)   what it does
@@ -43,7 +44,10 @@ class PreviewView : public QWidget {
     PreviewView(const FoldModel& model, QWidget* parent = nullptr);
 
     void setState(double phase, double fold);
+    // The camera as the user has orbited and zoomed it from the model's start camera.
     const Camera& camera() const { return camera_; }
+    // The camera the model is drawn with now (FoldModel::cameraFor).
+    Camera shownCamera() const;
     void setCamera(const Camera& camera);
 
     QSize sizeHint() const override { return {800, 600}; }

@@ -14,6 +14,10 @@ namespace picturecraft::foldview {
 
 namespace {
 
+// The near plane lies this part of the camera's distance to its target in front of the eye.
+// Paper nearer than that would fill the picture with a few of its texture's pixels.
+constexpr double kNearPlaneFraction = 0.01;
+
 // The camera's frame: right, picture-up and forward unit vectors, and the picture's scale.
 struct View {
     Vec3 eye;
@@ -22,7 +26,8 @@ struct View {
     Vec3 forward;
     double focal;  // picture pixels per unit of x / depth
     QPointF centre;
-    // Depth below which a corner counts as behind the eye.
+    // The near plane's depth: paper nearer than this is cut away (clipFace), so no corner
+    // that is drawn lies on or behind the eye's plane.
     double nearDepth;
 };
 
@@ -36,26 +41,98 @@ View viewOf(const Camera& camera, QSize size) {
     view.focal = size.height() / 2.0 / std::tan(halfAngle);
     view.centre = QPointF(size.width() / 2.0 + camera.axisShift.x() * size.height(),
                           size.height() / 2.0 + camera.axisShift.y() * size.height());
-    view.nearDepth = 1e-6 * std::max(camera.distance(), 1e-12);
+    view.nearDepth = kNearPlaneFraction * std::max(camera.distance(), 1e-12);
     return view;
 }
 
-std::optional<QPointF> project(const View& view, Vec3 point) {
+double depthOf(const View& view, Vec3 point) {
+    return dot(point - view.eye, view.forward);
+}
+
+// Where a point at least nearDepth in front of the eye lands in the picture.
+QPointF projected(const View& view, Vec3 point) {
     const Vec3 d = point - view.eye;
     const double depth = dot(d, view.forward);
-    if (!(depth > view.nearDepth)) return std::nullopt;
     return QPointF(view.centre.x() + view.focal * dot(d, view.right) / depth,
                    view.centre.y() - view.focal * dot(d, view.upward) / depth);
 }
 
+std::optional<QPointF> project(const View& view, Vec3 point) {
+    if (!(depthOf(view, point) > view.nearDepth)) return std::nullopt;
+    return projected(view, point);
+}
+
+// A triangle as drawn: its projected corners, its picture's points there and its outlined
+// edges (bit k: corner k to corner (k + 1) % 3), all of a FoldedFace or of a piece of one.
 struct DrawnFace {
-    const FoldedFace* face;
-    QPolygonF corners;  // projected
-    double depth;       // mean of the corners' depths
+    QPolygonF corners;
+    std::array<QPointF, 3> texturePoints;
+    int texture;
+    unsigned outlined;
+    double depth;  // the whole face's mean depth, the same for each of its pieces
     double brightness;
 };
 
-// The front-facing faces in front of the eye, projected and shaded, farthest first.
+// A corner of a face cut by the near plane: the point, its texture point, and whether the
+// edge from it to the next corner is an outlined part of the face's edge.
+struct ClippedCorner {
+    Vec3 point;
+    QPointF texturePoint;
+    bool outlinedOnward;
+};
+
+// The part of `face` at least nearDepth in front of the eye (Sutherland-Hodgman against the
+// near plane): none, a triangle or a quadrilateral. Points on a cut edge get the texture
+// point in the same proportion, which is exact, the texture being affine along the face.
+std::vector<ClippedCorner> clipFace(const View& view, const FoldedFace& face) {
+    std::vector<ClippedCorner> kept;
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t next = (k + 1) % 3;
+        const double from = depthOf(view, face.corners[k]) - view.nearDepth;
+        const double to = depthOf(view, face.corners[next]) - view.nearDepth;
+        const bool edgeOutlined = (face.outlined & (1u << k)) != 0;
+        if (from >= 0) kept.push_back({face.corners[k], face.texturePoints[k], edgeOutlined});
+        if ((from >= 0) != (to >= 0)) {
+            const double t = from / (from - to);
+            const Vec3 point = face.corners[k] + t * (face.corners[next] - face.corners[k]);
+            const QPointF texturePoint =
+                face.texturePoints[k] + t * (face.texturePoints[next] - face.texturePoints[k]);
+            // Leaving, the next edge runs along the near plane, which is no edge of the paper.
+            kept.push_back({point, texturePoint, from < 0 && edgeOutlined});
+        }
+    }
+    return kept;
+}
+
+// The face as drawn: itself when it lies wholly beyond the near plane, else its clipped part
+// as a fan of triangles, each with its own corners' texture points.
+void addDrawnPieces(const View& view, const FoldedFace& face, DrawnFace whole,
+                    std::vector<DrawnFace>& drawn) {
+    const bool wholeInFront = std::all_of(face.corners.begin(), face.corners.end(), [&](Vec3 c) {
+        return depthOf(view, c) > view.nearDepth;
+    });
+    if (wholeInFront) {
+        for (const Vec3& corner : face.corners) whole.corners << projected(view, corner);
+        drawn.push_back(whole);
+        return;
+    }
+    const std::vector<ClippedCorner> kept = clipFace(view, face);
+    for (size_t i = 1; i + 1 < kept.size(); ++i) {
+        DrawnFace piece = whole;
+        const std::array<const ClippedCorner*, 3> c{&kept[0], &kept[i], &kept[i + 1]};
+        for (size_t k = 0; k < 3; ++k) {
+            piece.corners << projected(view, c[k]->point);
+            piece.texturePoints[k] = c[k]->texturePoint;
+        }
+        // The fan's inner diagonals are not edges of the paper.
+        piece.outlined = (i == 1 && kept[0].outlinedOnward ? 1u : 0u) |
+                         (kept[i].outlinedOnward ? 2u : 0u) |
+                         (i + 2 == kept.size() && kept.back().outlinedOnward ? 4u : 0u);
+        drawn.push_back(piece);
+    }
+}
+
+// The front-facing faces, cut at the near plane, projected and shaded, farthest first.
 std::vector<DrawnFace> drawnFaces(const View& view, const Scene& scene, const Lighting& lighting) {
     std::vector<DrawnFace> drawn;
     drawn.reserve(scene.faces.size());
@@ -63,21 +140,11 @@ std::vector<DrawnFace> drawnFaces(const View& view, const Scene& scene, const Li
         const Vec3 normal =
             normalized(cross(face.corners[1] - face.corners[0], face.corners[2] - face.corners[0]));
         if (!(dot(normal, view.eye - face.corners[0]) > 0)) continue;
-        DrawnFace d{&face, {}, 0, 1};
-        bool visible = true;
-        for (const Vec3& corner : face.corners) {
-            const std::optional<QPointF> seen = project(view, corner);
-            if (!seen) {
-                visible = false;
-                break;
-            }
-            d.corners << *seen;
-            d.depth += dot(corner - view.eye, view.forward) / 3.0;
-        }
-        if (!visible) continue;
+        DrawnFace whole{{}, face.texturePoints, face.texture, face.outlined, 0, 1};
+        for (const Vec3& corner : face.corners) whole.depth += depthOf(view, corner) / 3.0;
         const double facing = std::max(0.0, -dot(normal, view.forward));
-        d.brightness = std::clamp(lighting.ambient + lighting.diffuse * facing, 0.0, 1.0);
-        drawn.push_back(d);
+        whole.brightness = std::clamp(lighting.ambient + lighting.diffuse * facing, 0.0, 1.0);
+        addDrawnPieces(view, face, whole, drawn);
     }
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const DrawnFace& a, const DrawnFace& b) { return a.depth > b.depth; });
@@ -118,18 +185,18 @@ void drawOutline(QPainter& painter, const DrawnFace& d) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(kOutlineColour, 1.0));
     for (int k = 0; k < 3; ++k)
-        if (d.face->outlined & (1u << k)) painter.drawLine(d.corners[k], d.corners[(k + 1) % 3]);
+        if (d.outlined & (1u << k)) painter.drawLine(d.corners[k], d.corners[(k + 1) % 3]);
     painter.restore();
 }
 
 void drawFace(QPainter& painter, const DrawnFace& d, const Scene& scene) {
-    const int index = d.face->texture;
+    const int index = d.texture;
     const QImage* texture = index >= 0 && index < static_cast<int>(scene.textures.size())
                                 ? &scene.textures[static_cast<size_t>(index)]
                                 : nullptr;
     const std::optional<QTransform> map =
-        texture ? textureMap(d.face->texturePoints, d.corners) : std::nullopt;
-    if (map && insideTexture(d.face->texturePoints, *texture)) {
+        texture ? textureMap(d.texturePoints, d.corners) : std::nullopt;
+    if (map && insideTexture(d.texturePoints, *texture)) {
         // The picture covers the face: fill it with the picture as a brush, no clip needed.
         QBrush brush(*texture);
         brush.setTransform(*map);
@@ -153,7 +220,7 @@ void drawFace(QPainter& painter, const DrawnFace& d, const Scene& scene) {
         painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * (1 - d.brightness)))));
         painter.drawPolygon(d.corners);
     }
-    if (d.face->outlined) drawOutline(painter, d);
+    if (d.outlined) drawOutline(painter, d);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // The preview's renderer: a Scene drawn with QPainter onto any paint device (a widget, a
 // QImage for the command line and the tests), no GPU needed.
 //
-// Each front-facing triangle is projected through the camera; the triangles are drawn from the
-// farthest to the nearest (their mean depth), each filled with white paper, its picture drawn
+// Each front-facing triangle is cut at the near plane (a hundredth of the camera's distance to its
+// target in front of the eye; a cut triangle is drawn as the triangles of the part left) and
+// projected through the camera; the triangles are drawn from the farthest to the nearest (their
+// mean depth), each filled with white paper, its picture drawn
 // over it through the affine map that takes the three texture points to the three projected
 // corners (clipped to the triangle, smoothly filtered), and darkened by a translucent overlay
 // for its shading. The light comes from the eye along the view axis: faces turned towards the
@@ -41,7 +43,7 @@ struct Lighting {
 };
 
 // Where `point` lands in a picture of `size` (drawing coordinates: (0, 0) its top-left corner,
-// pixel (x, y) the square x..x+1, y..y+1); nullopt when it lies on or behind the eye's plane.
+// pixel (x, y) the square x..x+1, y..y+1); nullopt when it lies on or before the near plane.
 std::optional<QPointF> projectPoint(const Camera& camera, QSize size, Vec3 point);
 
 // Fills the rectangle (0, 0, size) with white and draws the scene onto it. The painter's own

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 
 namespace picturecraft::foldview {
 
@@ -97,6 +98,22 @@ struct Camera {
     double distance() const { return foldview::distance(eye, target); }
 };
 
+// A sphere round every corner of a scene. Its centre is the corners' mean, so it moves with
+// the model as the model turns, and its radius stays.
+struct Bounds {
+    Vec3 centre;
+    double radius = 0;
+};
+Bounds boundsOf(const Scene& scene);
+
+// `camera` framing `bounds` in a picture of `size`: looking at the bounds' centre from the
+// side `camera` looks from (its eye seen from its target), with its up and angle of view, drawn
+// back until the sphere leaves at least `margin` (a part of the picture's half width and half
+// height) free on every side, and then `zoom` times closer; axisShift 0. The sphere fits, so
+// whatever it holds fits from any side.
+Camera framedCamera(const Camera& camera, const Bounds& bounds, QSize size, double margin,
+                    double zoom = 1);
+
 // A model the preview shows (previewwindow.h) and the command line draws.
 class FoldModel {
   public:
@@ -106,6 +123,12 @@ class FoldModel {
     virtual Scene sceneAt(double phase, double fold) const = 0;
     // The camera the window opens with (and returns to on a double click).
     virtual Camera startCamera() const = 0;
+    // The camera that shows `scene`, one of this model's, in a picture of `size`, when the user
+    // has orbited and zoomed startCamera() to `chosen`. By default, `chosen` itself; a model
+    // whose size changes as it folds frames each of its poses.
+    virtual Camera cameraFor(const Camera& chosen, const Scene& /*scene*/, QSize /*size*/) const {
+        return chosen;
+    }
 };
 
 }  // namespace picturecraft::foldview

@@ -179,17 +179,17 @@ TEST_F(CubefoldCommandTest, AViewIsTheFoldedCornerDrawnAsAPng) {
         picture, cubefold::mainPicturePlacement(picture.size(), cubefold::makeMainCanvas())};
     const cubefold::CornerModel corner(placed);
     const foldview::Camera eye = cubefold::CornerModel::eyeCamera();
-    foldview::Camera turned = eye;
-    turned.orbit(40, 0);
+    const foldview::Scene folded = corner.sceneTurned(0, 1);
     struct Case {
         QByteArrayList args;
         QImage expected;
     };
     const Case cases[] = {
         {{"--view", "eye", "-o", "v.png", "p.png"},
-         foldview::renderScene(corner.sceneTurned(0, 1), eye, {1013, 717})},
+         foldview::renderScene(folded, eye, {1013, 717})},
         {{"--view=turn:40", "--size", "101x71", "-o", "v.png", "p.png"},
-         foldview::renderScene(corner.sceneTurned(0, 1), turned, {101, 71})},
+         foldview::renderScene(folded, cubefold::CornerModel::turnedCamera(folded, 40, {101, 71}),
+                               {101, 71})},
         {{"--fold", "0.25", "--view", "eye", "--size=60x40", "-o", "v.png", "p.png"},
          foldview::renderScene(corner.sceneTurned(0, 0.25), eye, {60, 40})},
     };
@@ -198,6 +198,21 @@ TEST_F(CubefoldCommandTest, AViewIsTheFoldedCornerDrawnAsAPng) {
         EXPECT_TRUE(errors.isEmpty());
         EXPECT_TRUE(readAll(QStringLiteral("v.png")).startsWith("\x89PNG"));
         EXPECT_EQ(QImage(QStringLiteral("v.png")), c.expected) << c.args.join(' ').constData();
+    }
+}
+
+TEST_F(CubefoldCommandTest, ATurnedViewShowsTheWholeCornerWithWhiteAllRound) {
+    for (const char* view : {"--view=turn:-45", "--view=turn:45"}) {
+        ASSERT_EQ(run({view, "-o", "v.png", "p.png"}), ExitCode::Success) << errors.constData();
+        const QImage written =
+            QImage(QStringLiteral("v.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(written.size(), cubefold::CornerModel::eyeViewSize());
+        const auto white = [&](int x, int y) { return written.pixel(x, y) == 0xFFFFFFFF; };
+        for (int x = 0; x < written.width(); ++x)
+            ASSERT_TRUE(white(x, 0) && white(x, written.height() - 1)) << view << " " << x;
+        for (int y = 0; y < written.height(); ++y)
+            ASSERT_TRUE(white(0, y) && white(written.width() - 1, y)) << view << " " << y;
+        EXPECT_FALSE(white(written.width() / 2, written.height() / 2)) << view;
     }
 }
 

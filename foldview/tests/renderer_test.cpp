@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QPainter>
 
 #include "foldview/renderer.h"
@@ -156,6 +157,45 @@ TEST(RendererTest, FacesBehindTheEyeAreNotDrawn) {
     EXPECT_EQ(view.pixel(100, 50), kWhite);
 }
 
+// A floor 3 below the eye, x -4..4, from z = 0 (10 in front of the eye) to z = 20 (10 behind
+// it), facing up, each of its two triangles crossing the eye's plane. Its texture runs down from
+// v = 2 at z = 0 to v = 10 at z = 20: red where the floor lies in front of the eye (v < 6), blue
+// behind it (the rows above v = 2 keep the brush's wrapping at the far edge red too).
+Scene floorThroughTheEye() {
+    QImage picture = solidPicture(8, 16, kRed);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(0, 6, 8, 10, QColor(kBlue));
+    }
+    Scene scene;
+    scene.textures.push_back(prepareTexture(picture).image);
+    const Vec3 farLeft{-4, -3, 0}, nearLeft{-4, -3, 20}, nearRight{4, -3, 20}, farRight{4, -3, 0};
+    const QPointF tFarLeft(0, 2), tNearLeft(0, 10), tNearRight(8, 10), tFarRight(8, 2);
+    scene.faces = {
+        FoldedFace{{farLeft, nearLeft, nearRight}, {tFarLeft, tNearLeft, tNearRight}, 0},
+        FoldedFace{{farLeft, nearRight, farRight}, {tFarLeft, tNearRight, tFarRight}, 0}};
+    return scene;
+}
+
+TEST(RendererTest, AFaceCrossingTheEyesPlaneIsDrawnCutAtTheNearPlane) {
+    // The floor's far edge lies on row 65 across x 80..120; from there it widens to the bottom
+    // (row 90 lies at depth 3.75, across x 47..153). Only the part in front of the eye is drawn,
+    // with the texture points of its cut corners: all of it red (unshaded).
+    const QImage view = renderScene(floorThroughTheEye(), topCamera(), kSize, Lighting{1, 0});
+    struct Case {
+        QPoint pixel;
+        QRgb colour;
+    };
+    for (const Case& c : {Case{{100, 67}, kRed}, Case{{60, 90}, kRed}, Case{{140, 90}, kRed},
+                          Case{{100, 99}, kRed}, Case{{100, 62}, kWhite}, Case{{40, 90}, kWhite},
+                          Case{{160, 90}, kWhite}, Case{{5, 5}, kWhite}})
+        EXPECT_EQ(view.pixel(c.pixel), c.colour) << c.pixel.x() << "," << c.pixel.y();
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            ASSERT_LT(qBlue(view.pixel(x, y)) - qRed(view.pixel(x, y)), 64)
+                << "the part behind the eye shows at " << x << "," << y;
+}
+
 TEST(RendererTest, TheViewAxisMeetsThePictureAtItsShiftedCentre) {
     Camera camera = topCamera();
     EXPECT_EQ(projectPoint(camera, kSize, {0, 0, 0}), QPointF(100, 50));
@@ -189,6 +229,42 @@ TEST(CameraTest, OrbitTurnsTheEyeAboutTheTargetAndKeepsItsDistance) {
     // A pitch past the top is refused: the eye never looks straight down the up axis.
     camera.orbit(0, 80);
     EXPECT_NEAR(camera.eye.z, 5, 1e-9);
+}
+
+TEST(CameraTest, FramingFitsTheSceneFromAnySideInAnyShapeOfPicture) {
+    // Two triangles far from the origin and from each other.
+    Scene scene;
+    scene.faces = {FoldedFace{{Vec3{1, 2, 3}, Vec3{9, 2, 3}, Vec3{1, 5, -4}}, {}, -1},
+                   FoldedFace{{Vec3{7, -3, 0}, Vec3{2, 2, 8}, Vec3{4, 12, 1}}, {}, -1}};
+    const Bounds bounds = boundsOf(scene);
+    EXPECT_NEAR(distance(bounds.centre, Vec3{4, 20.0 / 6, 11.0 / 6}), 0, 1e-12);
+    constexpr double kMargin = 0.1;
+    struct Case {
+        double yaw;
+        double pitch;
+        QSize size;
+    };
+    for (const Case& c : {Case{0, 0, {200, 100}}, Case{70, 20, {200, 100}},
+                          Case{200, -50, {100, 200}}, Case{300, 60, {50, 50}}}) {
+        Camera chosen;
+        chosen.up = {0, 0, 1};
+        chosen.eye = {0, -10, 0};
+        chosen.orbit(c.yaw, c.pitch);
+        const Camera framed = framedCamera(chosen, bounds, c.size, kMargin);
+        EXPECT_NEAR(distance(framed.target, bounds.centre), 0, 1e-12);
+        EXPECT_NEAR(length(cross(framed.eye - framed.target, chosen.eye - chosen.target)), 0, 1e-9);
+        // Every corner lands inside the circle the margin leaves on the shorter side.
+        const QPointF middle(c.size.width() / 2.0, c.size.height() / 2.0);
+        const double circle = (1 - kMargin) * std::min(c.size.width(), c.size.height()) / 2.0;
+        for (const FoldedFace& face : scene.faces)
+            for (const Vec3& corner : face.corners) {
+                const std::optional<QPointF> at = projectPoint(framed, c.size, corner);
+                ASSERT_TRUE(at) << c.yaw;
+                EXPECT_LE(QLineF(middle, *at).length(), circle + 1e-9) << c.yaw;
+            }
+        EXPECT_NEAR(framedCamera(chosen, bounds, c.size, kMargin, 2).distance(),
+                    framed.distance() / 2, 1e-9);
+    }
 }
 
 TEST(CameraTest, ZoomMovesTheEyeAlongTheViewAxisWithinItsLimits) {

@@ -1,6 +1,6 @@
 // The corner folded from the net: from the face mappers' eye point it shows the main picture
-// again, turned it shows something else, and the folding moves each face rigidly about its
-// fold.
+// again, turned it shows something else, the folding moves each face rigidly about its fold, and
+// the preview's and the turned view's cameras frame all of it.
 
 #include <cmath>
 #include <optional>
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 
 #include "cubefold/core/cornermodel.h"
 #include "cubefold/core/facetransforms.h"
@@ -155,6 +157,111 @@ TEST(CornerModelTest, ThePreviewSwaysTheCornerToEitherSide) {
                 EXPECT_NEAR(distance(a.faces[i].corners[k], b.faces[i].corners[k]), 0, 1e-9)
                     << c.phase;
     }
+}
+
+// Where `scene`'s corners land in a picture of `size` taken with `camera`; nullopt for a corner
+// on or before the near plane.
+std::vector<std::optional<QPointF>> projectedCorners(const foldview::Scene& scene,
+                                                     const foldview::Camera& camera, QSize size) {
+    std::vector<std::optional<QPointF>> points;
+    for (const foldview::FoldedFace& face : scene.faces)
+        for (const Vec3& corner : face.corners)
+            points.push_back(foldview::projectPoint(camera, size, corner));
+    return points;
+}
+
+// Whether every corner of `scene` lands inside the picture.
+bool wholeInside(const foldview::Scene& scene, const foldview::Camera& camera, QSize size) {
+    const QRectF picture(QPointF(0, 0), size);
+    for (const std::optional<QPointF>& point : projectedCorners(scene, camera, size))
+        if (!point || !picture.contains(*point)) return false;
+    return true;
+}
+
+// The model's outline: every triangle, front or back, filled black on white, its edges drawn
+// too, so that a triangle seen edge-on keeps its pixels.
+QImage silhouette(const foldview::Scene& scene, const foldview::Camera& camera, QSize size) {
+    QImage mask(size, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    QPainter painter(&mask);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::black);
+    const std::vector<std::optional<QPointF>> points = projectedCorners(scene, camera, size);
+    for (size_t i = 0; i + 2 < points.size(); i += 3)
+        painter.drawPolygon(QPolygonF{*points[i], *points[i + 1], *points[i + 2]});
+    return mask;
+}
+
+// The first pixel drawn in `view` (not white) farther than `slack` pixels from the outline.
+std::optional<QPoint> drawnOutside(const QImage& view, const QImage& outline, int slack) {
+    const auto nearOutline = [&](int x, int y) {
+        for (int dy = -slack; dy <= slack; ++dy)
+            for (int dx = -slack; dx <= slack; ++dx)
+                if (outline.valid(x + dx, y + dy) && outline.pixel(x + dx, y + dy) != 0xFFFFFFFF)
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x)
+            if (view.pixel(x, y) != 0xFFFFFFFF && !nearOutline(x, y)) return QPoint(x, y);
+    return std::nullopt;
+}
+
+TEST(CornerModelTest, ThePreviewFramesTheWholeCornerAtEveryTurnAndFold) {
+    // Every eighth of the sway's cycle (both sides, kSwayDegrees at most) and every quarter of
+    // the folding, from the flat sheet to the corner, in a wide and a tall view. Nothing is
+    // drawn outside the outline: the cut edges' grey lines, smoothed, reach a pixel or two beyond.
+    MainPicture main;
+    main.draw(catPhoto());
+    const CornerModel corner(main.placedPicture());
+    for (const QSize size : {CornerModel::eyeViewSize(), QSize(300, 400)}) {
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            for (const double fold : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+                const double phase = eighth / 8.0;
+                const foldview::Scene scene = corner.sceneAt(phase, fold);
+                const foldview::Camera camera = corner.cameraFor(corner.startCamera(), scene, size);
+                EXPECT_TRUE(wholeInside(scene, camera, size)) << phase << " " << fold;
+                const QImage view = foldview::renderScene(scene, camera, size);
+                const std::optional<QPoint> outside =
+                    drawnOutside(view, silhouette(scene, camera, size), 2);
+                EXPECT_FALSE(outside)
+                    << phase << " " << fold << ": " << outside->x() << "," << outside->y();
+            }
+        }
+    }
+}
+
+TEST(CornerModelTest, OrbitingAndTheTurnedViewKeepTheWholeCornerInViewAboutItsCentre) {
+    // The user's orbit turns about the corner's centre from any side; the command line's turned
+    // view frames the corner up to 45 degrees either way (and beyond).
+    const CornerModel corner(PlacedPicture{});
+    const QSize size = CornerModel::eyeViewSize();
+    struct Case {
+        double yaw;
+        double pitch;
+    };
+    for (const double fold : {0.0, 0.6, 1.0}) {
+        const foldview::Scene scene = corner.sceneAt(0.3, fold);
+        const Vec3 centre = foldview::boundsOf(scene).centre;
+        for (const Case& c : {Case{0, 0}, Case{60, 20}, Case{180, -40}, Case{-100, 70}}) {
+            foldview::Camera chosen = corner.startCamera();
+            chosen.orbit(c.yaw, c.pitch);
+            const foldview::Camera camera = corner.cameraFor(chosen, scene, size);
+            EXPECT_NEAR(distance(camera.target, centre), 0, 1e-9) << c.yaw;
+            EXPECT_TRUE(wholeInside(scene, camera, size)) << fold << " " << c.yaw;
+        }
+        const foldview::Scene unturned = corner.sceneTurned(0, fold);
+        for (const double degrees : {-45.0, -20.0, 0.0, 30.0, 45.0, 120.0})
+            EXPECT_TRUE(
+                wholeInside(unturned, CornerModel::turnedCamera(unturned, degrees, size), size))
+                << fold << " " << degrees;
+    }
+    // Zoomed in from the start, the preview comes closer by as much.
+    const foldview::Scene scene = corner.sceneAt(0, 1);
+    foldview::Camera closer = corner.startCamera();
+    closer.zoom(2);
+    EXPECT_NEAR(corner.cameraFor(closer, scene, size).distance(),
+                corner.cameraFor(corner.startCamera(), scene, size).distance() / 2, 1e-9);
 }
 
 }  // namespace

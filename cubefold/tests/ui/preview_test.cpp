@@ -1,6 +1,6 @@
-// The folded preview from the sheet window: "組み立ててみる" opens the corner of the converted
-// picture at the eye point; its buttons, slider and ticks run through the scripted timer; closing
-// it leaves the sheet window working.
+// The folded preview from the sheet window: "組み立ててみる" opens the whole corner of the
+// converted picture from the eye point's side, orbited about its centre; its buttons, slider and
+// ticks run through the scripted timer; closing it leaves the sheet window working.
 
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
+using picturecraft::foldview::Vec3;
 using picturecraft::testing::childNamed;
 
 namespace {
@@ -62,7 +64,21 @@ class CubefoldPreview : public ::testing::Test {
     std::unique_ptr<MainWindow> mainWindow_;
 };
 
-TEST_F(CubefoldPreview, TheButtonOpensTheCornerOfThePictureAtTheEyePoint) {
+// Whether the picture's outermost rows and columns are white: nothing of the corner is cut off.
+bool whiteAllRound(const QImage& picture) {
+    const auto white = [&](int x, int y) { return picture.pixel(x, y) == 0xFFFFFFFF; };
+    for (int x = 0; x < picture.width(); ++x)
+        if (!white(x, 0) || !white(x, picture.height() - 1)) return false;
+    for (int y = 0; y < picture.height(); ++y)
+        if (!white(0, y) || !white(picture.width() - 1, y)) return false;
+    return true;
+}
+
+QImage grabbed(foldview::PreviewWindow& preview) {
+    return preview.view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(CubefoldPreview, TheButtonOpensTheWholeCornerOfThePictureFromTheEyePointsSide) {
     QPushButton* button =
         mainWindow_->sheetWindow()->findChild<QPushButton*>(QStringLiteral("previewButton"));
     ASSERT_NE(button, nullptr);
@@ -77,14 +93,34 @@ TEST_F(CubefoldPreview, TheButtonOpensTheCornerOfThePictureAtTheEyePoint) {
     EXPECT_EQ(preview.fold(), 1.0);
     EXPECT_EQ(previewTimer().interval(), 0);
 
-    // Seen from the eye point, the red picture fills the middle of the view, white around.
+    // The red picture's middle lies on the far corner, in the middle of the view; the whole
+    // corner is framed, white all round, through the model's camera for the view's size.
     preview.view().resize(CornerModel::eyeViewSize());
-    const QImage seen = preview.view().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage seen = grabbed(preview);
     ASSERT_EQ(seen.size(), CornerModel::eyeViewSize());
     EXPECT_EQ(seen.pixel(seen.width() / 2, seen.height() / 2), kRed);
-    EXPECT_EQ(seen.pixel(5, seen.height() - 5), 0xFFFFFFFFu);
-    EXPECT_EQ(seen, foldview::renderScene(preview.model().sceneAt(0, 1), CornerModel::eyeCamera(),
-                                          CornerModel::eyeViewSize()));
+    EXPECT_TRUE(whiteAllRound(seen));
+    const foldview::Scene scene = preview.model().sceneAt(0, 1);
+    EXPECT_EQ(seen, foldview::renderScene(scene,
+                                          preview.model().cameraFor(preview.model().startCamera(),
+                                                                    scene, seen.size()),
+                                          seen.size()));
+}
+
+TEST_F(CubefoldPreview, DraggingOrbitsAboutTheCornersCentreAndKeepsItWhole) {
+    foldview::PreviewWindow& preview = openPreview();
+    foldview::PreviewView& view = preview.view();
+    view.resize(640, 480);
+    const Vec3 centre = foldview::boundsOf(preview.model().sceneAt(0, 1)).centre;
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 160), view.mapToGlobal(QPointF(400, 160)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(400, 160));
+    const foldview::Camera shown = view.shownCamera();
+    EXPECT_NEAR(distance(shown.target, centre), 0, 1e-9);
+    EXPECT_GT(distance(shown.eye, view.camera().eye), 1);
+    EXPECT_TRUE(whiteAllRound(grabbed(preview)));
 }
 
 TEST_F(CubefoldPreview, ButtonsSliderAndTicksDriveTheCorner) {
