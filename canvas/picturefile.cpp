@@ -27,6 +27,20 @@ PictureFormat formatOf(const QByteArray& name) {
     return PictureFormat::Unknown;
 }
 
+// The decoder a file's first bytes name, among the formats read here; empty when they name
+// none. Naming it spares Qt's own detection, which loads every image plugin installed (and the
+// libraries behind them) only to ask each in turn whether it knows the bytes.
+QByteArray formatNamedBy(const QByteArray& bytes) {
+    if (bytes.startsWith("BM")) return "bmp";
+    if (bytes.startsWith("\xFF\xD8")) return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+    if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4)))
+        return "tiff";
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return "webp";
+    return {};
+}
+
 bool isComplete(PictureFormat format, const QByteArray& bytes) {
     switch (format) {
         case PictureFormat::Bitmap:
@@ -109,7 +123,12 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
+    // Bytes that name no decoder here (or that it refuses) go through Qt's whole detection.
+    const QByteArray named = formatNamedBy(bytes);
+    if (named.isEmpty())
+        reader.setDecideFormatFromContent(true);
+    else
+        reader.setFormat(named);
     // A photograph taken with the camera turned comes out the right way up; a picture without
     // an orientation tag decodes as it is stored.
     reader.setAutoTransform(true);
