@@ -1,16 +1,15 @@
 // The loader of the alignment module (autoalignentry.h): opened once, on the first
-// alignment, from the executable's own folder (the build tree, a program run from where it
-// was built) or else from the installed library folder beside bin/.
+// alignment, from where modulefile.h finds it (the executable's own folder, else the installed
+// module folder).
 
 #include "twinlens/core/autoalign.h"
 
 #include <dlfcn.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
+#include "moduleload/modulefile.h"
 #include "twinlens/core/autoalignentry.h"
 
 namespace picturecraft::twinlens {
@@ -29,9 +28,13 @@ struct AlignModule {
 
 // The folders the module is looked for in, in order.
 QStringList moduleFolders() {
-    const QDir programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return {programFolder.path(),
-            QDir::cleanPath(programFolder.filePath(QStringLiteral(PICTURECRAFT_ALIGN_INSTALLED)))};
+    QStringList folders;
+    for (int index = 0; index < PICTURECRAFT_MODULE_FOLDERS; ++index) {
+        char folder[PATH_MAX];
+        if (picturecraftModuleFolder(index, folder, sizeof folder))
+            folders << QFile::decodeName(folder);
+    }
+    return folders;
 }
 
 QString lastLoaderError() {
@@ -56,15 +59,11 @@ AlignModule openModuleFile(const QString& path) {
 }
 
 AlignModule openModule() {
-    const QString fileName = QStringLiteral(PICTURECRAFT_ALIGN_MODULE);
-    const QStringList folders = moduleFolders();
-    for (const QString& folder : folders) {
-        const QString path = QDir(folder).filePath(fileName);
-        // The first copy found is the one meant: a broken one is reported, not passed over.
-        if (QFileInfo::exists(path)) return openModuleFile(path);
-    }
-    return {nullptr,
-            fileName + QStringLiteral(" is in neither ") + folders.join(QStringLiteral(" nor "))};
+    char path[PATH_MAX];
+    if (picturecraftFindModule(PICTURECRAFT_ALIGN_MODULE, path, sizeof path))
+        return openModuleFile(QFile::decodeName(path));
+    return {nullptr, QStringLiteral(PICTURECRAFT_ALIGN_MODULE " is in neither ") +
+                         moduleFolders().join(QStringLiteral(" nor "))};
 }
 
 const AlignModule& alignModule() {
