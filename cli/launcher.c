@@ -8,8 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "modulefile.h"
-#include "runentry.h"
+#include "moduleload/modulefile.h"
+#include "cli/runentry.h"
 
 // The exit code of a run that could not read a file (exitcode.h): the module is one.
 enum { kFailure = 1 };

@@ -12,7 +12,6 @@ file(RELATIVE_PATH picturecraft_module_dir_from_bin /prefix/${CMAKE_INSTALL_BIND
 # picturecraft::module_lookup: the lookup, for C and C++ alike (header only).
 add_library(picturecraft_module_lookup INTERFACE)
 add_library(picturecraft::module_lookup ALIAS picturecraft_module_lookup)
-target_include_directories(picturecraft_module_lookup INTERFACE ${PROJECT_SOURCE_DIR}/moduleload)
 target_compile_definitions(picturecraft_module_lookup INTERFACE
   PICTURECRAFT_MODULE_DIR_FROM_BIN="${picturecraft_module_dir_from_bin}")
 
