@@ -22,6 +22,12 @@
 // the settings: they are selected from them each time the window is shown or activated, and a
 // click stores the clicked index at once. The dialog owns no settings and prints nothing
 // itself; what ＯＫ and やめる do beyond hiding it comes from its Actions.
+//
+// Controls by objectName:
+//   Form3        this window            Command1(0)   ＯＫ
+//   Frame1       紙の大きさ              Command1(1)   やめる
+//   Option1(i)   paper i of the profile
+//   Frame2       紙の向き                Option2(i)    0 横長, 1 たて長
 
 #include <functional>
 #include <vector>

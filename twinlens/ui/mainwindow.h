@@ -8,8 +8,19 @@
 //   "自動" and "入れかえ" under the arrow pad     the method frame and "ゆらゆら" under it
 //
 // The window owns the workflow: its handlers ask the Platform for files, the clipboard and
-// answers, run the Anaglyph, and show the result. Controls carry their names as objectName
-// ("Command1(2)", "Image1", "mnupaste2"), so tests find them as a person finds them.
+// answers, run the Anaglyph, and show the result. Controls carry their names as objectName,
+// so tests find them as a person finds them:
+//
+//   form9          this window               Picture3       the composite (Picture9: ゆらゆら)
+//   Command1(0/1)  絵１/絵２　読み込み          Command2(0/1)  clear slot 1/2
+//   Command1(2)    変換・合成                 Command2(2)    clear the composite
+//   Command1(3/4)  絵１のみ変換/絵２のみ変換    Image1/Image2  the thumbnails; Image3 decoration
+//   Command3(i)    the arrow pad (ArrowButton)  Label1(0..2)  the captions of slots and composite
+//   Command4(0..2) 自動, 入れかえ, ゆらゆら      Frame1/Option1(i)  the glasses (設定)
+//   Frame2/Option2(i) the colour method (方式)  Label2(i), Label3(0)  notes in the frames
+//   CommonDialog1/2  the open dialogs of slots 1 and 2
+//   mnufile: mnuopen1, mnuopen2, mnusave, mnusavelarge, mnuprint, mnuprintsharp
+//   mnuhenshu: mnucopy, mnupaste1, mnupaste2
 
 #include <functional>
 

@@ -3,6 +3,10 @@
 // PictureSizeDialog (Form4): the picture-size option, "小さい（ワイド）" (fitMode 0) or
 // "大きい（ズーム）" (fitMode 1), for the next picture loaded or pasted. Modeless; "もどる"
 // hides it. Pictures already in the slots are never fitted again.
+//
+// Controls by objectName:
+//   Form4        this window     Frame1       the frame of the two options
+//   Option1(i)   fitMode i       Command1     もどる
 
 #include <array>
 #include <functional>
