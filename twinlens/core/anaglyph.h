@@ -7,13 +7,12 @@
 //
 // All canvases work in twips (15 to a pixel) and stack at one place in the window:
 //
-//   Picture1  left channel     photograph 1 AND red                  (r1, 0, 0)
-//   Picture2  right channel    photograph 2 AND the right filter     (0, g2, b2), red/cyan
-//   Picture3  composite        black XOR left XOR right              (r1, g2, b2)
-//   Picture4  output           the composite cropped to the overlap of the two photographs
-//   Picture6  spare            a full-intensity channel for the single-photograph previews
-//   Picture7  holder 1         photograph 1 as pasted, at its natural size (in slot 1)
-//   Picture8  holder 2         photograph 2 as pasted, at its natural size (in slot 2)
+//   left channel     photograph 1 AND red                  (r1, 0, 0)
+//   right channel    photograph 2 AND the right filter     (0, g2, b2), red/cyan
+//   composite        black XOR left XOR right              (r1, g2, b2)
+//   output           the composite cropped to the overlap of the two photographs
+//   spare            a full-intensity channel for the single-photograph previews
+//   holder 1, 2      photograph 1 or 2 as pasted, at its natural size (in its slot)
 //
 // Every step is one whole-canvas raster operation (fill, AND, XOR, copy); nothing loops over
 // pixels here. The other colour methods ("方式") take each composite pixel from the two
@@ -53,7 +52,7 @@ enum class Conversion {
     RightOnly,  // "絵２のみ変換": ReconvertPicture2, CompositeRightOnly
 };
 
-// The arrow pad, by the index of its button Command3(i).
+// The arrow pad, by the index of its button.
 enum class ArrowButton {
     Left = 0,        // "←"   offsetX - 15
     Right = 1,       // "→"   offsetX + 15
@@ -190,13 +189,11 @@ class Anaglyph {
     Anaglyph enlarged(int factor) const;
 
     // --- State -----------------------------------------------------------------------------
-    const Canvas& leftChannel() const { return leftChannel_; }    // Picture1
-    const Canvas& rightChannel() const { return rightChannel_; }  // Picture2
-    const Canvas& composite() const { return composite_; }        // Picture3
-    // For the view that shows the composite; change it only through the operations above.
-    Canvas& composite() { return composite_; }
-    const Canvas& output() const { return output_; }  // Picture4
-    const Canvas& spare() const { return spare_; }    // Picture6
+    const Canvas& leftChannel() const { return leftChannel_; }
+    const Canvas& rightChannel() const { return rightChannel_; }
+    const Canvas& composite() const { return composite_; }
+    const Canvas& output() const { return output_; }
+    const Canvas& spare() const { return spare_; }
     const Canvas& leftView() const { return leftView_; }
     const Canvas& rightView() const { return rightView_; }
     // Slot 1 or 2 (any other number reads slot 2): the photograph as loaded or pasted, at full
@@ -233,13 +230,13 @@ class Anaglyph {
     // What the composite shows, so that an enlarged copy can make it again.
     enum class Shown { Plain, Both, LeftOnly, RightOnly };
 
-    Canvas leftChannel_;   // Picture1
-    Canvas rightChannel_;  // Picture2
-    Canvas composite_;     // Picture3
-    Canvas output_;        // Picture4
-    Canvas spare_;         // Picture6
-    Canvas leftView_;      // photograph 1 AND white, at the offsets, the left channel's size
-    Canvas rightView_;     // photograph 2 AND white, the right channel's size
+    Canvas leftChannel_;
+    Canvas rightChannel_;
+    Canvas composite_;
+    Canvas output_;
+    Canvas spare_;
+    Canvas leftView_;   // photograph 1 AND white, at the offsets, the left channel's size
+    Canvas rightView_;  // photograph 2 AND white, the right channel's size
     // Photograph 1 scaled once to its placement on white (AND's identity), so that a press
     // costs an unscaled AND. Gives the pixels of a scaled draw at the offsets, which are whole
     // pixels.

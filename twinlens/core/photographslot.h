@@ -2,9 +2,8 @@
 
 // PhotographSlot: one of Twinlens's two photograph slots, as a value: the photograph as it came
 // in and where it lies on its channel canvas (the placed picture), the thumbnail that shows
-// it, and the holder a pasted photograph is drawn into at its natural size (Picture7 for slot
-// 1, Picture8 for slot 2). The Anaglyph owns the channel canvases and draws into them what the
-// slot says.
+// it, and the holder a pasted photograph is drawn into at its natural size. The Anaglyph owns the
+// channel canvases and draws into them what the slot says.
 //
 //   from a file (or a caller's decoding)   the slot draws and shows the photograph itself
 //   from the clipboard                     the slot draws and shows its holder's pixels
