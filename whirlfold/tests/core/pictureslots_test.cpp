@@ -72,21 +72,21 @@ TEST_F(StartedSlotsTest, FreshSlotsAreBlankWithTheirGuides) {
     }
 }
 
-// A 640 x 480 picture in wide mode lands at (0, 60.935) 423.486 x 367.131 on the working
+// A 640 x 480 picture in wide mode lands at (0, 85.528) 423.486 x 317.945 on the working
 // canvas: rows whose pixel centres lie inside that band are covered, the others are not.
 TEST_F(StartedSlotsTest, WideFitCoversTheRowsOfItsRectangle) {
     ASSERT_TRUE(fill(0, solidPicture(640, 480, kRed)));
     const Canvas& work = pictureSlots.working(0);
-    EXPECT_EQ(work.pixel(200, 60), kWhite);
-    EXPECT_EQ(work.pixel(200, 61), kRed);
-    EXPECT_EQ(work.pixel(200, 427), kRed);
-    EXPECT_EQ(work.pixel(200, 428), kWhite);
+    EXPECT_EQ(work.pixel(200, 85), kWhite);
+    EXPECT_EQ(work.pixel(200, 86), kRed);
+    EXPECT_EQ(work.pixel(200, 402), kRed);
+    EXPECT_EQ(work.pixel(200, 403), kWhite);
     EXPECT_EQ(work.pixel(0, 200), kRed);
     EXPECT_EQ(work.pixel(420, 200), kRed);
 }
 
 TEST_F(StartedSlotsTest, GuideIsDrawnOverTheFittedPicture) {
-    ASSERT_TRUE(fill(2, solidPicture(500, 500, kRed)));
+    ASSERT_TRUE(fill(2, solidPicture(500, 500, kRed), PictureSource::File, FitMode::Zoom));
     const Canvas& thumb = pictureSlots.thumbnail(2);
     EXPECT_EQ(thumb.pixel(0, 72), kGuideColour);
     EXPECT_EQ(thumb.pixel(62, 72), kRed);
@@ -186,17 +186,17 @@ const PlacementRow kPlacementRows[] = {
     {"wide_landscape_between_bands_above_and_below",
      {640, 480},
      FitMode::Wide,
-     {0, 60.9346, 423.4864, 367.1308}},
+     {0, 85.5277, 423.4864, 317.9446}},
     {"wide_portrait_between_bands_left_and_right",
      {300, 600},
      FitMode::Wide,
-     {105.5199, 0, 212.4467, 489}},
+     {89.0871, 0, 245.3123, 489}},
     {"zoom_landscape_overflowing_left_and_right",
      {640, 480},
      FitMode::Zoom,
-     {-70.2882, 0, 564.0628, 489}},
+     {-113.9186, 0, 651.3237, 489}},
     {"unscaled_at_the_origin", {100, 50}, FitMode::Unscaled, {0, 0, 100, 50}},
-    {"large_photograph_kept_whole", {4000, 3000}, FitMode::Wide, {0, 61.0945, 423.4864, 366.8111}},
+    {"large_photograph_kept_whole", {4000, 3000}, FitMode::Wide, {0, 85.6661, 423.4864, 317.6677}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fits, PlacedPictureTest, ::testing::ValuesIn(kPlacementRows),

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <numbers>
 
+#include <QPainter>
+
 #include "codedcanvases.h"
 #include "foldedring.h"
+#include "renderer.h"
 #include "ringmodel.h"
+#include "sheetjob.h"
 #include "sheettransforms.h"
 
 namespace picturecraft::whirlfold {
@@ -95,6 +99,41 @@ TEST(RingModel, TheFoldingStaysWithinTheRingsReach) {
         for (const foldview::FoldedFace& face : model.sceneAt(0.3, fold).faces)
             for (const foldview::Vec3& c : face.corners)
                 EXPECT_LE(std::hypot(c.x, c.y), ringReach + 0.01) << "fold " << fold;
+}
+
+// A round plate in picture 1, in either fit, is round on the folded ring seen from above: the
+// fit keeps the picture's shape on the working canvas, and the ring shows the canvas unstretched.
+TEST(RingModel, ARoundPictureStaysRoundOnTheFoldedRing) {
+    constexpr QRgb kPlate = 0xFFE00000;
+    QImage plate(400, 400, QImage::Format_RGB32);
+    plate.fill(Qt::white);
+    {
+        QPainter painter(&plate);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(kPlate));
+        painter.drawEllipse(QPointF(200, 200), 120, 120);
+    }
+    for (const FitMode mode : {FitMode::Wide, FitMode::Zoom}) {
+        SheetJob job;
+        job.picturesByNumber[0] = plate;
+        job.fitMode = mode;
+        const RingModel model = ringModelOf(job);
+        const foldview::Scene scene = model.sceneAt(0, 1);
+        const QSize size(800, 600);
+        const QImage view =
+            foldview::renderScene(scene, RingModel::topCameraFitting(scene, size), size);
+        QRect plateBounds;
+        for (int y = 0; y < view.height(); ++y)
+            for (int x = 0; x < view.width(); ++x) {
+                const QColor c = view.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                    plateBounds |= QRect(x, y, 1, 1);
+            }
+        ASSERT_GT(plateBounds.height(), 40) << "mode " << int(mode);
+        EXPECT_NEAR(double(plateBounds.width()) / plateBounds.height(), 1.0, 0.02)
+            << "mode " << int(mode);
+    }
 }
 
 }  // namespace
