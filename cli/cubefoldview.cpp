@@ -32,13 +32,16 @@ std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords&
 }
 
 std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefold::FitMode fit,
-                                               const CubefoldView& view, const QByteArray& output) {
+                                               const Placement& placement, const CubefoldView& view,
+                                               const QByteArray& output) {
     const PictureFile file = readPictureFileBytes(picture);
     if (!file.read.ok())
         return "cannot read the picture '" + picture + "': the file " + describePictureFile(file);
+    const Canvas mainCanvas = cubefold::makeMainCanvas();
     const PlacedPicture placed{
         file.read.picture,
-        cubefold::mainPicturePlacement(file.read.picture.size(), cubefold::makeMainCanvas(), fit)};
+        cubefold::mainPicturePlacement(file.read.picture.size(), mainCanvas, fit), placement,
+        QSizeF(mainCanvas.width(), mainCanvas.height())};
     foldview::Camera camera = cubefold::CornerModel::eyeCamera();
     camera.orbit(view.turnDegrees, 0);
     const QImage drawn = foldview::renderScene(

@@ -227,5 +227,67 @@ TEST_F(StartedSlotsTest, ANewFillReplacesTheOriginalOfItsSlotOnly) {
     EXPECT_EQ(pictureSlots.placedPicture(3).original, first);
 }
 
+class SlotPlacementTest : public StartedSlotsTest, public ::testing::WithParamInterface<FitMode> {};
+
+// Placing a slot at the identity draws the fit again, pixel for pixel, on both canvases.
+TEST_P(SlotPlacementTest, TheIdentityIsTheFit) {
+    ASSERT_TRUE(
+        fill(2, picturecraft::testing::noisePicture(320, 250), PictureSource::File, GetParam()));
+    const QImage working = pictureSlots.working(2).picture();
+    const QImage thumbnail = pictureSlots.thumbnail(2).picture();
+    pictureSlots.setPlacement(2, Placement{0.3, 0, 2, 45});
+    pictureSlots.setPlacement(2, Placement());
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.working(2).picture(), working));
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.thumbnail(2).picture(), thumbnail));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, SlotPlacementTest,
+                         ::testing::Values(FitMode::Wide, FitMode::Zoom, FitMode::Unscaled));
+
+// The thumbnail shows the placement scaled alike, its guide on top; a new fill starts at the
+// fit again.
+TEST_F(StartedSlotsTest, ThePlacementMovesTheThumbnailAlikeAndANewFillForgetsIt) {
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 120; y < 180; ++y)
+        for (int x = 120; x < 180; ++x) picture.setPixel(x, y, kRed);
+    ASSERT_TRUE(fill(1, picture));
+    const auto redCentre = [](const Canvas& canvas) {
+        QPointF sum;
+        int count = 0;
+        for (int y = 0; y < canvas.rasterHeight(); ++y)
+            for (int x = 0; x < canvas.rasterWidth(); ++x)
+                if (canvas.pixel(x, y) == kRed) {
+                    sum += QPointF(x, y);
+                    ++count;
+                }
+        return sum / count;
+    };
+    const QPointF before = redCentre(pictureSlots.thumbnail(1));
+    const Placement placement{-0.25, 0.2, 1, 0};
+    pictureSlots.setPlacement(1, placement);
+    EXPECT_EQ(pictureSlots.placement(1), placement);
+    const Canvas& thumb = pictureSlots.thumbnail(1);
+    const QPointF moved = redCentre(thumb) - before;
+    EXPECT_NEAR(moved.x(), -0.25 * thumb.width(), 1);
+    EXPECT_NEAR(moved.y(), 0.2 * thumb.height(), 1);
+    EXPECT_GT(countPixels(thumb, kGuideColour), 300);
+    ASSERT_TRUE(fill(1, picture));
+    EXPECT_TRUE(pictureSlots.placement(1).isFit());
+}
+
+// A drag draws from a reduced copy; the drawing at its end is the full original's.
+TEST_F(StartedSlotsTest, ADraftDrawingGivesWayToTheFullOriginal) {
+    const QImage large = picturecraft::testing::noisePicture(1500, 1200);
+    const Placement placement{0.05, 0, 3, 20};
+    ASSERT_TRUE(fill(3, large));
+    pictureSlots.setPlacement(3, placement);
+    const QImage final = pictureSlots.working(3).picture();
+    pictureSlots.setPlacement(3, placement, PlacedDrawing::Draft);
+    EXPECT_FALSE(picturecraft::testing::samePixels(pictureSlots.working(3).picture(), final));
+    pictureSlots.setPlacement(3, placement, PlacedDrawing::Final);
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.working(3).picture(), final));
+}
+
 }  // namespace
 }  // namespace picturecraft::whirlfold
