@@ -21,13 +21,18 @@ QImage asRgb32(const QImage& picture) {
                                                     : picture.convertToFormat(QImage::Format_RGB32);
 }
 
-int blend(QRgb a, QRgb b, QRgb c, QRgb d, int shift, double fx, double fy) {
-    const double top = ((a >> shift) & 0xFF) * (1 - fx) + ((b >> shift) & 0xFF) * fx;
-    const double bottom = ((c >> shift) & 0xFF) * (1 - fx) + ((d >> shift) & 0xFF) * fx;
-    return int(top * (1 - fy) + bottom * fy + 0.5);
+// Two pixels mixed with weights (256 - w) : w, w from 0 to 256, each channel to the nearest
+// level (red and blue together, then green).
+QRgb mixed(QRgb a, QRgb b, unsigned w) {
+    const unsigned redBlue =
+        (((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
+    const unsigned green =
+        (((a & 0xFF00u) * (256 - w) + (b & 0xFF00u) * w + 0x8000u) >> 8) & 0xFF00u;
+    return redBlue | green;
 }
 
-// Bilinear sample at (x, y), pixel centres at whole numbers, the picture's edges held.
+// Bilinear sample at (x, y), pixel centres at whole numbers, the picture's edges held; the
+// weights in 256ths of a pixel.
 QRgb sampleSmoothly(const QImage& image, double x, double y) {
     x = std::clamp(x, 0.0, double(image.width() - 1));
     y = std::clamp(y, 0.0, double(image.height() - 1));
@@ -35,13 +40,11 @@ QRgb sampleSmoothly(const QImage& image, double x, double y) {
     const int y0 = int(y);
     const int x1 = std::min(x0 + 1, image.width() - 1);
     const int y1 = std::min(y0 + 1, image.height() - 1);
-    const double fx = x - x0;
-    const double fy = y - y0;
+    const auto across = unsigned((x - x0) * 256 + 0.5);
+    const auto down = unsigned((y - y0) * 256 + 0.5);
     const auto* row0 = reinterpret_cast<const QRgb*>(image.constScanLine(y0));
     const auto* row1 = reinterpret_cast<const QRgb*>(image.constScanLine(y1));
-    const QRgb a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
-    return qRgb(blend(a, b, c, d, 16, fx, fy), blend(a, b, c, d, 8, fx, fy),
-                blend(a, b, c, d, 0, fx, fy));
+    return mixed(mixed(row0[x0], row0[x1], across), mixed(row1[x0], row1[x1], across), down);
 }
 
 // The rectangle the fitted rectangle becomes under a placement that moves pixels exactly (a
@@ -89,10 +92,13 @@ void drawSmoothly(Canvas& canvas, const PlacedPicture& picture, const QImage& gi
                               .adjusted(-1, -1, 1, 1)
                               .intersected(canvas.raster().rect());
     QImage& raster = canvas.raster();
+    // The map is affine: along a row the source point moves by the same step each pixel.
+    const QPointF step(toSource.m11(), toSource.m12());
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(raster.scanLine(y));
+        const QPointF first = toSource.map(QPointF(covered.left() + 0.5, y + 0.5));
         for (int x = covered.left(); x <= covered.right(); ++x) {
-            const QPointF at = toSource.map(QPointF(x + 0.5, y + 0.5));
+            const QPointF at = first + double(x - covered.left()) * step;
             if (!inside.contains(at)) continue;
             row[x] = sampleSmoothly(source, at.x() - 0.5, at.y() - 0.5) | 0xFF000000u;
         }

@@ -46,12 +46,17 @@ class PlaceTest : public ::testing::Test {
         errors = err.data();
         return code;
     }
-    // The bytes the command line writes to `output`, or empty when it fails.
+    // The bytes the command line writes to `output`, or empty when it fails. A PDF's creation
+    // time (to the second) is left out.
     QByteArray written(bool whirlfold, const QByteArray& args, const QByteArray& output) {
         QFile::remove(QString::fromUtf8(output));
         if (run(whirlfold, args + " -o " + output) != ExitCode::Success) return {};
         QFile file(QString::fromUtf8(output));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        QByteArray bytes = file.readAll();
+        const qsizetype date = bytes.indexOf("/CreationDate (D:");
+        if (date >= 0) bytes.remove(date, bytes.indexOf(')', date) + 1 - date);
+        return bytes;
     }
 
     QTemporaryDir folder;
@@ -112,7 +117,8 @@ TEST_P(PlaceUsageTest, IsAUsageErrorAndWritesNothing) {
     const UsageCase& c = GetParam();
     EXPECT_EQ(run(c.whirlfold, c.args), ExitCode::Usage);
     const QByteArray prefix = c.whirlfold ? "picturecraft whirlfold: " : "picturecraft cubefold: ";
-    EXPECT_TRUE(errors.startsWith(prefix + c.message + "\n")) << errors.constData();
+    EXPECT_TRUE(errors.startsWith(prefix + c.message)) << errors.constData();
+    EXPECT_TRUE(errors.contains("\nusage: picturecraft ")) << errors.constData();
     EXPECT_FALSE(QFile::exists(QStringLiteral("s.bmp")));
 }
 
