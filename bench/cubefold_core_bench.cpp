@@ -5,14 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
+
 #include <QImage>
 #include <QPainter>
 
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/cornermodel.h"
+#include "cubefold/core/mainpicture.h"
 #include "cubefold/core/picturefit.h"
 #include "cubefold/core/sheetlayout.h"
 #include "foldview/renderer.h"
+#include "picturefit.h"
 
 namespace {
 
@@ -99,8 +102,49 @@ void BM_CornerPreviewUpdateInItsWindow(benchmark::State& state) {
     }
 }
 
+QImage twelveMegapixelPhoto() {
+    QImage photo(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb((x / 16) & 0xFF, (y / 12) & 0xFF, ((x ^ y) >> 3) & 0xFF));
+    return photo;
+}
+
+// One step of dragging a 12-megapixel picture about on mainCanvas: drawn again from the
+// reduced copy (made at the first step, before the measuring), zoomed and turned.
+void BM_DragStep(benchmark::State& state) {
+    MainPicture main;
+    main.draw(twelveMegapixelPhoto());
+    Placement placement{0, 0, 1.3, 12};
+    main.setPlacement(placement, PlacedDrawing::Draft);
+    for (auto _ : state) {
+        placement.dx = std::fmod(placement.dx + 0.003, 0.3);
+        main.setPlacement(placement, PlacedDrawing::Draft);
+        benchmark::DoNotOptimize(main.canvas().raster().constBits());
+    }
+}
+
+// The open preview following a drag step: the corner made again from the reduced copy as
+// placed, and one 800 x 600 frame drawn.
+void BM_CornerPreviewFollowsPlacement(benchmark::State& state) {
+    MainPicture main;
+    main.draw(twelveMegapixelPhoto());
+    PlacedPicture placed = main.placedPicture();
+    placed.original = draftCopyOf(placed.original);
+    placed.userPlacement = {0, 0, 1.3, 12};
+    const foldview::Camera camera = CornerModel::eyeCamera();
+    for (auto _ : state) {
+        placed.userPlacement.dx = std::fmod(placed.userPlacement.dx + 0.003, 0.3);
+        const QImage frame =
+            foldview::renderScene(CornerModel(placed).sceneTurned(0, 1), camera, {800, 600});
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CornerPreviewFollowsPlacement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerPreviewFrame800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerPreviewUpdateInItsWindow)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConversionLiteral)->Unit(benchmark::kMillisecond);

@@ -13,9 +13,11 @@
 #include "canvas/canvas.h"
 #include "canvas/picturefile.h"
 #include "foldview/renderer.h"
+#include "sheetjob.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheettransforms.h"
 
 namespace {
 
@@ -103,20 +105,25 @@ BENCHMARK(BM_OpenPhonePhotographIntoSlot)->Unit(benchmark::kMillisecond)->Iterat
 // loads them (the textures prepared once per load), then per frame:
 //   BM_RingScene: the model at a phase (the geometry and the faces handed to the renderer);
 //   BM_RingFrame: that and one 800 x 600 frame drawn from above, as the preview draws it.
+QImage twelveMegapixelPhotograph(int k) {
+    QImage photograph(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < photograph.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photograph.scanLine(y));
+        for (int x = 0; x < photograph.width(); ++x)
+            line[x] = qRgb(x / 16 % 256, y / 12 % 256, (x * 7 + y * 13 + 64 * k) % 256);
+    }
+    return photograph;
+}
+
+picturecraft::whirlfold::SheetJob twelveMegapixelJob() {
+    picturecraft::whirlfold::SheetJob job;
+    for (int k = 0; k < 4; ++k) job.picturesByNumber[size_t(k)] = twelveMegapixelPhotograph(k);
+    return job;
+}
+
 const picturecraft::whirlfold::RingModel& twelveMegapixelRing() {
-    static const picturecraft::whirlfold::RingModel model = [] {
-        picturecraft::whirlfold::SheetJob job;
-        for (int k = 0; k < 4; ++k) {
-            QImage photograph(4000, 3000, QImage::Format_RGB32);
-            for (int y = 0; y < photograph.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(photograph.scanLine(y));
-                for (int x = 0; x < photograph.width(); ++x)
-                    line[x] = qRgb(x / 16 % 256, y / 12 % 256, (x * 7 + y * 13 + 64 * k) % 256);
-            }
-            job.picturesByNumber[size_t(k)] = photograph;
-        }
-        return picturecraft::whirlfold::ringModelOf(job);
-    }();
+    static const picturecraft::whirlfold::RingModel model =
+        picturecraft::whirlfold::ringModelOf(twelveMegapixelJob());
     return model;
 }
 
@@ -143,5 +150,64 @@ void BM_RingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RingFrame)->Unit(benchmark::kMillisecond);
+
+// One step of dragging a 12-megapixel photograph about in its slot: the placement moved a
+// little, the working canvas and the thumbnail drawn again from the reduced copy (made at the
+// first step, before the measuring), zoomed and turned so that every pixel is resampled.
+void BM_DragStep(benchmark::State& state) {
+    using namespace picturecraft::whirlfold;
+    PictureSlots pictureSlots;
+    pictureSlots.sizeForStartup(0);
+    const QImage photograph = twelveMegapixelPhotograph(0);
+    pictureSlots.FillSlot(
+        0, PictureSource::File, [&] { return std::optional<QImage>(photograph); }, FitMode::Wide);
+    picturecraft::Placement placement{0, 0, 1.3, 12};
+    pictureSlots.setPlacement(0, placement, picturecraft::PlacedDrawing::Draft);
+    for (auto _ : state) {
+        placement.dx = std::fmod(placement.dx + 0.003, 0.3);
+        pictureSlots.setPlacement(0, placement, picturecraft::PlacedDrawing::Draft);
+        benchmark::DoNotOptimize(pictureSlots.working(0).raster().constBits());
+    }
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+
+// The drag's end: the same drawn from the full 12-megapixel original.
+void BM_DragEnd(benchmark::State& state) {
+    using namespace picturecraft::whirlfold;
+    PictureSlots pictureSlots;
+    pictureSlots.sizeForStartup(0);
+    const QImage photograph = twelveMegapixelPhotograph(0);
+    pictureSlots.FillSlot(
+        0, PictureSource::File, [&] { return std::optional<QImage>(photograph); }, FitMode::Wide);
+    picturecraft::Placement placement{0, 0, 1.3, 12};
+    for (auto _ : state) {
+        placement.dx = std::fmod(placement.dx + 0.003, 0.3);
+        pictureSlots.setPlacement(0, placement, picturecraft::PlacedDrawing::Final);
+        benchmark::DoNotOptimize(pictureSlots.working(0).raster().constBits());
+    }
+}
+BENCHMARK(BM_DragEnd)->Unit(benchmark::kMillisecond);
+
+// The open preview following a drag step: the ring's texture points placed anew and one
+// 800 x 600 frame drawn.
+void BM_PreviewFollowsPlacement(benchmark::State& state) {
+    using namespace picturecraft::whirlfold;
+    const LoadedJob loaded = loadJob(twelveMegapixelJob());
+    std::array<picturecraft::PlacedPicture, 4> pictures;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        pictures[size_t(slot)] = loaded.pictureSlots.placedPicture(slot);
+    RingModel model(pictures,
+                    sheetTriangles(loaded.pictureSlots.workingCanvases(), loaded.canvases.sheet));
+    const picturecraft::foldview::Camera camera = model.startCamera();
+    pictures[0].userPlacement = {0, 0, 1.3, 12};
+    for (auto _ : state) {
+        pictures[0].userPlacement.dx = std::fmod(pictures[0].userPlacement.dx + 0.003, 0.3);
+        model.followPlacements(pictures);
+        const QImage frame =
+            picturecraft::foldview::renderScene(model.sceneAt(0.3, 1), camera, {800, 600});
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_PreviewFollowsPlacement)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/cubefoldview.h"
 #include "cli/fitwords.h"
+#include "cli/placewords.h"
 #include "cli/sharpoutput.h"
 #include "cli/subcommand.h"
 #include "cubefold/core/sharpsheet.h"
@@ -26,6 +27,7 @@ struct CubefoldLine {
     QByteArray picture;
     QByteArray sheet;
     FitMode fit = FitMode::Contain;
+    std::optional<Placement> placement;  // as given
     CubefoldViewWords viewWords;
     std::optional<CubefoldView> view;  // a view instead of the sheet
     SharpOptions sharpOptions;
@@ -55,8 +57,10 @@ std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const CubefoldLine& line, const QImage& picture) {
     if (line.plan.kind == OutputKind::Bitmap)
-        return encodeBitmap(cubefold::makeSheet(picture, line.fit));
-    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(picture, line.fit);
+        return encodeBitmap(
+            cubefold::makeSheet(picture, line.fit, line.placement.value_or(Placement())));
+    const cubefold::SharpSheet sharp =
+        cubefold::makeSharpSheet(picture, line.fit, line.placement.value_or(Placement()));
     const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
                                          cubefold::drawSharpSheet(painter, sharp, target,
                                                                   sheetout::kSharpLineTwips);
@@ -72,6 +76,7 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         {QStringLiteral("view"), {"--view"}, true},
         {QStringLiteral("size"), {"--size"}, true},
         {QStringLiteral("fold"), {"--fold"}, true},
+        {QStringLiteral("place"), {"--place"}, true},
     });
     CubefoldLine line;
     bool haveOutput = false;
@@ -92,6 +97,11 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             const std::optional<FitMode> fit = parseFit<FitMode>(*arg.value);
             if (!fit) return UsageProblem{"unknown --fit '" + *arg.value + "' (contain or none)"};
             line.fit = *fit;
+        } else if (arg.option == u"place") {
+            if (line.placement) return UsageProblem{"--place given twice"};
+            std::variant<Placement, QByteArray> read = readPlacement(*arg.value);
+            if (const auto* problem = std::get_if<QByteArray>(&read)) return UsageProblem{*problem};
+            line.placement = std::get<Placement>(read);
         } else if (arg.option != u"o") {
             (arg.option == u"view"   ? line.viewWords.view
              : arg.option == u"size" ? line.viewWords.size
@@ -125,7 +135,9 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
 // nullopt when the sheet was written; otherwise the line telling which file failed and why,
 // with no sheet written (an existing one is left as it was).
 std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
-    if (line.view) return makeCubefoldViewFile(line.picture, line.fit, *line.view, line.sheet);
+    if (line.view)
+        return makeCubefoldViewFile(line.picture, line.fit, line.placement.value_or(Placement()),
+                                    *line.view, line.sheet);
     const PictureFile file = readPictureFileBytes(line.picture);
     if (!file.read.ok())
         return "cannot read the picture '" + line.picture + "': the file " +
@@ -153,6 +165,7 @@ QString cubefoldUsage() {
                "  -o SHEET.bmp   the sheet file to write\n"
                "  --             ends the options: the picture's name may start with '-'\n")
                .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+           placementHelp(QStringLiteral("--place DX,DY,Z,A")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + cubefoldViewUsage();
 }
 

@@ -33,13 +33,16 @@ std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords&
 }
 
 std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefold::FitMode fit,
-                                               const CubefoldView& view, const QByteArray& output) {
+                                               const Placement& placement, const CubefoldView& view,
+                                               const QByteArray& output) {
     const PictureFile file = readPictureFileBytes(picture);
     if (!file.read.ok())
         return "cannot read the picture '" + picture + "': the file " + describePictureFile(file);
+    const Canvas mainCanvas = cubefold::makeMainCanvas();
     const PlacedPicture placed{
         file.read.picture,
-        cubefold::mainPicturePlacement(file.read.picture.size(), cubefold::makeMainCanvas(), fit)};
+        cubefold::mainPicturePlacement(file.read.picture.size(), mainCanvas, fit), placement,
+        QSizeF(mainCanvas.width(), mainCanvas.height())};
     const foldview::Scene scene = cubefold::CornerModel(placed).sceneTurned(0, view.fold);
     const foldview::Camera camera =
         view.fromEyePoint ? cubefold::CornerModel::eyeCamera()

@@ -36,11 +36,13 @@ struct CubefoldView {
 // to 1.
 std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords& words);
 
-// Reads the picture, fits it into the main canvas as the program does (`fit`), draws the view
-// and writes it as a PNG file under exactly the name `output`. nullopt when written; otherwise
-// the line telling which file failed and why, with nothing written.
+// Reads the picture, fits it into the main canvas as the program does (`fit`) with `placement`
+// over the fit, draws the view and writes it as a PNG file under exactly the name `output`.
+// nullopt when written; otherwise the line telling which file failed and why, with nothing
+// written.
 std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefold::FitMode fit,
-                                               const CubefoldView& view, const QByteArray& output);
+                                               const Placement& placement, const CubefoldView& view,
+                                               const QByteArray& output);
 
 // The lines the usage adds for the view.
 QString cubefoldViewUsage();

@@ -8,6 +8,7 @@
 #include "canvas/picturefile.h"
 #include "cli/arguments.h"
 #include "cli/fitwords.h"
+#include "cli/placewords.h"
 #include "cli/sharpoutput.h"
 #include "cli/subcommand.h"
 #include "cli/whirlfoldview.h"
@@ -47,6 +48,7 @@ struct WhirlfoldLine {
     FitMode fitMode = FitMode::Wide;
     QByteArray output;
     std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
+    std::array<std::optional<Placement>, 4> placements;  // by the same number, as given
     WhirlfoldViewWords viewWords;
     std::optional<WhirlfoldView> view;  // a view of the folded ring instead of the sheet
     SharpOptions sharpOptions;
@@ -65,6 +67,30 @@ std::optional<UsageProblem> sheetIsAPicture(const WhirlfoldLine& line) {
             return UsageProblem{"the sheet '" + line.output + "' is the same file as picture " +
                                 QByteArray::number(number + 1) + " '" + picture + "'"};
     }
+    return std::nullopt;
+}
+
+// "K:DX,DY,Z,A" for picture K (1 to 4), given once for each picture.
+std::optional<UsageProblem> takePlacement(const QByteArray& word, WhirlfoldLine& line) {
+    const qsizetype colon = word.indexOf(':');
+    const QByteArray number = word.left(colon);
+    if (colon < 0 || number.size() != 1 || number[0] < '1' || number[0] > '4')
+        return UsageProblem{"unknown --place '" + word +
+                            "' (K:DX,DY,Z,A with K the picture's number, 1 to 4)"};
+    std::optional<Placement>& placement = line.placements.at(size_t(number[0] - '1'));
+    if (placement) return UsageProblem{"--place given twice for picture " + number};
+    std::variant<Placement, QByteArray> read = readPlacement(word.mid(colon + 1));
+    if (const auto* problem = std::get_if<QByteArray>(&read)) return UsageProblem{*problem};
+    placement = std::get<Placement>(read);
+    return std::nullopt;
+}
+
+// A placement needs its picture.
+std::optional<UsageProblem> placementWithoutPicture(const WhirlfoldLine& line) {
+    for (int number = 0; number < 4; ++number)
+        if (line.placements.at(number) && line.pictures.at(number).isEmpty())
+            return UsageProblem{"--place names picture " + QByteArray::number(number + 1) +
+                                ", which is blank"};
     return std::nullopt;
 }
 
@@ -95,6 +121,7 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         {QStringLiteral("view"), {"--view"}, true},
         {QStringLiteral("size"), {"--size"}, true},
         {QStringLiteral("fold"), {"--fold"}, true},
+        {QStringLiteral("place"), {"--place"}, true},
     });
     WhirlfoldLine line;
     QByteArrayList pictures;
@@ -111,6 +138,9 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             const std::optional<FitMode> fit = parseFit<FitMode>(arg.value.value_or(""));
             if (!fit) return UsageProblem{"--fit takes wide, zoom or none"};
             line.fitMode = *fit;
+        } else if (arg.option == u"place") {
+            if (!arg.value) return UsageProblem{"--place needs K:DX,DY,Z,A"};
+            if (auto problem = takePlacement(*arg.value, line)) return *problem;
         } else if (arg.option != u"o") {
             (arg.option == u"view"   ? line.viewWords.view
              : arg.option == u"size" ? line.viewWords.size
@@ -135,6 +165,7 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         const QByteArray& picture = pictures.at(number);
         line.pictures.at(number) = picture == "-" ? QByteArray() : picture;
     }
+    if (std::optional<UsageProblem> problem = placementWithoutPicture(line)) return *problem;
     if (line.view && !line.sharpOptions.given.isEmpty())
         return UsageProblem{line.sharpOptions.given.first() + " is for a sheet, not a view"};
     if (!line.view)
@@ -148,6 +179,8 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
 std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByteArray& failure) {
     whirlfold::SheetJob job;
     job.fitMode = line.fitMode;
+    for (int number = 0; number < 4; ++number)
+        job.placementsByNumber.at(number) = line.placements.at(number).value_or(Placement());
     for (int number = 0; number < 4; ++number) {
         const QByteArray& name = line.pictures.at(number);
         if (name.isEmpty()) continue;
@@ -184,6 +217,7 @@ QString whirlfoldUsage() {
                .arg(area.width())
                .arg(area.height())
                .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+           placementHelp(QStringLiteral("--place K:DX,DY,Z,A   (picture K, 1 to 4; once each)")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + whirlfoldViewUsage();
 }
 

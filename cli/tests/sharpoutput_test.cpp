@@ -185,8 +185,9 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolu
     for (const ListedImage& image : images) {
         objects.insert(image.object);
         EXPECT_EQ(image.encoding, QStringLiteral("image")) << "lossless, not jpeg";
-        // The screen sheet on A3 has about 103 pixels to the inch; a picture keeps its own.
-        EXPECT_GT(image.ppi, 200) << image.size.width() << " x " << image.size.height();
+        // The screen sheet on A3 has about 103 pixels to the inch; a picture keeps its own
+        // (q.png, the least of them, about 180).
+        EXPECT_GT(image.ppi, 160) << image.size.width() << " x " << image.size.height();
         EXPECT_NE(image.size, QSize(1223, 500)) << "not the screen sheet as one raster";
     }
     EXPECT_EQ(objects.size(), 3u) << "each picture once, however many triangles show it";

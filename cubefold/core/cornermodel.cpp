@@ -79,10 +79,14 @@ CornerModel::CornerModel(const PlacedPicture& picture) {
                                 original.height() / picture.placement.height());
     // Only the part of the picture inside mainCanvas's raster is on the faces.
     const QSize raster = eyeViewSize();
-    const QRectF seen(-placementOrigin_.x() * originalPerCanvas_.width(),
-                      -placementOrigin_.y() * originalPerCanvas_.height(),
-                      raster.width() * originalPerCanvas_.width(),
-                      raster.height() * originalPerCanvas_.height());
+    QRectF seen(-placementOrigin_.x() * originalPerCanvas_.width(),
+                -placementOrigin_.y() * originalPerCanvas_.height(),
+                raster.width() * originalPerCanvas_.width(),
+                raster.height() * originalPerCanvas_.height());
+    if (!picture.userPlacement.isFit()) {
+        unplace_ = picture.userPlacement.onCanvas(picture.canvasSize).inverted();
+        seen = picture.canvasToOriginal().mapRect(QRectF(QPointF(0, 0), QSizeF(raster)));
+    }
     const QRect part = seen.intersected(QRectF(QPointF(0, 0), original))
                            .toAlignedRect()
                            .intersected(picture.original.rect());
@@ -95,7 +99,7 @@ CornerModel::CornerModel(const PlacedPicture& picture) {
 QPointF CornerModel::texturePoint(int side, double faceX, double faceY) const {
     const QPointF main = faceToMainMaps()[static_cast<size_t>(side)].map(QPointF(faceX, faceY));
     // Raster pixel centres to drawing coordinates, then into the original and its part.
-    const QPointF canvas = main + QPointF(0.5, 0.5) - placementOrigin_;
+    const QPointF canvas = unplace_.map(main + QPointF(0.5, 0.5)) - placementOrigin_;
     const QPointF original(canvas.x() * originalPerCanvas_.width(),
                            canvas.y() * originalPerCanvas_.height());
     return (original - visible_.topLeft()) * texture_.scale;

@@ -32,7 +32,8 @@ namespace picturecraft::cubefold {
 
 class CornerModel : public foldview::FoldModel {
   public:
-    // The picture as the main picture holds it (placement in mainCanvas drawing coordinates);
+    // The picture as the main picture holds it (fit and placement in mainCanvas drawing
+    // coordinates);
     // an empty picture folds plain paper. The texture is prepared here, once.
     explicit CornerModel(const PlacedPicture& picture);
 
@@ -79,6 +80,8 @@ class CornerModel : public foldview::FoldModel {
     QRectF visible_;
     QPointF placementOrigin_;
     QSizeF originalPerCanvas_;
+    // mainCanvas drawing coordinates as placed -> as fitted (the user's placement undone).
+    QTransform unplace_;
 };
 
 }  // namespace picturecraft::cubefold

@@ -6,13 +6,34 @@ namespace picturecraft::cubefold {
 
 MainPicture::MainPicture() : canvas_(makeMainCanvas()) {}
 
-void MainPicture::draw(const QImage& picture, FitMode fit) {
-    placed_ = {picture, drawMainPicture(picture, canvas_, fit)};
+void MainPicture::draw(const QImage& picture, FitMode fit, const Placement& placement) {
+    draftCopy_ = QImage();
+    reducedCopies_.forget();
+    placed_ = drawPlacedMainPicture(picture, canvas_, fit, placement);
+}
+
+PlacedPicture MainPicture::placedPicture(PlacedDrawing drawing) const {
+    if (drawing == PlacedDrawing::Final || draftCopy_.isNull()) return placed_;
+    PlacedPicture draft = placed_;
+    draft.original = draftCopy_;
+    return draft;
+}
+
+void MainPicture::setPlacement(const Placement& placement, PlacedDrawing drawing) {
+    if (placed_.isEmpty()) return;
+    placed_.userPlacement = placement;
+    if (drawing == PlacedDrawing::Draft && draftCopy_.isNull())
+        draftCopy_ = draftCopyOf(placed_.original);
+    canvas_.clear();
+    drawPlacedPicture(canvas_, placed_, drawing == PlacedDrawing::Draft ? draftCopy_ : QImage(),
+                      &reducedCopies_);
 }
 
 void MainPicture::clear() {
     canvas_.clear();
     placed_ = {};
+    draftCopy_ = QImage();
+    reducedCopies_.forget();
 }
 
 }  // namespace picturecraft::cubefold

@@ -27,9 +27,19 @@ class MainPicture {
     // The picture the canvas was filled from and its place in canvas pixels (drawing
     // coordinates); empty while the canvas is blank.
     const PlacedPicture& placedPicture() const { return placed_; }
+    // The same for a quick drawing (a preview following a drag): for Draft the reduced copy
+    // stands for the original, placed alike.
+    PlacedPicture placedPicture(PlacedDrawing drawing) const;
 
-    // Clears the canvas to white, draws the picture into it (drawMainPicture) and keeps it.
-    void draw(const QImage& picture, FitMode fit = FitMode::Contain);
+    // Clears the canvas to white, draws the picture into it at its fit with `placement` over it
+    // (drawPlacedMainPicture) and keeps it.
+    void draw(const QImage& picture, FitMode fit = FitMode::Contain,
+              const Placement& placement = Placement());
+
+    // The user's placement of the picture over its fit; a new picture starts at the fit.
+    const Placement& placement() const { return placed_.userPlacement; }
+    // Places the picture and draws the canvas again; nothing happens while it holds no picture.
+    void setPlacement(const Placement& placement, PlacedDrawing drawing = PlacedDrawing::Final);
 
     // White canvas, no picture.
     void clear();
@@ -37,6 +47,8 @@ class MainPicture {
   private:
     Canvas canvas_;
     PlacedPicture placed_;
+    QImage draftCopy_;  // made at the first draft drawing of the picture
+    ReducedCopies reducedCopies_;
 };
 
 }  // namespace picturecraft::cubefold

@@ -45,10 +45,16 @@ QRectF mainPicturePlacement(QSize natural, const Canvas& mainCanvas, FitMode fit
 }
 
 QRectF drawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit) {
+    return drawPlacedMainPicture(picture, mainCanvas, fit, Placement()).placement;
+}
+
+PlacedPicture drawPlacedMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit,
+                                    const Placement& placement) {
     mainCanvas.clear();
-    const QRectF placement = mainPicturePlacement(picture.size(), mainCanvas, fit);
-    mainCanvas.drawScaled(picture, placement);
-    return placement;
+    const PlacedPicture placed{picture, mainPicturePlacement(picture.size(), mainCanvas, fit),
+                               placement, QSizeF(mainCanvas.width(), mainCanvas.height())};
+    drawPlacedPicture(mainCanvas, placed);
+    return placed;
 }
 
 }  // namespace picturecraft::cubefold

@@ -14,6 +14,7 @@
 #include <QSize>
 
 #include "canvas/canvas.h"
+#include "canvas/placedpicture.h"
 
 namespace picturecraft::cubefold {
 
@@ -47,5 +48,10 @@ QRectF mainPicturePlacement(QSize natural, const Canvas& mainCanvas,
 // Clears mainCanvas to white and draws the picture into its mainPicturePlacement, which it
 // returns.
 QRectF drawMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit = FitMode::Contain);
+
+// Clears mainCanvas to white and draws the picture at its fit with the user's `placement` over
+// it (placedpicture.h); the picture as placed.
+PlacedPicture drawPlacedMainPicture(const QImage& picture, Canvas& mainCanvas, FitMode fit,
+                                    const Placement& placement);
 
 }  // namespace picturecraft::cubefold

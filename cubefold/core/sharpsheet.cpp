@@ -56,9 +56,9 @@ SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& can
             QSizeF(canvases.sheet.width(), canvases.sheet.height())};
 }
 
-SharpSheet makeSharpSheet(const QImage& picture, FitMode fit) {
+SharpSheet makeSharpSheet(const QImage& picture, FitMode fit, const Placement& placement) {
     MainPicture mainPicture;
-    mainPicture.draw(picture, fit);
+    mainPicture.draw(picture, fit, placement);
     return sharpSheetOf(mainPicture, SheetCanvases());
 }
 
@@ -71,22 +71,25 @@ QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale
     const QImage original = placed.original.format() == QImage::Format_RGB32
                                 ? placed.original
                                 : placed.original.convertToFormat(QImage::Format_RGB32);
-    const QRectF& place = placed.placement;
     // mainCanvas raster pixels (square model) -> original pixels (square model).
-    const QTransform mainToOriginal =
-        QTransform::fromTranslate(-place.left(), -place.top()) *
-        QTransform::fromScale(original.width() / place.width(), original.height() / place.height());
-    // Where the original shows on mainCanvas: inside both the raster and the picture.
-    const QRectF shown = mainToOriginal.mapRect(QRectF(QPointF(0, 0), QSizeF(sheet.mainRaster)))
-                             .intersected(QRectF(original.rect()));
+    const QTransform mainToOriginal = placed.canvasToOriginal();
+    const QRectF raster(QPointF(0, 0), QSizeF(sheet.mainRaster));
+    // Where the original shows on mainCanvas: inside both the raster and the picture. At the
+    // fit both are upright in the original, so one rectangle tells.
+    const QRectF shown = mainToOriginal.mapRect(raster).intersected(QRectF(original.rect()));
+    const bool upright = placed.userPlacement.isFit();
     const double faceStep = kFaceSize / size;
-    const QTransform toOriginal = QTransform::fromScale(faceStep, faceStep) * kSquareToCentre *
-                                  face.faceToMain * kCentreToSquare * mainToOriginal;
+    const QTransform toMain = QTransform::fromScale(faceStep, faceStep) * kSquareToCentre *
+                              face.faceToMain * kCentreToSquare;
+    const QTransform toOriginal = toMain * mainToOriginal;
     for (int y = 0; y < size; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
             const QPointF at = toOriginal.map(QPointF(x + 0.5, y + 0.5));
             if (!shown.contains(at)) continue;
+            if (!upright && (!raster.contains(toMain.map(QPointF(x + 0.5, y + 0.5))) ||
+                             !QRectF(original.rect()).contains(at)))
+                continue;
             row[x] = sample(original, at.x() - 0.5, at.y() - 0.5);
         }
     }

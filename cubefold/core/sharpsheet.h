@@ -6,7 +6,8 @@
 // Each face is warped at the device's resolution straight from the original:
 //
 //   face image pixel --(scale to face pixels)--> face --(FaceTransform::faceToMain, a
-//       homography)--> mainCanvas --(the fit: PlacedPicture::placement, inverted)--> original
+//       homography)--> mainCanvas --(the fit and the user's placement, inverted:
+//       PlacedPicture::canvasToOriginal)--> original
 //
 // sampled bilinearly, white where mainCanvas shows no picture; the image is then placed on the
 // sheet where ComposeSheet puts the face canvas, and the outline (netOutline) drawn over it
@@ -43,7 +44,8 @@ struct SharpSheet {
 SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
 // The sharp sheet the command line's job makes (makeSheet's canvases).
-SharpSheet makeSharpSheet(const QImage& picture, FitMode fit);
+SharpSheet makeSharpSheet(const QImage& picture, FitMode fit,
+                          const Placement& placement = Placement());
 
 // One face warped from the original at `scale` image pixels per face pixel, on white.
 QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale);

@@ -4,9 +4,9 @@
 
 namespace picturecraft::cubefold {
 
-QImage makeSheet(const QImage& picture, FitMode fit) {
+QImage makeSheet(const QImage& picture, FitMode fit, const Placement& placement) {
     Canvas mainCanvas = makeMainCanvas();
-    drawMainPicture(picture, mainCanvas, fit);
+    drawPlacedMainPicture(picture, mainCanvas, fit, placement);
     SheetCanvases sheet;
     Conversion().run(mainCanvas, sheet);
     return sheet.sheet.picture();

@@ -10,7 +10,8 @@
 
 namespace picturecraft::cubefold {
 
-// The sheet canvas's raster (973 x 637) after one conversion of `picture`.
-QImage makeSheet(const QImage& picture, FitMode fit);
+// The sheet canvas's raster (973 x 637) after one conversion of `picture`, drawn at its fit
+// with `placement` over it.
+QImage makeSheet(const QImage& picture, FitMode fit, const Placement& placement = Placement());
 
 }  // namespace picturecraft::cubefold

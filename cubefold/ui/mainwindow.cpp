@@ -1,12 +1,19 @@
 #include "cubefold/ui/mainwindow.h"
 
+#include <cmath>
+#include <optional>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 #include "canvas/picturefile.h"
+#include "cubefold/core/facemapper.h"
+#include "cubefold/core/facetransforms.h"
+#include "cubefold/core/sheetlayout.h"
 #include "cubefold/ui/controls.h"
 #include "cubefold/ui/cubefoldsheetprofile.h"
 #include "cubefold/ui/sharpsource.h"
@@ -34,6 +41,37 @@ constexpr int kConversionDelayMs = 1000;
 constexpr QSize kClientSize(pixelsFromTwips(15240), pixelsFromTwips(10710));
 
 constexpr QRgb kConvertColour = 0xC0FFFF;
+
+// The larger view's guide on mainCanvas: the point where the cube's corner falls and the three
+// edges from it (the one up, the two along the floor), dashed, reaching past the faces.
+void drawCornerGuide(QPainter& painter, const Canvas& mainCanvas) {
+    const Canvas face = makeFaceCanvas();
+    const auto mapOf = [&](FaceSide side) -> std::optional<QTransform> {
+        const std::optional<FaceTransform> transform =
+            faceTransformOf(side, readFaceSizes(side, mainCanvas, face));
+        if (!transform) return std::nullopt;
+        return transform->faceToMain;
+    };
+    const std::optional<QTransform> left = mapOf(FaceSide::Left);
+    const std::optional<QTransform> right = mapOf(FaceSide::Right);
+    if (!left || !right) return;
+    // Face pixels: the corner is the left face's bottom-right corner; the upward edge runs up
+    // its right side, the edges along the floor along its bottom and the right face's bottom.
+    const double size = kFaceSize;
+    const QPointF centre(0.5, 0.5);  // raster pixel centres -> drawing coordinates
+    const QPointF corner = left->map(QPointF(size, size)) + centre;
+    const QPointF ends[] = {left->map(QPointF(size, 0)) + centre,
+                            left->map(QPointF(0, size)) + centre,
+                            right->map(QPointF(size, size)) + centre};
+    QPen pen(QColor(0xFF, 0x40, 0x00), 2, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    for (const QPointF& end : ends) painter.drawLine(corner, corner + 1.5 * (end - corner));
+    painter.setBrush(QColor(0xFF, 0x40, 0x00));
+    painter.setPen(Qt::NoPen);
+    const double radius = 6 / std::sqrt(std::abs(painter.transform().determinant()));
+    painter.drawEllipse(corner, radius, radius);
+}
 
 }  // namespace
 
@@ -68,6 +106,7 @@ void MainWindow::buildControls() {
     // The program has no paste, so the picture takes files alone.
     acceptPictureDrops(*mainView_, DropKinds::Files,
                        [this](const DroppedPictures& dropped) { openDroppedFile(dropped.files); });
+    new PlacementGestures(*mainView_, placementTarget());
 
     auto* emblem = new QLabel(mainView_);
     emblem->setObjectName(QStringLiteral("Image2"));
@@ -97,6 +136,49 @@ void MainWindow::buildMenu() {
     QAction* open = fileMenu->addAction(QStringLiteral("開く"));
     open->setObjectName(QStringLiteral("menuopen"));
     connect(open, &QAction::triggered, this, [this] { openClicked(); });
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集"));
+    editMenu->setObjectName(QStringLiteral("mnuhenshu"));
+    QAction* placing = editMenu->addAction(QStringLiteral("位置を決める"));
+    placing->setObjectName(QStringLiteral("mnuichi"));
+    connect(placing, &QAction::triggered, this, [this] { openPlacementView(); });
+}
+
+PlacementTarget MainWindow::placementTarget() {
+    PlacementTarget target;
+    target.hasPicture = [this] { return !mainPicture_.placedPicture().isEmpty(); };
+    target.placement = [this] { return mainPicture_.placement(); };
+    target.place = [this](const Placement& placement, PlacedDrawing drawing) {
+        placePicture(placement, drawing);
+    };
+    const Canvas& canvas = mainPicture_.canvas();
+    target.canvasSize = [&canvas] { return QSizeF(canvas.width(), canvas.height()); };
+    // The view shows the canvas pixel for pixel inside its edge.
+    target.toCanvas = [&canvas](QPointF at) {
+        const double edge = canvas.edgePixels();
+        return (at - QPointF(edge, edge)) * canvas.unitsPerPixel();
+    };
+    return target;
+}
+
+void MainWindow::placePicture(const Placement& placement, PlacedDrawing drawing) {
+    mainPicture_.setPlacement(placement, drawing);
+    mainView_->update();
+    if (placementView_) placementView_->canvasView().update();
+    // An open preview follows the picture the sheet was made from.
+    if (sheetWindow_ && mainPicture_.placedPicture().original.cacheKey() == foldedOriginal_)
+        sheetWindow_->followPlacedPicture(mainPicture_.placedPicture(drawing));
+}
+
+void MainWindow::openPlacementView() {
+    const Canvas& canvas = mainPicture_.canvas();
+    placementView_ = std::make_unique<PlacementView>(
+        canvas, placementTarget(),
+        [&canvas](QPainter& painter) { drawCornerGuide(painter, canvas); },
+        PlacementViewTexts{QStringLiteral("位置を決める"), QStringLiteral("元に戻す")}, this);
+    placementView_->setWindowFlag(Qt::Window);
+    placementView_->show();
+    placementView_->raise();
+    placementView_->activateWindow();
 }
 
 void MainWindow::ShowWaitNotice() {
@@ -115,6 +197,7 @@ void MainWindow::conversionTick() {
     SheetWindow& sheet = sheetWindowCreated();
     conversion_.run(mainPicture_.canvas(), sheet.canvases());
     sheet.setFoldedPicture(mainPicture_.placedPicture());
+    foldedOriginal_ = mainPicture_.placedPicture().original.cacheKey();
     sheet.refreshViews();
     sheet.show();
     sheet.raise();

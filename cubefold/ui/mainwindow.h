@@ -27,6 +27,7 @@
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
 #include "platform/platform.h"
+#include "widgets/placementview.h"
 
 class QLabel;
 class QPushButton;
@@ -68,6 +69,15 @@ class MainWindow : public QMainWindow {
     // The sheet window's Back: the start message and Convert, the sheet hidden, this shown.
     void returnFromSheet();
 
+    // Places the picture over its fit and shows it: the main view, the larger view, an open
+    // preview. The placement gestures (placementgestures.h) work on the main view.
+    void placePicture(const Placement& placement, PlacedDrawing drawing);
+    // "位置を決める": the larger placement view with the corner's guide (the corner point and
+    // the cube's three edges from it, dashed), replacing one opened before.
+    void openPlacementView();
+    // The larger placement view, or nullptr before the first openPlacementView.
+    PlacementView* placementView() const { return placementView_.get(); }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -77,6 +87,7 @@ class MainWindow : public QMainWindow {
     // A drop on the picture: its first file, loaded as a file chosen in the open dialog is.
     void openDroppedFile(const QStringList& files);
     SheetWindow& sheetWindowCreated();
+    PlacementTarget placementTarget();
 
     Platform& platform_;
     std::function<void()> quit_;
@@ -88,6 +99,8 @@ class MainWindow : public QMainWindow {
     CanvasView* mainView_ = nullptr;            // Picture1, shows mainCanvas
     QLabel* messageLabel_ = nullptr;            // Label1
     QPushButton* convertButton_ = nullptr;      // Command1
+    std::unique_ptr<PlacementView> placementView_;
+    qint64 foldedOriginal_ = 0;  // the cache key of the picture the sheet was made from
 
   public:
     // The file named at start-up, as if opened through File > Open; only the first of `paths`

@@ -110,11 +110,20 @@ void SheetWindow::backClicked() {
     if (back_) back_();
 }
 
+void SheetWindow::followPlacedPicture(const PlacedPicture& picture) {
+    foldedPicture_.userPlacement = picture.userPlacement;
+    if (!preview_ || !cornerModel_) return;
+    *cornerModel_ = CornerModel(picture);
+    preview_->update();
+    for (QWidget* part : preview_->findChildren<QWidget*>()) part->update();
+}
+
 void SheetWindow::previewClicked() {
     foldview::PreviewSetup setup{QStringLiteral("Cubefold"), QStringLiteral("まわす"),
                                  QStringLiteral("とめる"), QStringLiteral("折り方"), false};
-    preview_ = std::make_unique<foldview::PreviewWindow>(
-        platform_, std::make_unique<CornerModel>(foldedPicture_), setup);
+    auto model = std::make_unique<CornerModel>(foldedPicture_);
+    cornerModel_ = model.get();
+    preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);
     preview_->resize(kPreviewSize);
     centreWhenFirstShown(*preview_);
     preview_->show();

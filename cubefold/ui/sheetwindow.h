@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include "canvas/placedpicture.h"
+#include "cubefold/core/cornermodel.h"
 #include "cubefold/core/sheetlayout.h"
 #include "platform/platform.h"
 #include "sheetout/sheetout.h"
@@ -52,6 +53,9 @@ class SheetWindow : public QMainWindow {
 
     // The main picture the sheet was made from, for the folded preview.
     void setFoldedPicture(const PlacedPicture& picture) { foldedPicture_ = picture; }
+    // The same picture placed anew (during a drag its reduced copy stands for it): an open
+    // preview follows at once.
+    void followPlacedPicture(const PlacedPicture& picture);
     // "組み立ててみる": a new preview window of the corner folded from foldedPicture, at the eye
     // point, replacing the one opened before.
     void previewClicked();
@@ -79,6 +83,7 @@ class SheetWindow : public QMainWindow {
     std::array<CanvasView*, 3> faceViews_{};  // Picture1(0..2): left, right, bottom face
     PlacedPicture foldedPicture_;
     std::unique_ptr<foldview::PreviewWindow> preview_;
+    CornerModel* cornerModel_ = nullptr;  // the open preview's model, owned by it
 };
 
 }  // namespace picturecraft::cubefold

@@ -32,10 +32,10 @@ QRectF FitPicture(MeasuredSize source, double targetWidth, double targetHeight, 
     double h = 0.0;
     if (fitWidth) {
         w = toSingle(targetWidth);
-        h = toSingle(targetHeight * source.height / source.width);
+        h = toSingle(targetWidth * source.height / source.width);
     } else {
         h = toSingle(targetHeight);
-        w = toSingle(targetWidth * source.width / source.height);
+        w = toSingle(targetHeight * source.width / source.height);
     }
     const double top = centredOffset(targetHeight, h);
     const double left = centredOffset(targetWidth, w);

@@ -33,8 +33,9 @@ double cosine30();
 // measured size. The branch test and the sizes are double precision, each size then rounded to
 // single precision; the centring offsets are single precision.
 //   wide: fit-width when srcWidth >= srcHeight x cos30;  zoom: when srcWidth <= srcHeight x cos30
-//   fit-width:  w = W, h = H x srcHeight / srcWidth   (h scaled from H, not from W)
-//   fit-height: h = H, w = W x srcWidth / srcHeight   (w scaled from W, not from H)
+//   fit-width:  w = W, h = W x srcHeight / srcWidth
+//   fit-height: h = H, w = H x srcWidth / srcHeight
+// so the picture keeps its measured shape.
 // Only Wide and Zoom are meaningful here; Unscaled is drawn by DrawFittedPicture.
 QRectF FitPicture(MeasuredSize source, double targetWidth, double targetHeight, double cos30,
                   FitMode mode);

@@ -1,5 +1,6 @@
 #include "whirlfold/core/pictureslots.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/numbers.h"
@@ -31,6 +32,10 @@ QRectF placementOn(const Canvas& target, const Canvas& work, const QImage& pictu
         return {0, 0, picture.width() * (target.width() / work.width()),
                 picture.height() * (target.height() / work.height())};
     return FitPicture(measurePicture(picture), target.width(), target.height(), cos30, mode);
+}
+
+QSizeF outerSizeOf(const Canvas& canvas) {
+    return {canvas.width(), canvas.height()};
 }
 
 }  // namespace
@@ -82,6 +87,8 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     Canvas& thumb = thumbnail(slot);
     work.clear();
     placed_.at(slot) = PlacedPicture();
+    draftCopy_.at(slot) = QImage();
+    reducedCopies_.at(slot).forget();
     const double cos30 = cosine30();
     thumb.clear();
     const std::optional<QImage> picture = readPicture();
@@ -91,10 +98,33 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     }
     const QRectF placement = placementOn(work, work, *picture, mode, cos30);
     work.drawScaled(*picture, placement);
-    thumb.drawScaled(*picture, placementOn(thumb, work, *picture, mode, cos30));
-    placed_.at(slot) = PlacedPicture{*picture, placement};
+    thumbnailFit_.at(slot) = placementOn(thumb, work, *picture, mode, cos30);
+    thumb.drawScaled(*picture, thumbnailFit_.at(slot));
+    placed_.at(slot) = PlacedPicture{*picture, placement, Placement(), outerSizeOf(work)};
     DrawThumbnailGuide(slot);
     return true;
+}
+
+void PictureSlots::setPlacement(int slot, const Placement& placement, PlacedDrawing drawing) {
+    PlacedPicture& placed = placed_.at(slot);
+    if (placed.isEmpty()) return;
+    placed.userPlacement = placement;
+    QImage source;
+    if (drawing == PlacedDrawing::Draft) {
+        if (draftCopy_.at(slot).isNull()) draftCopy_.at(slot) = draftCopyOf(placed.original);
+        source = draftCopy_.at(slot);
+    }
+    Canvas& work = working(slot);
+    work.clear();
+    ReducedCopies* copies = &reducedCopies_.at(slot);
+    drawPlacedPicture(work, placed, source, copies);
+    Canvas& thumb = thumbnail(slot);
+    thumb.clear();
+    drawPlacedPicture(
+        thumb,
+        PlacedPicture{placed.original, thumbnailFit_.at(slot), placement, outerSizeOf(thumb)},
+        source);
+    DrawThumbnailGuide(slot);
 }
 
 }  // namespace picturecraft::whirlfold

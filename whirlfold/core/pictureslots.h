@@ -74,8 +74,16 @@ class PictureSlots {
 
     // The picture the slot was last filled from, at full resolution, and its placement on the
     // working canvas in pixels from the raster's top-left corner (the rectangle FillSlot drew
-    // the whole picture into). Empty while the slot holds no picture.
+    // the whole picture into, and the user's placement over it). Empty while the slot holds no
+    // picture.
     const PlacedPicture& placedPicture(int slot) const { return placed_.at(slot); }
+
+    // The user's placement of the slot's picture over its fit; a fill starts at the fit.
+    const Placement& placement(int slot) const { return placed_.at(slot).userPlacement; }
+    // Places the slot's picture and draws the working canvas and the thumbnail again (the guide
+    // on top). Nothing happens to a slot without a picture.
+    void setPlacement(int slot, const Placement& placement,
+                      PlacedDrawing drawing = PlacedDrawing::Final);
 
   private:
     std::array<Canvas, kSlotCount> working_;
@@ -85,6 +93,12 @@ class PictureSlots {
     std::array<double, kSlotCount> workWidth_{};
     std::array<double, kSlotCount> workHeight_{};
     std::array<PlacedPicture, kSlotCount> placed_;
+    // The fit's rectangle on each thumbnail.
+    std::array<QRectF, kSlotCount> thumbnailFit_;
+    // A reduced copy of each original for PlacedDrawing::Draft, made at the first draft drawing.
+    std::array<QImage, kSlotCount> draftCopy_;
+    // Each original's reduced copies for its smooth drawings.
+    std::array<ReducedCopies, kSlotCount> reducedCopies_;
 };
 
 }  // namespace picturecraft::whirlfold

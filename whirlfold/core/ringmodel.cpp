@@ -85,26 +85,35 @@ Vec3 turnedAboutAxis(const Vec3& v, double angle) {
 }  // namespace
 
 RingModel::RingModel(const std::array<PlacedPicture, 4>& pictures,
-                     const std::vector<SheetTriangle>& triangles) {
-    std::array<int, 4> textureOfSlot{-1, -1, -1, -1};
-    std::array<double, 4> scaleOfSlot{};
+                     const std::vector<SheetTriangle>& triangles)
+    : triangles_(triangles) {
     for (size_t k = 0; k < pictures.size(); ++k) {
         if (pictures[k].isEmpty()) continue;
         const foldview::PreparedTexture prepared = foldview::prepareTexture(pictures[k].original);
-        textureOfSlot[k] = int(textures_.size());
-        scaleOfSlot[k] = prepared.scale;
+        textureOfSlot_[k] = int(textures_.size());
+        scaleOfSlot_[k] = prepared.scale;
         textures_.push_back(prepared.image);
     }
     for (int k = 0; k < 4; ++k) uprightTurns_[size_t(k)] = uprightTurn(k, triangles);
+    placeTextures(pictures);
+}
+
+void RingModel::followPlacements(const std::array<PlacedPicture, 4>& pictures) {
+    placeTextures(pictures);
+}
+
+void RingModel::placeTextures(const std::array<PlacedPicture, 4>& pictures) {
+    textureOf_.clear();
+    texturePoints_.clear();
     for (const RingFace& face : foldedRing(0)) {
-        const SheetTriangle& triangle = triangles.at(size_t(face.triangle));
+        const SheetTriangle& triangle = triangles_.at(size_t(face.triangle));
         const size_t slot = size_t(triangle.slot);
         std::array<QPointF, 3> points{};
-        if (textureOfSlot[slot] >= 0) {
+        if (textureOfSlot_[slot] >= 0) {
             points = pictureCornersOf(face, triangle, pictures[slot]);
-            for (QPointF& p : points) p *= scaleOfSlot[slot];
+            for (QPointF& p : points) p *= scaleOfSlot_[slot];
         }
-        textureOf_.push_back(textureOfSlot[slot]);
+        textureOf_.push_back(textureOfSlot_[slot]);
         texturePoints_.push_back(points);
     }
 }

@@ -26,6 +26,11 @@ class RingModel : public foldview::FoldModel {
     RingModel(const std::array<PlacedPicture, 4>& pictures,
               const std::vector<SheetTriangle>& triangles);
 
+    // The same pictures placed anew (the user moved, zoomed or turned them): only where the
+    // faces' corners fall in the textures changes, so this is quick enough to follow a drag.
+    // `pictures` must hold the originals the model was made with.
+    void followPlacements(const std::array<PlacedPicture, 4>& pictures);
+
     // The ring at `phase` (foldedRing), or its folding from the flat sheet at stage `fold`
     // below 1 (foldingRing), drawn smaller while it reaches farther than the ring. Turned
     // about the axis so that picture k + 1 stands upright at phase k/4.
@@ -43,7 +48,13 @@ class RingModel : public foldview::FoldModel {
     // upright, in between the ring turning evenly from one to the next.
     double viewTurn(double phase) const;
 
+    // The texture points of each face from the pictures as placed.
+    void placeTextures(const std::array<PlacedPicture, 4>& pictures);
+
+    std::vector<SheetTriangle> triangles_;
     std::vector<QImage> textures_;
+    std::array<int, 4> textureOfSlot_{-1, -1, -1, -1};
+    std::array<double, 4> scaleOfSlot_{};
     // Radians about the axis at the phases k/4.
     std::array<double, 4> uprightTurns_{};
     // For each sheet triangle: the texture it shows (-1: plain paper) and its corners' texture

@@ -19,10 +19,15 @@ std::array<QPointF, 3> canvasCornersOf(const RingFace& face, const SheetTriangle
 
 std::array<QPointF, 3> pictureCornersOf(const RingFace& face, const SheetTriangle& triangle,
                                         const PlacedPicture& picture) {
+    std::array<QPointF, 3> corners = canvasCornersOf(face, triangle);
+    if (!picture.userPlacement.isFit()) {
+        const QTransform toOriginal = picture.canvasToOriginal();
+        for (QPointF& c : corners) c = toOriginal.map(c);
+        return corners;
+    }
     const QRectF& placement = picture.placement;
     const double across = picture.original.width() / placement.width();
     const double down = picture.original.height() / placement.height();
-    std::array<QPointF, 3> corners = canvasCornersOf(face, triangle);
     for (QPointF& c : corners)
         c = {(c.x() - placement.left()) * across, (c.y() - placement.top()) * down};
     return corners;

@@ -3,7 +3,7 @@
 // The user's pictures on the folded ring: where each face's corners fall in its slot's
 // original picture, so that a face is drawn from the full-resolution picture rather than from
 // the sheet. The way runs sheet -> working canvas (the region's map, sheettransforms.h) ->
-// original (the placement the picture was drawn at, placedpicture.h).
+// original (the fit and the user's placement the picture was drawn at, placedpicture.h).
 
 #include <array>
 

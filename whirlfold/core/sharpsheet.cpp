@@ -62,12 +62,10 @@ QPainterPath pathOf(const QPolygonF& polygon) {
     return path;
 }
 
-// Original pixels (square model) -> working canvas raster pixels (square model).
+// Original pixels (square model) -> working canvas raster pixels (square model): the fit and
+// the user's placement over it.
 QTransform fitOf(const PlacedPicture& picture) {
-    const QRectF& place = picture.placement;
-    return QTransform::fromScale(place.width() / picture.original.width(),
-                                 place.height() / picture.original.height()) *
-           QTransform::fromTranslate(place.left(), place.top());
+    return picture.originalToCanvas();
 }
 
 // Working canvas raster pixels (square model) -> sheet raster pixels (square model).

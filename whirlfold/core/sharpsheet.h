@@ -6,7 +6,8 @@
 // Each of the 24 triangles shows its slot's original through the chain the screen sheet's
 // pixels follow, as one affine map:
 //
-//   original pixels --(the fit: PlacedPicture::placement)--> working canvas
+//   original pixels --(the fit and the user's placement: PlacedPicture::originalToCanvas)-->
+//       working canvas
 //       --(the region's transform: SheetTriangle::canvasToSheet)--> sheet (= backdrop)
 //       --(backdrop raster onto the target rectangle)--> paper
 //

@@ -13,9 +13,12 @@ LoadedJob loadJob(const SheetJob& job) {
     for (int place = 0; place < kSlotCount; ++place) {
         const QImage& picture = job.picturesByNumber.at(size_t(place));
         if (picture.isNull()) continue;
+        const int slot = slotAtPlace(place);
         loaded.pictureSlots.FillSlot(
-            slotAtPlace(place), PictureSource::File,
-            [&picture] { return std::optional<QImage>(picture); }, job.fitMode);
+            slot, PictureSource::File, [&picture] { return std::optional<QImage>(picture); },
+            job.fitMode);
+        const Placement& placement = job.placementsByNumber.at(size_t(place));
+        if (!placement.isFit()) loaded.pictureSlots.setPlacement(slot, placement);
     }
     return loaded;
 }

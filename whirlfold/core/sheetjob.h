@@ -20,12 +20,14 @@ struct SheetJob {
     // [1] picture 2 (slot 2), [2] picture 3 (slot 1), [3] picture 4 (slot 3). A null picture
     // leaves that slot blank.
     std::array<QImage, 4> picturesByNumber;
+    // Each picture's placement over its fit, by the same numbering.
+    std::array<Placement, 4> placementsByNumber;
     FitMode fitMode = FitMode::Wide;
 };
 
 // The program's state right after the job's pictures are loaded from a fresh start: every
 // canvas at its start-up size and each slot filled from its picture as a load from a file
-// fills it. The sheet, the sharp sheet and the folded ring are all made from it.
+// fills it, then placed. The sheet, the sharp sheet and the folded ring are all made from it.
 struct LoadedJob {
     PictureSlots pictureSlots;
     SheetCanvases canvases;

@@ -9,6 +9,7 @@
 
 #include "canvas/picturefile.h"
 #include "sheetout/sheetout.h"
+#include "whirlfold/core/hexagonguide.h"
 #include "whirlfold/core/sheetconversion.h"
 #include "whirlfold/ui/controls.h"
 #include "whirlfold/ui/sharpsource.h"
@@ -42,6 +43,9 @@ const std::array<QString, kSlotCount> kOpenMenuCaptions{
 const std::array<QString, kSlotCount> kPasteMenuCaptions{
     QStringLiteral("絵１にはりつけ"), QStringLiteral("絵２にはりつけ"),
     QStringLiteral("絵３にはりつけ"), QStringLiteral("絵４にはりつけ")};
+const std::array<QString, kSlotCount> kPlaceMenuCaptions{
+    QStringLiteral("いちをきめる 絵１"), QStringLiteral("いちをきめる 絵２"),
+    QStringLiteral("いちをきめる 絵３"), QStringLiteral("いちをきめる 絵４")};
 const std::array<QString, kSlotCount> kSlotCaptions{
     // by place
     QStringLiteral("絵１"), QStringLiteral("絵2"), QStringLiteral("絵3"), QStringLiteral("絵4")};
@@ -71,6 +75,21 @@ QPixmap decoration() {
     painter.setBrush(QColor(0xFF, 0xA0, 0xC0));
     painter.drawPolygon(QPolygonF({centre, bottom, lowerLeft, upperLeft}));
     return pixmap;
+}
+
+// The larger view's guide: the hexagon the sheet takes, cut into its three rhombi as the
+// emblem shows them, on a working canvas of outer size `size`.
+void drawRhombusGuide(QPainter& painter, QSizeF size) {
+    const std::array<QPointF, 6> corners = hexagonGuidePoints(size.width(), size.height());
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    QPen pen(QColor(0, 0, 0x80), 0);
+    pen.setCosmetic(true);
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(corners.data(), int(corners.size()));
+    // From the top: corners 1 (upper right), 3 (bottom) and 5 (upper left).
+    for (const size_t k : {size_t(1), size_t(3), size_t(5)}) painter.drawLine(centre, corners[k]);
 }
 
 }  // namespace
@@ -113,6 +132,7 @@ void MainWindow::buildControls() {
                 [this, slot](Qt::MouseButton button) { thumbnailPressed(slot, button); });
         acceptSlotDrops(*view, slot);
         thumbnailViews_.at(slot) = view;
+        new PlacementGestures(*view, placementTarget(slot, slots_.thumbnail(slot)));
 
         makeLabel(client, QStringLiteral("Label2(%1)").arg(slot), kSlotCaptions.at(place),
                   twipsRect(720 + step, 2880, 1215, 255), Qt::AlignCenter);
@@ -165,6 +185,13 @@ void MainWindow::buildMenus() {
             currentSlot_ = slot;
             PastePicture();
         });
+    }
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuichisep"));
+    for (int place = 0; place < kSlotCount; ++place) {
+        const int slot = slotAtPlace(place);
+        QAction* placing = edit->addAction(kPlaceMenuCaptions.at(place));
+        placing->setObjectName(QStringLiteral("mnuichi%1").arg(place + 1));
+        connect(placing, &QAction::triggered, this, [this, slot] { openPlacementView(slot); });
     }
 
     QAction* size = settings->addAction(QStringLiteral("元の絵の大きさ"));
@@ -307,6 +334,48 @@ void MainWindow::showWaitingForPictures() {
 
 void MainWindow::refreshThumbnail(int slot) {
     thumbnailViews_.at(slot)->update();
+    if (placementView_) placementView_->canvasView().update();
+}
+
+PlacementTarget MainWindow::placementTarget(int slot, const Canvas& canvas) {
+    PlacementTarget target;
+    target.hasPicture = [this, slot] { return !slots_.placedPicture(slot).isEmpty(); };
+    target.placement = [this, slot] { return slots_.placement(slot); };
+    target.place = [this, slot](const Placement& placement, PlacedDrawing drawing) {
+        placeSlot(slot, placement, drawing);
+    };
+    target.canvasSize = [&canvas] { return QSizeF(canvas.width(), canvas.height()); };
+    // The view shows the canvas pixel for pixel inside its edge.
+    target.toCanvas = [&canvas](QPointF at) {
+        const double edge = canvas.edgePixels();
+        return (at - QPointF(edge, edge)) * canvas.unitsPerPixel();
+    };
+    return target;
+}
+
+void MainWindow::placeSlot(int slot, const Placement& placement, PlacedDrawing drawing) {
+    slots_.setPlacement(slot, placement, drawing);
+    refreshThumbnail(slot);
+    std::array<PlacedPicture, kSlotCount> pictures;
+    for (int k = 0; k < kSlotCount; ++k) pictures.at(size_t(k)) = slots_.placedPicture(k);
+    sheetWindow_->followPlacedPictures(pictures);
+}
+
+void MainWindow::openPlacementView(int slot) {
+    const Canvas& working = slots_.working(slot);
+    placementView_ = std::make_unique<PlacementView>(
+        working, placementTarget(slot, working),
+        [&working](QPainter& painter) {
+            drawRhombusGuide(painter, QSizeF(working.width(), working.height()));
+        },
+        PlacementViewTexts{QStringLiteral("いちをきめる（絵") +
+                               QString::number(numberOfSlot(slot)) + QStringLiteral("）"),
+                           QStringLiteral("もとにもどす")},
+        this);
+    placementView_->setWindowFlag(Qt::Window);
+    placementView_->show();
+    placementView_->raise();
+    placementView_->activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

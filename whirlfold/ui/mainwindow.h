@@ -21,6 +21,11 @@
 //   Image2                the emblem               mnufile, mnuhenshu, mnuset: the menus
 //   menuopen1..4          File > open 絵１..絵４     mnupaste1..4  Edit > paste 絵１..絵４
 //   mnuookisa             Settings > 元の絵の大きさ (the picture-size dialog, Form4)
+//   mnuichi1..4           Edit > いちをきめる 絵１..絵４ (the larger placement view)
+//
+// Placing: on a thumbnail that holds a picture the placement gestures (placementgestures.h)
+// move, zoom and turn the picture over its fit; the larger view does the same over the working
+// canvas with the hexagon's three rhombi as its guide. An open preview follows at once.
 
 #include <array>
 #include <functional>
@@ -40,6 +45,7 @@
 #include "whirlfold/ui/sheetwindow.h"
 #include "widgets/canvasview.h"
 #include "widgets/droppedpictures.h"
+#include "widgets/placementview.h"
 
 namespace picturecraft::whirlfold {
 
@@ -67,6 +73,12 @@ class MainWindow : public QMainWindow {
     SheetWindow& sheetWindow() { return *sheetWindow_; }
     PictureSizeDialog& pictureSizeDialog() { return *pictureSizeDialog_; }
     FitMode fitMode() const { return fitMode_; }
+    // Places slot `slot`'s picture and shows it: thumbnail, larger view, open preview.
+    void placeSlot(int slot, const Placement& placement, PlacedDrawing drawing);
+    // "いちをきめる": the larger placement view of `slot`, replacing one opened before.
+    void openPlacementView(int slot);
+    // The larger placement view, or nullptr before the first openPlacementView.
+    PlacementView* placementView() const { return placementView_.get(); }
     int currentSlot() const { return currentSlot_; }
     const QString& pictureFile() const { return pictureFile_; }
     const SheetSizes& sheetSizes() const { return sheetSizes_; }
@@ -90,6 +102,8 @@ class MainWindow : public QMainWindow {
     void dropFile(int slot, const QString& path);
     void dropPicture(int slot, const QImage& picture);
     void dropOnWindow(const DroppedPictures& dropped);
+    // What the gestures place on slot `slot`, on a view showing `canvas`.
+    PlacementTarget placementTarget(int slot, const Canvas& canvas);
 
     Platform& platform_;
     std::function<void()> quit_;
@@ -97,6 +111,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SheetWindow> sheetWindow_;              // Form2
     std::unique_ptr<PictureSizeDialog> pictureSizeDialog_;  // Form4
     std::unique_ptr<Timer> timer_;                          // Timer1
+    std::unique_ptr<PlacementView> placementView_;
 
     FitMode fitMode_ = FitMode::Wide;
     int currentSlot_ = 0;

@@ -108,12 +108,23 @@ void SheetWindow::setFoldedPictures(const std::array<PlacedPicture, 4>& pictures
     foldedTriangles_ = std::move(triangles);
 }
 
+void SheetWindow::followPlacedPictures(const std::array<PlacedPicture, 4>& pictures) {
+    for (size_t k = 0; k < pictures.size(); ++k)
+        if (pictures[k].original.cacheKey() != foldedPictures_[k].original.cacheKey()) return;
+    foldedPictures_ = pictures;
+    if (!preview_ || !ringModel_) return;
+    ringModel_->followPlacements(pictures);
+    preview_->update();
+    for (QWidget* part : preview_->findChildren<QWidget*>()) part->update();
+}
+
 void SheetWindow::previewClicked() {
     if (foldedTriangles_.empty()) return;
     const foldview::PreviewSetup setup{QStringLiteral("Whirlfold"), QStringLiteral("まわす"),
                                        QStringLiteral("とめる"), QStringLiteral("おりかた"), true};
-    preview_ = std::make_unique<foldview::PreviewWindow>(
-        platform_, std::make_unique<RingModel>(foldedPictures_, foldedTriangles_), setup);
+    auto model = std::make_unique<RingModel>(foldedPictures_, foldedTriangles_);
+    ringModel_ = model.get();
+    preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);
     preview_->resize(kPreviewSize);
     centreWhenFirstShown(*preview_);
     preview_->show();

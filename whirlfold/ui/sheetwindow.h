@@ -37,6 +37,8 @@ class PreviewWindow;
 
 namespace picturecraft::whirlfold {
 
+class RingModel;
+
 class SheetWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -55,6 +57,9 @@ class SheetWindow : public QMainWindow {
     // The slots' pictures the sheet was made from and the sheet's triangles, for the preview.
     void setFoldedPictures(const std::array<PlacedPicture, 4>& pictures,
                            std::vector<SheetTriangle> triangles);
+    // The slots' pictures placed anew: an open preview follows them at once, as long as they are
+    // the pictures it was folded from.
+    void followPlacedPictures(const std::array<PlacedPicture, 4>& pictures);
     // "くみたててみる": a new preview window of the ring folded from those pictures, turning,
     // replacing the one opened before.
     void previewClicked();
@@ -81,6 +86,7 @@ class SheetWindow : public QMainWindow {
     std::array<PlacedPicture, 4> foldedPictures_;
     std::vector<SheetTriangle> foldedTriangles_;
     std::unique_ptr<foldview::PreviewWindow> preview_;
+    RingModel* ringModel_ = nullptr;  // the open preview's model, owned by it
 };
 
 }  // namespace picturecraft::whirlfold

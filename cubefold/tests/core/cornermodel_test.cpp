@@ -95,6 +95,19 @@ TEST(CornerModelTest, FromTheEyePointTheCornerShowsTheFittedPictureAgain) {
     }
 }
 
+// The corner follows the user's placement: from the eye point it shows the placed picture.
+TEST(CornerModelTest, FromTheEyePointTheCornerShowsThePlacedPicture) {
+    const QImage photo = catPhoto();
+    ASSERT_FALSE(photo.isNull());
+    MainPicture main;
+    main.draw(photo, FitMode::Contain, Placement{0.08, -0.04, 1.4, 30});
+    const QImage eye = foldview::renderScene(CornerModel(main.placedPicture()).sceneTurned(0, 1),
+                                             CornerModel::eyeCamera(), CornerModel::eyeViewSize());
+    const QImage canvas = main.canvas().raster().convertToFormat(QImage::Format_RGB32);
+    const std::vector<QPoint> covered = coveredPixels(1);
+    EXPECT_LT(meanDifference(eye, canvas, covered), 3.0);
+}
+
 TEST(CornerModelTest, EachCornerSeenFromTheEyeLandsOnItsTexturePoint) {
     // A picture of the raster's own size drawn unscaled: texture points are canvas drawing
     // coordinates, so every corner must project exactly onto its own texture point.

@@ -135,3 +135,31 @@ TEST(MainPicture, AFileKeepsItsDecodedPictureAndPlace) {
     EXPECT_EQ(decoded(slot.placedPicture().original), picture);
     EXPECT_EQ(slot.placedPicture().placement, QRectF(0, 0, 64, 48));
 }
+
+class MainPictureIdentityTest : public ::testing::TestWithParam<FitMode> {};
+
+// Placing the picture at the identity draws its fit again, pixel for pixel.
+TEST_P(MainPictureIdentityTest, IsTheFit) {
+    MainPicture main;
+    main.draw(picturecraft::testing::noisePicture(700, 500), GetParam());
+    const QImage fitted = main.canvas().picture();
+    main.setPlacement(Placement{0, -0.1, 0.5, 10});
+    EXPECT_FALSE(picturecraft::testing::samePixels(main.canvas().picture(), fitted));
+    main.setPlacement(Placement());
+    EXPECT_TRUE(picturecraft::testing::samePixels(main.canvas().picture(), fitted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, MainPictureIdentityTest,
+                         ::testing::Values(FitMode::Contain, FitMode::None));
+
+TEST(MainPicture, APlacementWaitsForAPictureAndANewPictureStartsAtTheFit) {
+    MainPicture main;
+    main.setPlacement(Placement{0.2, 0, 1, 0});
+    EXPECT_TRUE(main.placement().isFit());
+    EXPECT_EQ(countPixels(main.canvas(), kWhite),
+              main.canvas().rasterWidth() * main.canvas().rasterHeight());
+    main.draw(solidPicture(40, 30, kRed), FitMode::Contain, Placement{0.2, 0, 1, 0});
+    EXPECT_EQ(main.placement(), (Placement{0.2, 0, 1, 0}));
+    main.draw(solidPicture(40, 30, kRed));
+    EXPECT_TRUE(main.placement().isFit());
+}

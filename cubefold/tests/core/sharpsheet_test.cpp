@@ -39,6 +39,7 @@ struct FitCase {
     const char* name;
     QSize picture;
     FitMode fit;
+    Placement placement = {};
 };
 
 class CubefoldSharpSheetTest : public ::testing::TestWithParam<FitCase> {};
@@ -46,8 +47,8 @@ class CubefoldSharpSheetTest : public ::testing::TestWithParam<FitCase> {};
 TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsOutline) {
     const FitCase& c = GetParam();
     const QImage picture = photoStandIn(c.picture.width(), c.picture.height());
-    const QImage screen = makeSheet(picture, c.fit);
-    const SharpSheet sheet = makeSharpSheet(picture, c.fit);
+    const QImage screen = makeSheet(picture, c.fit, c.placement);
+    const SharpSheet sheet = makeSharpSheet(picture, c.fit, c.placement);
     ASSERT_EQ(sheet.sheetRaster, screen.size());
     ASSERT_TRUE(sheet.faces);
 
@@ -75,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cubefold, CubefoldSharpSheetTest,
     ::testing::Values(FitCase{"WidePictureContained", QSize(2400, 1500), FitMode::Contain},
                       FitCase{"TallPictureContained", QSize(1200, 1900), FitMode::Contain},
-                      FitCase{"UnscaledFromTheCorner", QSize(900, 600), FitMode::None}),
+                      FitCase{"UnscaledFromTheCorner", QSize(900, 600), FitMode::None},
+                      FitCase{"PlacedMovedZoomedAndTurned", QSize(2400, 1500), FitMode::Contain,
+                              Placement{0.1, -0.05, 1.6, 25}},
+                      FitCase{"PlacedAQuarterTurn", QSize(1200, 1900), FitMode::Contain,
+                              Placement{0, 0.1, 1, -90}}),
     ByCaseName());
 
 TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {

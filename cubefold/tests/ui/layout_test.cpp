@@ -101,13 +101,19 @@ TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
               QStringLiteral("戻る"));
 
     const QList<QAction*> bar1 = mainWindow.menuBar()->actions();
-    ASSERT_EQ(bar1.size(), 1);
+    ASSERT_EQ(bar1.size(), 2);
     EXPECT_EQ(bar1[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(bar1[0]->menu()->objectName(), QStringLiteral("mnufile"));
     const QList<QAction*> file1 = bar1[0]->menu()->actions();
     ASSERT_EQ(file1.size(), 1);
     EXPECT_EQ(file1[0]->objectName(), QStringLiteral("menuopen"));
     EXPECT_EQ(file1[0]->text(), QStringLiteral("開く"));
+    EXPECT_EQ(bar1[1]->text(), QStringLiteral("編集"));
+    EXPECT_EQ(bar1[1]->menu()->objectName(), QStringLiteral("mnuhenshu"));
+    const QList<QAction*> edit1 = bar1[1]->menu()->actions();
+    ASSERT_EQ(edit1.size(), 1);
+    EXPECT_EQ(edit1[0]->objectName(), QStringLiteral("mnuichi"));
+    EXPECT_EQ(edit1[0]->text(), QStringLiteral("位置を決める"));
 
     const QList<QAction*> bar2 = sheetWindow->menuBar()->actions();
     ASSERT_EQ(bar2.size(), 1);

@@ -45,6 +45,18 @@ TEST_P(FitPictureTest, GivesTheRectangleOnBothCanvases) {
     expectRectNear(FitPicture(measured, kThumbWidth, 145, cosine30(), row.mode), row.thumbnail);
 }
 
+// Both sides come from the same side of the canvas, so the picture keeps its measured shape.
+TEST_P(FitPictureTest, KeepsTheMeasuredShape) {
+    const FitRow& row = GetParam();
+    const QImage picture(row.pictureWidth, row.pictureHeight, QImage::Format_RGB32);
+    const MeasuredSize measured = measurePicture(picture);
+    for (const double height : {489.0, 145.0}) {
+        const QRectF fit = FitPicture(measured, toSingle(height * std::sqrt(3.0) / 2), height,
+                                      cosine30(), row.mode);
+        EXPECT_NEAR(fit.width() / fit.height(), measured.width / measured.height, 1e-6) << height;
+    }
+}
+
 TEST_P(FitPictureTest, HandsOutSinglePrecisionValues) {
     const FitRow& row = GetParam();
     const QImage picture(row.pictureWidth, row.pictureHeight, QImage::Format_RGB32);
@@ -58,50 +70,50 @@ const FitRow kFitRows[] = {
      640,
      480,
      FitMode::Wide,
-     {0, 60.935, 423.486, 367.131},
-     {0, 18.069, 125.574, 108.863}},
+     {0, 85.528, 423.486, 317.945},
+     {0, 25.361, 125.574, 94.278}},
     {"landscape_zoom_fits_the_height",
      640,
      480,
      FitMode::Zoom,
-     {-70.288, 0, 564.063, 489},
-     {-20.842, 0, 167.258, 145}},
+     {-113.919, 0, 651.324, 489},
+     {-33.780, 0, 193.133, 145}},
     {"portrait_wide_fits_the_height",
      480,
      640,
      FitMode::Wide,
-     {52.771, 0, 317.945, 489},
-     {15.648, 0, 94.278, 145}},
+     {28.178, 0, 367.131, 489},
+     {8.355, 0, 108.863, 145}},
     {"portrait_zoom_fits_the_width",
      480,
      640,
      FitMode::Zoom,
-     {0, -81.162, 423.486, 651.324},
-     {0, -24.066, 125.574, 193.133}},
-    {"square_wide_fills_the_canvas",
+     {0, -37.531, 423.486, 564.063},
+     {0, -11.129, 125.574, 167.258}},
+    {"square_wide_leaves_bands_above_and_below",
      500,
      500,
      FitMode::Wide,
-     {0, 0, 423.486, 489},
-     {0, 0, 125.574, 145}},
-    {"square_zoom_fills_the_canvas",
+     {0, 32.757, 423.486, 423.486},
+     {0, 9.713, 125.574, 125.574}},
+    {"square_zoom_crops_left_and_right",
      500,
      500,
      FitMode::Zoom,
-     {0, 0, 423.486, 489},
-     {0, 0, 125.574, 145}},
-    {"nearly_square_wide_overflows_top_and_bottom",
+     {-32.757, 0, 489, 489},
+     {-9.713, 0, 145, 145}},
+    {"nearly_square_wide_leaves_bands_above_and_below",
      450,
      500,
      FitMode::Wide,
-     {0, -27.046, 423.486, 543.093},
-     {0, -8.02, 125.574, 161.04}},
-    {"nearly_square_zoom_leaves_bands_left_and_right",
+     {0, 9.334, 423.486, 470.332},
+     {0, 2.768, 125.574, 139.465}},
+    {"nearly_square_zoom_crops_left_and_right",
      450,
      500,
      FitMode::Zoom,
-     {21.09, 0, 381.306, 489},
-     {6.254, 0, 113.066, 145}},
+     {-8.404, 0, 440.295, 489},
+     {-2.492, 0, 130.558, 145}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fits, FitPictureTest, testing::ValuesIn(kFitRows), ByCaseName());
@@ -121,7 +133,7 @@ TEST(FitPictureBranchTest, ExactEqualityFitsTheWidthInBothModes) {
     const MeasuredSize shape{50, 100};
     for (const FitMode mode : {FitMode::Wide, FitMode::Zoom}) {
         const QRectF fit = FitPicture(shape, 80, 200, 0.5, mode);
-        EXPECT_EQ(fit, QRectF(0, -100, 80, 400)) << "mode " << int(mode);
+        EXPECT_EQ(fit, QRectF(0, 20, 80, 160)) << "mode " << int(mode);
     }
 }
 

@@ -72,21 +72,21 @@ TEST_F(StartedSlotsTest, FreshSlotsAreBlankWithTheirGuides) {
     }
 }
 
-// A 640 x 480 picture in wide mode lands at (0, 60.935) 423.486 x 367.131 on the working
+// A 640 x 480 picture in wide mode lands at (0, 85.528) 423.486 x 317.945 on the working
 // canvas: rows whose pixel centres lie inside that band are covered, the others are not.
 TEST_F(StartedSlotsTest, WideFitCoversTheRowsOfItsRectangle) {
     ASSERT_TRUE(fill(0, solidPicture(640, 480, kRed)));
     const Canvas& work = pictureSlots.working(0);
-    EXPECT_EQ(work.pixel(200, 60), kWhite);
-    EXPECT_EQ(work.pixel(200, 61), kRed);
-    EXPECT_EQ(work.pixel(200, 427), kRed);
-    EXPECT_EQ(work.pixel(200, 428), kWhite);
+    EXPECT_EQ(work.pixel(200, 85), kWhite);
+    EXPECT_EQ(work.pixel(200, 86), kRed);
+    EXPECT_EQ(work.pixel(200, 402), kRed);
+    EXPECT_EQ(work.pixel(200, 403), kWhite);
     EXPECT_EQ(work.pixel(0, 200), kRed);
     EXPECT_EQ(work.pixel(420, 200), kRed);
 }
 
 TEST_F(StartedSlotsTest, GuideIsDrawnOverTheFittedPicture) {
-    ASSERT_TRUE(fill(2, solidPicture(500, 500, kRed)));
+    ASSERT_TRUE(fill(2, solidPicture(500, 500, kRed), PictureSource::File, FitMode::Zoom));
     const Canvas& thumb = pictureSlots.thumbnail(2);
     EXPECT_EQ(thumb.pixel(0, 72), kGuideColour);
     EXPECT_EQ(thumb.pixel(62, 72), kRed);
@@ -186,17 +186,17 @@ const PlacementRow kPlacementRows[] = {
     {"wide_landscape_between_bands_above_and_below",
      {640, 480},
      FitMode::Wide,
-     {0, 60.9346, 423.4864, 367.1308}},
+     {0, 85.5277, 423.4864, 317.9446}},
     {"wide_portrait_between_bands_left_and_right",
      {300, 600},
      FitMode::Wide,
-     {105.5199, 0, 212.4467, 489}},
+     {89.0871, 0, 245.3123, 489}},
     {"zoom_landscape_overflowing_left_and_right",
      {640, 480},
      FitMode::Zoom,
-     {-70.2882, 0, 564.0628, 489}},
+     {-113.9186, 0, 651.3237, 489}},
     {"unscaled_at_the_origin", {100, 50}, FitMode::Unscaled, {0, 0, 100, 50}},
-    {"large_photograph_kept_whole", {4000, 3000}, FitMode::Wide, {0, 61.0945, 423.4864, 366.8111}},
+    {"large_photograph_kept_whole", {4000, 3000}, FitMode::Wide, {0, 85.6661, 423.4864, 317.6677}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fits, PlacedPictureTest, ::testing::ValuesIn(kPlacementRows),
@@ -225,6 +225,68 @@ TEST_F(StartedSlotsTest, ANewFillReplacesTheOriginalOfItsSlotOnly) {
     ASSERT_TRUE(fill(0, second, PictureSource::Clipboard, FitMode::Zoom));
     EXPECT_EQ(pictureSlots.placedPicture(0).original, second);
     EXPECT_EQ(pictureSlots.placedPicture(3).original, first);
+}
+
+class SlotPlacementTest : public StartedSlotsTest, public ::testing::WithParamInterface<FitMode> {};
+
+// Placing a slot at the identity draws the fit again, pixel for pixel, on both canvases.
+TEST_P(SlotPlacementTest, TheIdentityIsTheFit) {
+    ASSERT_TRUE(
+        fill(2, picturecraft::testing::noisePicture(320, 250), PictureSource::File, GetParam()));
+    const QImage working = pictureSlots.working(2).picture();
+    const QImage thumbnail = pictureSlots.thumbnail(2).picture();
+    pictureSlots.setPlacement(2, Placement{0.3, 0, 2, 45});
+    pictureSlots.setPlacement(2, Placement());
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.working(2).picture(), working));
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.thumbnail(2).picture(), thumbnail));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fits, SlotPlacementTest,
+                         ::testing::Values(FitMode::Wide, FitMode::Zoom, FitMode::Unscaled));
+
+// The thumbnail shows the placement scaled alike, its guide on top; a new fill starts at the
+// fit again.
+TEST_F(StartedSlotsTest, ThePlacementMovesTheThumbnailAlikeAndANewFillForgetsIt) {
+    QImage picture(300, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 120; y < 180; ++y)
+        for (int x = 120; x < 180; ++x) picture.setPixel(x, y, kRed);
+    ASSERT_TRUE(fill(1, picture));
+    const auto redCentre = [](const Canvas& canvas) {
+        QPointF sum;
+        int count = 0;
+        for (int y = 0; y < canvas.rasterHeight(); ++y)
+            for (int x = 0; x < canvas.rasterWidth(); ++x)
+                if (canvas.pixel(x, y) == kRed) {
+                    sum += QPointF(x, y);
+                    ++count;
+                }
+        return sum / count;
+    };
+    const QPointF before = redCentre(pictureSlots.thumbnail(1));
+    const Placement placement{-0.25, 0.2, 1, 0};
+    pictureSlots.setPlacement(1, placement);
+    EXPECT_EQ(pictureSlots.placement(1), placement);
+    const Canvas& thumb = pictureSlots.thumbnail(1);
+    const QPointF moved = redCentre(thumb) - before;
+    EXPECT_NEAR(moved.x(), -0.25 * thumb.width(), 1);
+    EXPECT_NEAR(moved.y(), 0.2 * thumb.height(), 1);
+    EXPECT_GT(countPixels(thumb, kGuideColour), 300);
+    ASSERT_TRUE(fill(1, picture));
+    EXPECT_TRUE(pictureSlots.placement(1).isFit());
+}
+
+// A drag draws from a reduced copy; the drawing at its end is the full original's.
+TEST_F(StartedSlotsTest, ADraftDrawingGivesWayToTheFullOriginal) {
+    const QImage large = picturecraft::testing::noisePicture(1500, 1200);
+    const Placement placement{0.05, 0, 3, 20};
+    ASSERT_TRUE(fill(3, large));
+    pictureSlots.setPlacement(3, placement);
+    const QImage final = pictureSlots.working(3).picture();
+    pictureSlots.setPlacement(3, placement, PlacedDrawing::Draft);
+    EXPECT_FALSE(picturecraft::testing::samePixels(pictureSlots.working(3).picture(), final));
+    pictureSlots.setPlacement(3, placement, PlacedDrawing::Final);
+    EXPECT_TRUE(picturecraft::testing::samePixels(pictureSlots.working(3).picture(), final));
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <numbers>
 
+#include <QPainter>
+#include "foldview/renderer.h"
 #include "whirlfold/core/foldedring.h"
 #include "whirlfold/core/ringmodel.h"
+#include "whirlfold/core/sheetjob.h"
 #include "whirlfold/core/sheettransforms.h"
 #include "whirlfold/tests/core/codedcanvases.h"
 
@@ -95,6 +98,78 @@ TEST(RingModel, TheFoldingStaysWithinTheRingsReach) {
         for (const foldview::FoldedFace& face : model.sceneAt(0.3, fold).faces)
             for (const foldview::Vec3& c : face.corners)
                 EXPECT_LE(std::hypot(c.x, c.y), ringReach + 0.01) << "fold " << fold;
+}
+
+constexpr QRgb kPlate = 0xFFE00000;
+
+// A red plate of radius `radius` on white, `width` x 400, in the middle.
+QImage plateOnWhite(int width, double radius) {
+    QImage plate(width, 400, QImage::Format_RGB32);
+    plate.fill(Qt::white);
+    QPainter painter(&plate);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(kPlate));
+    painter.drawEllipse(QPointF(width / 2.0, 200), radius, radius);
+    return plate;
+}
+
+// Where picture 1's red shows on the folded ring seen from above at its quarter.
+QRect plateOnTheRing(const QImage& picture, FitMode mode, const Placement& placement = {}) {
+    SheetJob job;
+    job.picturesByNumber[0] = picture;
+    job.placementsByNumber[0] = placement;
+    job.fitMode = mode;
+    const foldview::Scene scene = ringModelOf(job).sceneAt(0, 1);
+    const QSize size(800, 600);
+    const QImage view =
+        foldview::renderScene(scene, RingModel::topCameraFitting(scene, size), size);
+    QRect bounds;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const QColor c = view.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// A round plate in picture 1, in either fit and from any shape of picture, is round on the
+// folded ring seen from above: the fit keeps the picture's shape on the working canvas, and
+// the ring shows the canvas unstretched.
+TEST(RingModel, ARoundPictureStaysRoundOnTheFoldedRing) {
+    for (const int width : {400, 560})
+        for (const FitMode mode : {FitMode::Wide, FitMode::Zoom}) {
+            const QRect plate = plateOnTheRing(plateOnWhite(width, 120), mode);
+            ASSERT_GT(plate.height(), 40) << "mode " << int(mode) << ", width " << width;
+            EXPECT_NEAR(double(plate.width()) / plate.height(), 1.0, 0.02)
+                << "mode " << int(mode) << ", width " << width;
+        }
+}
+
+// The ring shows each picture as the user placed it: zoomed, moved and turned. (The folded
+// faces lean, so sizes and distances on the view only roughly follow the canvas's.)
+TEST(RingModel, TheRingFollowsThePlacement) {
+    const QImage plate = plateOnWhite(400, 60);
+    const QRect fitted = plateOnTheRing(plate, FitMode::Wide);
+    const QRect zoomed = plateOnTheRing(plate, FitMode::Wide, Placement{0, 0, 2, 0});
+    EXPECT_GT(double(zoomed.width()) / fitted.width(), 1.7);
+    EXPECT_LT(double(zoomed.width()) / fitted.width(), 2.6);
+    EXPECT_NEAR(zoomed.center().x(), fitted.center().x(), 3);
+    // Moved right by a tenth of the canvas: about a tenth of the hexagon's width on the ring
+    // (the picture fits the canvas's width, the plate 120 of its 400 pixels).
+    const QRect moved = plateOnTheRing(plate, FitMode::Wide, Placement{0.1, 0, 1, 0});
+    const double tenth = 0.1 * fitted.width() * (400.0 / 120);
+    EXPECT_GT(moved.center().x() - fitted.center().x(), 0.7 * tenth);
+    EXPECT_LT(moved.center().x() - fitted.center().x(), 1.4 * tenth);
+    EXPECT_NEAR(moved.center().y(), fitted.center().y(), 3);
+    // A bar across the picture stands upright after a quarter turn.
+    QImage bar(400, 400, QImage::Format_RGB32);
+    bar.fill(Qt::white);
+    QPainter(&bar).fillRect(QRect(40, 180, 320, 40), QColor::fromRgb(kPlate));
+    const QRect lying = plateOnTheRing(bar, FitMode::Wide);
+    const QRect standing = plateOnTheRing(bar, FitMode::Wide, Placement{0, 0, 1, 90});
+    EXPECT_GT(lying.width(), 4 * lying.height());
+    EXPECT_GT(standing.height(), 4 * standing.width());
 }
 
 }  // namespace

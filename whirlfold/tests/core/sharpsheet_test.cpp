@@ -102,6 +102,21 @@ TEST(SharpSheet, ReducedToTheScreensSizeItIsTheScreenSheetWithItsLinesOnTheScree
     EXPECT_GT(lineworkPixels, 3000) << "the screen sheet has its net lines";
 }
 
+// The user's placements reach the sharp sheet: it still matches the screen sheet, which they
+// changed.
+TEST(SharpSheet, FollowsThePlacementsOfThePictures) {
+    SheetJob job = jobOf(false);
+    const QImage unplaced = runSheetJob(job);
+    job.placementsByNumber = {Placement{0.1, -0.05, 1.5, 30}, Placement{0, 0, 1, 90},
+                              Placement{-0.2, 0.1, 0.6, -45}, Placement{}};
+    const QImage screen = runSheetJob(job);
+    EXPECT_GT(meanAbsoluteDifference(screen, unplaced), 10.0);
+    const QImage reduced =
+        drawnAt(runSharpSheetJob(job), 3, 3)
+            .scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanAbsoluteDifference(reduced, screen), 3.0);
+}
+
 TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
     const SheetJob job = jobOf(true);
     const QImage screen = runSheetJob(job);
