@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 #include <QImage>
 #include <QPainter>
 
@@ -15,7 +14,6 @@
 #include "cubefold/core/picturefit.h"
 #include "cubefold/core/sheetlayout.h"
 #include "foldview/renderer.h"
-#include "picturefit.h"
 
 namespace {
 

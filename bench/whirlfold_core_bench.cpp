@@ -13,10 +13,10 @@
 #include "canvas/canvas.h"
 #include "canvas/picturefile.h"
 #include "foldview/renderer.h"
-#include "sheetjob.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/core/sheetconversion.h"
+#include "whirlfold/core/sheetjob.h"
 #include "whirlfold/core/sheettransforms.h"
 
 namespace {
