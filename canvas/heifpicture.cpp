@@ -1,9 +1,12 @@
 #include "canvas/heifpicture.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <libheif/heif.h>
 
@@ -11,17 +14,58 @@ namespace picturecraft {
 
 namespace {
 
-// libheif's objects, released when they go out of scope.
-using HeifContext = std::unique_ptr<heif_context, decltype(&heif_context_free)>;
-using HeifHandle = std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)>;
-using HeifImage = std::unique_ptr<heif_image, decltype(&heif_image_release)>;
-using HeifDecodingOptions =
-    std::unique_ptr<heif_decoding_options, decltype(&heif_decoding_options_free)>;
+// libheif, opened when the first HEIF file comes: most runs read none, and its decoders (HEVC,
+// AV1) are large libraries that would slow every start. The functions keep libheif's own types.
+#define PICTURECRAFT_LIBHEIF_FUNCTIONS(X)         \
+    X(heif_init)                                  \
+    X(heif_check_filetype)                        \
+    X(heif_context_alloc)                         \
+    X(heif_context_free)                          \
+    X(heif_context_read_from_memory_without_copy) \
+    X(heif_context_get_primary_image_handle)      \
+    X(heif_image_handle_release)                  \
+    X(heif_image_handle_get_ispe_width)           \
+    X(heif_image_handle_get_ispe_height)          \
+    X(heif_image_handle_get_width)                \
+    X(heif_image_handle_get_height)               \
+    X(heif_image_handle_has_alpha_channel)        \
+    X(heif_decoding_options_alloc)                \
+    X(heif_decoding_options_free)                 \
+    X(heif_decode_image)                          \
+    X(heif_image_release)                         \
+    X(heif_image_get_plane_readonly)              \
+    X(heif_image_get_width)                       \
+    X(heif_image_get_height)                      \
+    X(heif_image_get_bits_per_pixel_range)
 
-// Loads libheif's decoders once per process; they stay loaded until it ends.
-void initialiseLibheif() {
-    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
-    (void)initialised;
+struct Libheif {
+#define PICTURECRAFT_LIBHEIF_MEMBER(name) decltype(&::name) name = nullptr;
+    PICTURECRAFT_LIBHEIF_FUNCTIONS(PICTURECRAFT_LIBHEIF_MEMBER)
+#undef PICTURECRAFT_LIBHEIF_MEMBER
+};
+
+// Opened and initialised once per process and kept until it ends; nullptr when the system has
+// no libheif (then no file is taken for HEIF).
+const Libheif* libheif() {
+    static const std::optional<Libheif> loaded = []() -> std::optional<Libheif> {
+        void* library = dlopen("libheif.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Libheif functions;
+#define PICTURECRAFT_LIBHEIF_LOOKUP(name)                                        \
+    functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
+    if (!functions.name) return std::nullopt;
+        PICTURECRAFT_LIBHEIF_FUNCTIONS(PICTURECRAFT_LIBHEIF_LOOKUP)
+#undef PICTURECRAFT_LIBHEIF_LOOKUP
+        if (functions.heif_init(nullptr).code != heif_error_Ok) return std::nullopt;
+        return functions;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+// A libheif object, released by `release` when it goes out of scope.
+template <typename T, typename Release>
+std::unique_ptr<T, Release> owned(T* object, Release release) {
+    return {object, release};
 }
 
 const uint8_t* dataOf(const QByteArray& bytes) {
@@ -30,21 +74,23 @@ const uint8_t* dataOf(const QByteArray& bytes) {
 
 // The primary picture's size as its header states it, before transformations (a turn by a
 // quarter keeps the pixel count).
-qint64 storedPixels(const heif_image_handle* handle) {
-    const qint64 width = heif_image_handle_get_ispe_width(handle);
-    const qint64 height = heif_image_handle_get_ispe_height(handle);
+qint64 storedPixels(const Libheif& api, const heif_image_handle* handle) {
+    const qint64 width = api.heif_image_handle_get_ispe_width(handle);
+    const qint64 height = api.heif_image_handle_get_ispe_height(handle);
     if (width > 0 && height > 0) return width * height;
-    return qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle);
+    return qint64(api.heif_image_handle_get_width(handle)) *
+           api.heif_image_handle_get_height(handle);
 }
 
 // The decoded interleaved RGB or RGBA plane as a picture of its own (a deep copy).
-QImage copiedPicture(const heif_image* image, bool alpha) {
+QImage copiedPicture(const Libheif& api, const heif_image* image, bool alpha) {
     int stride = 0;
-    const uint8_t* plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-    const int width = heif_image_get_width(image, heif_channel_interleaved);
-    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    const uint8_t* plane =
+        api.heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = api.heif_image_get_width(image, heif_channel_interleaved);
+    const int height = api.heif_image_get_height(image, heif_channel_interleaved);
     if (!plane || width <= 0 || height <= 0 ||
-        heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8)
+        api.heif_image_get_bits_per_pixel_range(image, heif_channel_interleaved) != 8)
         return QImage();
     QImage picture(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (picture.isNull()) return picture;
@@ -57,38 +103,42 @@ QImage copiedPicture(const heif_image* image, bool alpha) {
 }  // namespace
 
 bool isHeifPicture(const QByteArray& bytes) {
-    // The file-type box is at the start; a few dozen bytes hold it.
+    // The file-type box comes first ("....ftyp"); only a file that has one opens libheif.
+    if (bytes.mid(4, 4) != "ftyp") return false;
+    const Libheif* api = libheif();
     const int length = int(std::min<qsizetype>(bytes.size(), 4096));
-    return heif_check_filetype(dataOf(bytes), length) == heif_filetype_yes_supported;
+    return api && api->heif_check_filetype(dataOf(bytes), length) == heif_filetype_yes_supported;
 }
 
 PictureRead readHeifBytes(const QByteArray& bytes) {
-    initialiseLibheif();
-    const HeifContext context(heif_context_alloc(), heif_context_free);
+    const Libheif* loaded = libheif();
+    if (!loaded) return {QImage(), PictureProblem::NotAPicture};
+    const Libheif& api = *loaded;
+    const auto context = owned(api.heif_context_alloc(), api.heif_context_free);
     if (!context) return {QImage(), PictureProblem::TooLarge};  // no memory left for it
-    if (heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
-                                                   size_t(bytes.size()), nullptr)
+    if (api.heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                       size_t(bytes.size()), nullptr)
             .code != heif_error_Ok)
         return {QImage(), PictureProblem::Damaged};
     heif_image_handle* primary = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
+    if (api.heif_context_get_primary_image_handle(context.get(), &primary).code != heif_error_Ok)
         return {QImage(), PictureProblem::Damaged};
-    const HeifHandle handle(primary, heif_image_handle_release);
-    if (storedPixels(handle.get()) <= 0) return {QImage(), PictureProblem::Damaged};
-    if (storedPixels(handle.get()) * 4 > kMaxDecodedBytes)
-        return {QImage(), PictureProblem::TooLarge};
+    const auto handle = owned(primary, api.heif_image_handle_release);
+    const qint64 pixels = storedPixels(api, handle.get());
+    if (pixels <= 0) return {QImage(), PictureProblem::Damaged};
+    if (pixels * 4 > kMaxDecodedBytes) return {QImage(), PictureProblem::TooLarge};
 
     // libheif applies the file's transformations (turn, mirror, crop) unless told not to.
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-    const HeifDecodingOptions options(heif_decoding_options_alloc(), heif_decoding_options_free);
+    const bool alpha = api.heif_image_handle_has_alpha_channel(handle.get()) != 0;
+    const auto options = owned(api.heif_decoding_options_alloc(), api.heif_decoding_options_free);
     heif_image* decoded = nullptr;
-    if (heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
-                          options.get())
+    if (api.heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                              options.get())
             .code != heif_error_Ok)
         return {QImage(), PictureProblem::Damaged};
-    const HeifImage image(decoded, heif_image_release);
-    const QImage picture = copiedPicture(image.get(), alpha);
+    const auto image = owned(decoded, api.heif_image_release);
+    const QImage picture = copiedPicture(api, image.get(), alpha);
     if (picture.isNull()) return {QImage(), PictureProblem::Damaged};
     return {layOnPaper(picture), PictureProblem::None};
 }
