@@ -61,27 +61,14 @@ QByteArray sheetBytes(const CubefoldLine& line, const QImage& picture) {
             cubefold::makeSheet(picture, line.fit, line.placement.value_or(Placement())));
     const cubefold::SharpSheet sharp =
         cubefold::makeSharpSheet(picture, line.fit, line.placement.value_or(Placement()));
-    const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
-                                         cubefold::drawSharpSheet(painter, sharp, target,
-                                                                  sheetout::kSharpLineTwips);
-                                     },
-                                     sharp.sheetOuter};
-    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, line.plan);
+    return sharpSheetBytes(sharp, cubefold::drawSharpSheet, sharp.sheetOuter, line.plan);
 }
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
-    static const std::vector<OptionSpec> kOptions = withSharpOptions({
-        {QStringLiteral("fit"), {"--fit"}, true},
-        {QStringLiteral("o"), {"-o"}, false},
-        {QStringLiteral("view"), {"--view"}, true},
-        {QStringLiteral("size"), {"--size"}, true},
-        {QStringLiteral("fold"), {"--fold"}, true},
-        {QStringLiteral("place"), {"--place"}, true},
-    });
     CubefoldLine line;
     bool haveOutput = false;
     bool havePicture = false;
-    for (const Argument& arg : readArguments(args, kOptions)) {
+    for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
             if (havePicture) return UsageProblem{"more than one picture given"};
             line.picture = arg.text;

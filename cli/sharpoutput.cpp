@@ -26,6 +26,18 @@ std::vector<OptionSpec> withSharpOptions(std::vector<OptionSpec> options) {
     return options;
 }
 
+const std::vector<OptionSpec>& sheetSubcommandOptions() {
+    static const std::vector<OptionSpec> kOptions = withSharpOptions({
+        {QStringLiteral("fit"), {"--fit"}, true},
+        {QStringLiteral("o"), {"-o"}, false},
+        {QStringLiteral("view"), {"--view"}, true},
+        {QStringLiteral("size"), {"--size"}, true},
+        {QStringLiteral("fold"), {"--fold"}, true},
+        {QStringLiteral("place"), {"--place"}, true},
+    });
+    return kOptions;
+}
+
 bool isSharpOption(const Argument& arg) {
     return arg.kind == Argument::Kind::Option &&
            (arg.option == u"paper" || arg.option == u"portrait" || arg.option == u"dpi");

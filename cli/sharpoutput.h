@@ -38,6 +38,10 @@ struct SharpOptions {
 // A subcommand's option table with --paper, --portrait and --dpi added.
 std::vector<OptionSpec> withSharpOptions(std::vector<OptionSpec> options);
 
+// The option table of a sheet subcommand (whirlfold, cubefold): --fit, -o, the view's --view,
+// --size and --fold, --place, and the sharp options.
+const std::vector<OptionSpec>& sheetSubcommandOptions();
+
 // Whether the argument is one of them.
 bool isSharpOption(const Argument& arg);
 
@@ -65,6 +69,18 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
 // The file's bytes for a PDF or PNG plan; empty when the page could not be made.
 QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
                             const SharpPlan& plan);
+
+// The same for a program's sharp sheet `sharp` of outer size `outer`, drawn by the program's
+// `draw(painter, sharp, target, lineWidth)` with the sharp lines, placed across the width as
+// the sheets are printed.
+template <typename Sheet, typename Draw>
+QByteArray sharpSheetBytes(const Sheet& sharp, Draw draw, QSizeF outer, const SharpPlan& plan) {
+    const sheetout::SharpSheet sheet{[&sharp, &draw](QPainter& painter, const QRectF& target) {
+                                         draw(painter, sharp, target, sheetout::kSharpLineTwips);
+                                     },
+                                     outer};
+    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, plan);
+}
 
 // The help lines for the options, papers listed by their words as "a4|b5".
 QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,

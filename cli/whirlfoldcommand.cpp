@@ -106,27 +106,14 @@ std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
 QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
     if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
     const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
-    const sheetout::SharpSheet sheet{[&sharp](QPainter& painter, const QRectF& target) {
-                                         whirlfold::drawSharpSheet(painter, sharp, target,
-                                                                   sheetout::kSharpLineTwips);
-                                     },
-                                     sharp.backdropOuter};
-    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, line.plan);
+    return sharpSheetBytes(sharp, whirlfold::drawSharpSheet, sharp.backdropOuter, line.plan);
 }
 
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
-    static const std::vector<OptionSpec> kOptions = withSharpOptions({
-        {QStringLiteral("fit"), {"--fit"}, true},
-        {QStringLiteral("o"), {"-o"}, false},
-        {QStringLiteral("view"), {"--view"}, true},
-        {QStringLiteral("size"), {"--size"}, true},
-        {QStringLiteral("fold"), {"--fold"}, true},
-        {QStringLiteral("place"), {"--place"}, true},
-    });
     WhirlfoldLine line;
     QByteArrayList pictures;
     bool haveOutput = false;
-    for (const Argument& arg : readArguments(args, kOptions)) {
+    for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
             pictures << arg.text;
         } else if (arg.kind == Argument::Kind::UnknownOption) {

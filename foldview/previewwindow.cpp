@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "widgets/windowplacement.h"
+
 namespace picturecraft::foldview {
 
 namespace {
@@ -119,6 +121,14 @@ void PreviewWindow::buildControls(const PreviewSetup& setup) {
     connect(foldButton_, &QPushButton::clicked, this, [this] { foldClicked(); });
     connect(phaseSlider_, &QSlider::valueChanged, this,
             [this](int value) { setPhase(static_cast<double>(value) / kSliderSteps); });
+}
+
+void PreviewWindow::present(QSize size) {
+    resize(size);
+    centreWhenFirstShown(*this);
+    show();
+    raise();
+    activateWindow();
 }
 
 void PreviewWindow::turnClicked() {

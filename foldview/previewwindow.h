@@ -83,6 +83,10 @@ class PreviewWindow : public QWidget {
                   QWidget* parent = nullptr);
     ~PreviewWindow() override;
 
+    // Opens the window at `size`, centred on its screen the first time (within the screen's
+    // room), in front and active.
+    void present(QSize size);
+
     double phase() const { return phase_; }
     double fold() const { return fold_; }
     bool turning() const { return turning_; }

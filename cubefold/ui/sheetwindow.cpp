@@ -124,11 +124,7 @@ void SheetWindow::previewClicked() {
     auto model = std::make_unique<CornerModel>(foldedPicture_);
     cornerModel_ = model.get();
     preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);
-    preview_->resize(kPreviewSize);
-    centreWhenFirstShown(*preview_);
-    preview_->show();
-    preview_->raise();
-    preview_->activateWindow();
+    preview_->present(kPreviewSize);
 }
 
 void SheetWindow::showAgain() {

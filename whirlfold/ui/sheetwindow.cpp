@@ -125,11 +125,7 @@ void SheetWindow::previewClicked() {
     auto model = std::make_unique<RingModel>(foldedPictures_, foldedTriangles_);
     ringModel_ = model.get();
     preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);
-    preview_->resize(kPreviewSize);
-    centreWhenFirstShown(*preview_);
-    preview_->show();
-    preview_->raise();
-    preview_->activateWindow();
+    preview_->present(kPreviewSize);
 }
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
