@@ -170,8 +170,9 @@ TEST_P(DialogPlacementTest, OpensCentredOnItsOwnerWhollyOnItsScreen) {
     }
     ASSERT_FALSE(frame.isEmpty());
     EXPECT_TRUE(screen.contains(frame));
-    if (!row.ownerAtTheEdge)
+    if (!row.ownerAtTheEdge) {
         EXPECT_LE((frame.center() - owner.frameGeometry().center()).manhattanLength(), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
