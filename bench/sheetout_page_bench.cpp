@@ -12,7 +12,7 @@
 #include <QPainter>
 
 #include "cubefold/core/sharpsheet.h"
-#include "sheetout/sharppage.h"
+#include "page/sharppage.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 

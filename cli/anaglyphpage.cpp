@@ -1,6 +1,6 @@
 #include "cli/anaglyphpage.h"
 
-#include "sheetout/sharppage.h"
+#include "page/sharppage.h"
 
 namespace picturecraft::cli {
 

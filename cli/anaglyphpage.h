@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "sheetout/paper.h"
+#include "page/paper.h"
 
 namespace picturecraft::cli {
 

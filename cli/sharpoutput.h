@@ -17,8 +17,8 @@
 #include <QByteArrayList>
 
 #include "cli/arguments.h"
-#include "sheetout/paper.h"
-#include "sheetout/sharppage.h"
+#include "page/paper.h"
+#include "page/sharppage.h"
 
 namespace picturecraft::cli {
 

@@ -42,7 +42,7 @@ enum class MessageAnswer { Ok, Cancel };
 class Printer {
   public:
     virtual ~Printer() = default;
-    // A Windows paper-size code of the paper table (sheetout/paper.h: 9 A4, 13 JIS B5, ...).
+    // A Windows paper-size code of the paper table (page/paper.h: 9 A4, 13 JIS B5, ...).
     // Others are ignored.
     virtual void setPaperCode(int code) = 0;
     // 1 portrait, 2 landscape (sheetout::orientationCode).

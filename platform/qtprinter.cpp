@@ -4,7 +4,7 @@
 
 #include <QPageLayout>
 
-#include "sheetout/paper.h"
+#include "page/paper.h"
 
 namespace picturecraft {
 

@@ -2,7 +2,7 @@
 
 // QtPrinter: the Printer seam over a QPrinter (a real printer, or a PDF file in tests). The
 // paper and orientation codes become Qt's page size and orientation by the paper table
-// (sheetout/paper.h).
+// (page/paper.h).
 
 #include <memory>
 

@@ -31,9 +31,9 @@
 
 #include "canvas/canvas.h"
 #include "canvas/picturefile.h"
+#include "page/placement.h"
+#include "page/sharppage.h"
 #include "platform/platform.h"
-#include "sheetout/placement.h"
-#include "sheetout/sharppage.h"
 #include "sheetout/sheetprofile.h"
 
 class QWidget;

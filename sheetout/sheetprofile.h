@@ -10,9 +10,9 @@
 
 #include <QString>
 
+#include "page/paper.h"
+#include "page/placement.h"
 #include "platform/platform.h"
-#include "sheetout/paper.h"
-#include "sheetout/placement.h"
 
 namespace picturecraft::sheetout {
 

@@ -5,7 +5,7 @@
 
 #include "cubefold/core/mainpicture.h"
 #include "cubefold/core/sheetlayout.h"
-#include "sheetout/sharppage.h"
+#include "page/sharppage.h"
 
 namespace picturecraft::cubefold {
 

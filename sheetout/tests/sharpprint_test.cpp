@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 
 #include "canvas/canvas.h"
+#include "page/sharppage.h"
 #include "platform/qtprinter.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/paperdialog.h"
-#include "sheetout/sharppage.h"
 #include "sheetout/sheetout.h"
 #include "sheetout/tests/sampleprofiles.h"
 #include "testsupport/casename.h"

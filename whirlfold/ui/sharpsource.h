@@ -3,7 +3,7 @@
 // The sheet window's sharp print and PDF take their drawing from here: the slots' original
 // pictures and the sheet canvases' sizes at the moment of asking.
 
-#include "sheetout/sharppage.h"
+#include "page/sharppage.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/sheetcanvases.h"
 

@@ -6,8 +6,8 @@
 
 #include <QFile>
 
+#include "page/placement.h"
 #include "sheetout/paperdialog.h"
-#include "sheetout/placement.h"
 #include "testsupport/pixels.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
 

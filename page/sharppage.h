@@ -18,8 +18,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "sheetout/paper.h"
-#include "sheetout/placement.h"
+#include "page/paper.h"
+#include "page/placement.h"
 
 class QPainter;
 

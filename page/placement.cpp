@@ -1,4 +1,4 @@
-#include "sheetout/placement.h"
+#include "page/placement.h"
 
 #include "canvas/numbers.h"
 

@@ -1,4 +1,4 @@
-#include "sheetout/sharppage.h"
+#include "page/sharppage.h"
 
 #include <cmath>
 #include <functional>

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "sheetout/paper.h"
+#include "page/paper.h"
 #include "testsupport/casename.h"
 
 using namespace picturecraft::sheetout;

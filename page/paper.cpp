@@ -1,4 +1,4 @@
-#include "sheetout/paper.h"
+#include "page/paper.h"
 
 #include <QByteArrayList>
 
