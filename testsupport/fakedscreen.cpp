@@ -26,16 +26,17 @@ std::string offscreenPlatformWith(QSize pixels, const std::string& configFile) {
 void fakeDesktopScreen() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!platform || std::string(platform) != "offscreen") return;
-    // One file for all test programs, replaced whole, so that programs starting together never
-    // read it half written.
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    const std::string name = "picturecraft-desktop-screen-" +
-                             std::to_string(kDesktopScreen.width()) + "x" +
-                             std::to_string(kDesktopScreen.height()) + ".json";
-    const std::filesystem::path written = folder / (name + "." + std::to_string(getpid()));
-    offscreenPlatformWith(kDesktopScreen, written.string());
-    const std::filesystem::path config = folder / name;
-    std::filesystem::rename(written, config);
+    // A file of this process's own, removed when it ends: test programs start side by side,
+    // and none may find another's file missing or half written.
+    static const std::filesystem::path config =
+        std::filesystem::temp_directory_path() /
+        ("picturecraft-desktop-screen-" + std::to_string(kDesktopScreen.width()) + "x" +
+         std::to_string(kDesktopScreen.height()) + "." + std::to_string(getpid()) + ".json");
+    offscreenPlatformWith(kDesktopScreen, config.string());
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove(config, ignored);
+    });
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
 }
 
