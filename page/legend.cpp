@@ -57,6 +57,25 @@ double captionHeightFor(const QRectF& area, const std::vector<LegendEntry>& entr
     return std::min(byHeight, byWidth);
 }
 
+// The centre nearest the area's own where a box of `size` fits inside the convex `area`.
+std::optional<QPointF> placeFor(const QPolygonF& area, QSizeF size) {
+    const QPointF centre = centroidOf(area);
+    const QRectF bounds = area.boundingRect();
+    std::optional<QPointF> best;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    const auto consider = [&](QPointF candidate) {
+        const double distance = QLineF(candidate, centre).length();
+        if (distance < bestDistance && boxFits(area, candidate, size))
+            best = candidate, bestDistance = distance;
+    };
+    consider(centre);
+    for (int j = 0; j <= kLabelGrid; ++j)
+        for (int i = 0; i <= kLabelGrid; ++i)
+            consider(QPointF(bounds.left() + bounds.width() * i / kLabelGrid,
+                             bounds.top() + bounds.height() * j / kLabelGrid));
+    return best;
+}
+
 }  // namespace
 
 std::vector<double> dashPattern(LineKind kind) {
@@ -113,30 +132,48 @@ Legend layOutLegend(const QRectF& area, const std::vector<LegendEntry>& entries,
     return legend;
 }
 
-std::optional<SheetText> labelInside(const QPolygonF& area, const QString& text, double height,
-                                     double twipsPerUnit) {
-    if (!(twipsPerUnit > 0) || area.size() < 3) return std::nullopt;
+std::vector<SheetText> labelInside(const QPolygonF& area, const QString& text, double height,
+                                   double twipsPerUnit) {
+    if (!(twipsPerUnit > 0) || area.size() < 3 || text.isEmpty()) return {};
     const double h = height / twipsPerUnit;
-    const QSizeF box(estimatedTextWidth(text, h) + 2 * kLabelMargin * h,
-                     (kAscent + kDescent + 2 * kLabelMargin) * h);
-    const QPointF centre = centroidOf(area);
-    const QRectF bounds = area.boundingRect();
-    std::optional<QPointF> best;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    const auto consider = [&](QPointF candidate) {
-        const double distance = QLineF(candidate, centre).length();
-        if (distance < bestDistance && boxFits(area, candidate, box))
-            best = candidate, bestDistance = distance;
-    };
-    consider(centre);
-    for (int j = 0; j <= kLabelGrid; ++j)
-        for (int i = 0; i <= kLabelGrid; ++i)
-            consider(QPointF(bounds.left() + bounds.width() * i / kLabelGrid,
-                             bounds.top() + bounds.height() * j / kLabelGrid));
-    if (!best) return std::nullopt;
-    const double width = estimatedTextWidth(text, h);
-    const QPointF baseline(best->x() - width / 2, best->y() + (kAscent - kDescent) * h / 2);
-    return SheetText{text, baseline, height};
+    const double margin = 2 * kLabelMargin * h;
+    const double across = estimatedTextWidth(text, h);
+    if (const auto centre =
+            placeFor(area, QSizeF(across + margin, (kAscent + kDescent) * h + margin)))
+        return {{text,
+                 QPointF(centre->x() - across / 2, centre->y() + (kAscent - kDescent) * h / 2),
+                 height}};
+    const double down = text.size() * h;
+    const auto centre = placeFor(area, QSizeF(h + margin, down + margin));
+    if (!centre) return {};
+    std::vector<SheetText> column;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        column.push_back({text.mid(i, 1),
+                          QPointF(centre->x() - h / 2, centre->y() - down / 2 + (i + kAscent) * h),
+                          height});
+    return column;
+}
+
+std::vector<SheetFill> glueFills(const std::vector<QPolygonF>& areas) {
+    std::vector<SheetFill> fills;
+    for (const QPolygonF& area : areas) {
+        QPainterPath path;
+        path.addPolygon(area);
+        path.closeSubpath();
+        fills.push_back({path, kGlueTint});
+    }
+    return fills;
+}
+
+std::vector<SheetText> glueLabels(const std::vector<QPolygonF>& areas, double height,
+                                  double twipsPerUnit) {
+    std::vector<SheetText> labels;
+    for (const QPolygonF& area : areas) {
+        const std::vector<SheetText> words =
+            labelInside(area, QStringLiteral("のりしろ"), height, twipsPerUnit);
+        labels.insert(labels.end(), words.begin(), words.end());
+    }
+    return labels;
 }
 
 }  // namespace picturecraft::sheetout

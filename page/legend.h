@@ -46,10 +46,18 @@ inline constexpr double kSampleTwips = 567;           // 10 mm
 Legend layOutLegend(const QRectF& area, const std::vector<LegendEntry>& entries,
                     double twipsPerUnit);
 
-// `text`, `height` twips high, centred in the largest part of the convex polygon `area`
-// (sheet units) that holds it, as close to the area's centre as it goes; nullopt when it does
-// not fit anywhere.
-std::optional<SheetText> labelInside(const QPolygonF& area, const QString& text, double height,
-                                     double twipsPerUnit);
+// `text`, `height` twips high, in the convex polygon `area` (sheet units), as close to the
+// area's centre as it goes: on one line when it fits so, else written downwards, a character
+// under the other (one SheetText each), as Japanese is on a narrow strip; empty when it fits
+// neither way.
+std::vector<SheetText> labelInside(const QPolygonF& area, const QString& text, double height,
+                                   double twipsPerUnit);
+
+// Glue areas as the sheet shows them: each lightly tinted (kGlueTint, a pale yellow that
+// prints lightly), and labelled "のりしろ" at `height` twips where the label fits.
+inline const QColor kGlueTint{255, 244, 200};
+std::vector<SheetFill> glueFills(const std::vector<QPolygonF>& areas);
+std::vector<SheetText> glueLabels(const std::vector<QPolygonF>& areas, double height,
+                                  double twipsPerUnit);
 
 }  // namespace picturecraft::sheetout

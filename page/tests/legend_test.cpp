@@ -69,19 +69,45 @@ INSTANTIATE_TEST_SUITE_P(
                       LegendCase{"too_small_for_any_caption", QRectF(0, 0, 60, 20), 10.0, 0}),
     picturecraft::ByCaseName());
 
-// A label goes where it fits, inside a triangle; too small a triangle has none.
-TEST(GlueLabel, SitsInsideTheAreaOrNowhere) {
-    const QPolygonF tab({QPointF(0, 0), QPointF(200, 0), QPointF(200, 100)});
-    const std::optional<SheetText> label = labelInside(tab, "のりしろ", 160, 12.0);
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->text, QStringLiteral("のりしろ"));
-    EXPECT_EQ(label->height, 160);
-    const QRectF box = captionBox(*label, 12.0);
-    for (const QPointF& corner :
-         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-        EXPECT_TRUE(tab.containsPoint(corner, Qt::OddEvenFill)) << corner.x() << ", " << corner.y();
-    EXPECT_FALSE(labelInside(tab, "のりしろ", 160, 2.0)) << "the area printed too small";
+// A label goes where it fits: across in a wide triangle, downwards in a narrow strip, nowhere
+// in an area too small; every character's box inside the area.
+struct LabelCase {
+    const char* name;
+    QPolygonF area;
+    double twipsPerUnit;
+    int pieces;  // 1: across, 4: one per character downwards, 0: none
+};
+
+class GlueLabel : public ::testing::TestWithParam<LabelCase> {};
+
+TEST_P(GlueLabel, SitsInsideTheAreaOrNowhere) {
+    const LabelCase& c = GetParam();
+    const std::vector<SheetText> label = labelInside(c.area, "のりしろ", 160, c.twipsPerUnit);
+    ASSERT_EQ(int(label.size()), c.pieces);
+    QString words;
+    for (const SheetText& piece : label) {
+        words += piece.text;
+        EXPECT_EQ(piece.height, 160);
+        const QRectF box = captionBox(piece, c.twipsPerUnit);
+        for (const QPointF& corner :
+             {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            EXPECT_TRUE(c.area.containsPoint(corner, Qt::OddEvenFill))
+                << corner.x() << ", " << corner.y();
+    }
+    EXPECT_EQ(words, c.pieces > 0 ? QStringLiteral("のりしろ") : QString());
+    for (size_t i = 1; i < label.size(); ++i)
+        EXPECT_GT(label[i].at.y(), label[i - 1].at.y()) << "written downwards";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Legend, GlueLabel,
+    ::testing::Values(LabelCase{"across_a_wide_triangle", QPolygonF({{0, 0}, {200, 0}, {200, 100}}),
+                                12.0, 1},
+                      LabelCase{"downwards_on_a_narrow_strip",
+                                QPolygonF({{0, 0}, {20, 20}, {20, 380}, {0, 400}}), 12.0, 4},
+                      LabelCase{"nowhere_when_printed_too_small",
+                                QPolygonF({{0, 0}, {200, 0}, {200, 100}}), 2.0, 0}),
+    picturecraft::ByCaseName());
 
 // The four kinds look different on paper.
 TEST(LineKinds, EachKindHasItsOwnPattern) {

@@ -26,7 +26,6 @@ constexpr double kFlat = 1e-6;
 constexpr double kOnEdge = 1.5;
 // Pixels kept free between the legend and the lines round its area.
 constexpr double kLegendInset = 4.0;
-const QColor kGlueTint(255, 244, 200);
 
 // A piece of the paper by its lattice corners (column, row): a sheet triangle or a tab.
 struct Piece {
@@ -261,13 +260,6 @@ QPolygonF flapOf(const std::vector<NetMark>& marks) {
         {corner.p1(), corner.p2(), outer.p2(), QPointF(corner.p1().x(), outer.p2().y())});
 }
 
-QPainterPath pathOf(const QPolygonF& polygon) {
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
-}
-
 std::vector<QPolygonF> glueOutlines(const NetMetrics& net) {
     std::vector<QPolygonF> outlines;
     for (const Piece& piece : sheetPieces()) {
@@ -307,19 +299,11 @@ std::vector<SheetLine> sheetLines(const NetMetrics& net) {
 }
 
 std::vector<sheetout::SheetFill> glueAreas(const NetMetrics& net) {
-    std::vector<sheetout::SheetFill> fills;
-    for (const QPolygonF& outline : glueOutlines(net))
-        fills.push_back({pathOf(outline), kGlueTint});
-    return fills;
+    return sheetout::glueFills(glueOutlines(net));
 }
 
 std::vector<sheetout::SheetText> glueLabels(const NetMetrics& net, double twipsPerUnit) {
-    std::vector<sheetout::SheetText> labels;
-    for (const QPolygonF& outline : glueOutlines(net))
-        if (auto label = sheetout::labelInside(outline, QStringLiteral("のりしろ"), kGlueLabelTwips,
-                                               twipsPerUnit))
-            labels.push_back(*label);
-    return labels;
+    return sheetout::glueLabels(glueOutlines(net), kGlueLabelTwips, twipsPerUnit);
 }
 
 std::vector<QRectF> legendAreas(const NetMetrics& net) {

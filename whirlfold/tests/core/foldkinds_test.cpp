@@ -193,22 +193,27 @@ INSTANTIATE_TEST_SUITE_P(Whirlfold, FoldKindsTest,
                                            SheetSize{"sheet_621_high", 621}),
                          ByCaseName());
 
-// Seven glue areas (six tabs, the flap), "のりしろ" inside the six tabs on A4; the flap is too
-// narrow for it.
+// The words inside each area, read in order.
+QString wordsIn(const QPainterPath& area, const std::vector<sheetout::SheetText>& labels) {
+    QString words;
+    for (const sheetout::SheetText& label : labels)
+        if (area.contains(label.at)) words += label.text;
+    return words;
+}
+
+// Seven glue areas (six tabs, the flap), each lightly tinted and labelled "のりしろ" on A4: the
+// tabs across, the narrow flap downwards.
 TEST(FoldKinds, GlueAreasAreTintedAndLabelledWhereTheLabelFits) {
     const NetMetrics net = netOfHeight(497);
     const std::vector<sheetout::SheetFill> areas = glueAreas(net);
     ASSERT_EQ(areas.size(), 7u);
+    const std::vector<sheetout::SheetText> labels = glueLabels(net, kA4TwipsPerPixel);
     for (const sheetout::SheetFill& area : areas) {
         EXPECT_GT(area.colour.lightness(), 200) << "prints lightly";
         EXPECT_NE(area.colour, QColor(Qt::white));
+        EXPECT_EQ(wordsIn(area.area, labels), QStringLiteral("のりしろ"));
     }
-    const std::vector<sheetout::SheetText> labels = glueLabels(net, kA4TwipsPerPixel);
-    ASSERT_EQ(labels.size(), 6u);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        EXPECT_EQ(labels[i].text, QStringLiteral("のりしろ"));
-        EXPECT_TRUE(areas[i].area.contains(labels[i].at)) << i;
-    }
+    EXPECT_EQ(labels.size(), 6u + 4u);
     EXPECT_TRUE(glueLabels(net, kA4TwipsPerPixel / 8).empty()) << "the sheet printed too small";
 }
 
