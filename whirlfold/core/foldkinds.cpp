@@ -148,35 +148,44 @@ struct KindedEdge {
     LineKind kind;
 };
 
+// What the fold at the lattice edge a-b turns against, when the pieces `sharing` it (one or
+// two) make it a fold: the triangle on the other side; for a tab, the triangle it is glued to;
+// for the flap, the triangle of the left edge at the same rows. nullopt for a cut.
+struct Fold {
+    int face;  // the triangle whose printed side the fold is measured against
+    Across across;
+};
+std::optional<Fold> foldAt(QPoint a, QPoint b, const std::vector<const Piece*>& sharing,
+                           const RingFolds& folds, const std::map<EdgeKey, std::vector<int>>& edges,
+                           const std::vector<Piece>& pieces) {
+    const auto isTriangle = [](const Piece* piece) { return piece->face >= 0; };
+    const auto triangle = std::find_if(sharing.begin(), sharing.end(), isTriangle);
+    if (triangle == sharing.end()) return std::nullopt;  // the tabs' own edges
+    const int face = (*triangle)->face;
+    if (sharing.size() == 2) {
+        const Piece* other = sharing[triangle == sharing.begin() ? 1 : 0];
+        if (isTriangle(other)) return Fold{face, {other->face, {a, b}}};
+        return Fold{face, folds.seamPartner(face, a, b)};
+    }
+    if (a.x() == kRingColumns && b.x() == kRingColumns) {
+        const std::array<QPoint, 2> left{QPoint(0, a.y()), QPoint(0, b.y())};
+        return Fold{face, {pieces[size_t(edges.at(keyOf(left[0], left[1])).front())].face, left}};
+    }
+    return std::nullopt;
+}
+
 std::vector<KindedEdge> latticeEdgeKinds() {
     const std::vector<Piece> pieces = sheetPieces();
     const RingFolds folds;
     const std::map<EdgeKey, std::vector<int>> edges = piecesByEdge(pieces);
-    const auto faceWithEdge = [&](QPoint a, QPoint b) {
-        return pieces[size_t(edges.at(keyOf(a, b)).front())].face;
-    };
     std::vector<KindedEdge> kinded;
-    for (const auto& [key, sharing] : edges) {
+    for (const auto& [key, indices] : edges) {
         const QPoint a(key[0], key[1]);
         const QPoint b(key[2], key[3]);
-        const Piece& first = pieces[size_t(sharing.front())];
-        const Piece* second = sharing.size() > 1 ? &pieces[size_t(sharing[1])] : nullptr;
-        const Piece* triangle = first.face >= 0               ? &first
-                                : second && second->face >= 0 ? second
-                                                              : nullptr;
-        const Piece* other = triangle == &first ? second : &first;
-        LineKind kind = LineKind::Cut;
-        if (triangle && other && other->face >= 0) {
-            kind = folds.kindOf(triangle->face, a, {other->face, {a, b}});
-        } else if (triangle && other) {
-            kind = folds.kindOf(triangle->face, a, folds.seamPartner(triangle->face, a, b));
-        } else if (triangle && a.x() == kRingColumns && b.x() == kRingColumns) {
-            // The flap, glued under the triangle on the left edge at the same rows.
-            const QPoint left(0, a.y());
-            const QPoint leftEnd(0, b.y());
-            kind = folds.kindOf(triangle->face, a, {faceWithEdge(left, leftEnd), {left, leftEnd}});
-        }
-        kinded.push_back({a, b, kind});
+        std::vector<const Piece*> sharing;
+        for (const int i : indices) sharing.push_back(&pieces[size_t(i)]);
+        const std::optional<Fold> fold = foldAt(a, b, sharing, folds, edges, pieces);
+        kinded.push_back({a, b, fold ? folds.kindOf(fold->face, a, fold->across) : LineKind::Cut});
     }
     return kinded;
 }
@@ -206,7 +215,8 @@ double alongLine(QPointF point, const QLineF& line) {
     return (d.x() * v.x() + d.y() * v.y()) / (line.length() * line.length());
 }
 
-// The mark that runs along the segment a-b, nearest first; nullopt when none does.
+// The mark that runs along the segment a-b (the nearest, should two), and where; nullopt when
+// none does.
 std::optional<MarkPiece> markAlong(const std::vector<NetMark>& marks, QPointF a, QPointF b,
                                    LineKind kind) {
     std::optional<MarkPiece> best;
