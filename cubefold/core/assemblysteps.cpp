@@ -4,9 +4,17 @@
 
 namespace picturecraft::cubefold {
 
+namespace {
+
+// The part of a step picture's half width or height left free round the model.
+constexpr double kStepMargin = 0.06;
+
+}  // namespace
+
 foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize, bool fromEyePoint) {
     if (fromEyePoint) return CornerModel::eyeCamera();
-    return CornerModel::turnedCamera(scene, kStepTurnDegrees, pictureSize);
+    return foldview::filledCamera(CornerModel::turnedCamera(scene, kStepTurnDegrees, pictureSize),
+                                  scene, pictureSize, kStepMargin);
 }
 
 std::vector<sheetout::AssemblyStep> assemblySteps(const CornerModel& model, QSize pictureSize) {

@@ -35,7 +35,7 @@ inline constexpr std::array<FoldingStep, 5> kFoldingSteps{{
 inline constexpr QSize kStepPictureSize{800, 566};
 
 // How a step is seen: from the eye point (the picture again), or from the eye point's side
-// turned kStepTurnDegrees about the corner's upright edge, `scene` framed whole.
+// turned kStepTurnDegrees about the corner's upright edge, `scene` filling the picture.
 inline constexpr double kStepTurnDegrees = 25;
 foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize, bool fromEyePoint);
 

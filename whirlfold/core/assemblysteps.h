@@ -34,7 +34,7 @@ inline constexpr std::array<FoldingStep, 5> kFoldingSteps{{
 inline constexpr QSize kStepPictureSize{800, 600};
 
 // How a step is seen: the preview's top view tilted 35 degrees towards its bottom edge, so that
-// the folds stand out, `scene` framed whole.
+// the folds stand out, `scene` filling the picture.
 foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize);
 
 // The model's step pictures at phase 0 through stepCamera, with their captions.
