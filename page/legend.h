@@ -5,7 +5,6 @@
 // sheetdrawing.h: the caller says where the free paper is, in its own sheet units, and how
 // many twips one sheet unit will take on paper, so that a text fits at its printed size.
 
-#include <optional>
 #include <vector>
 
 #include <QPolygonF>

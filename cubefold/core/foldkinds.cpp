@@ -157,6 +157,34 @@ LineKind foldKind(const Piece& piece, const QLineF& edge, const Piece& neighbour
     return side < -kFlat ? LineKind::Mountain : LineKind::Cut;
 }
 
+// The piece on the other side of `edge` of pieces[i] on the sheet, if any, and whether it comes
+// first in the list (its line along the edge is then drawn already).
+struct SheetNeighbour {
+    const Piece* piece = nullptr;
+    bool comesFirst = false;
+};
+SheetNeighbour neighbourOnSheet(const std::vector<Piece>& pieces, size_t i, const QLineF& edge) {
+    for (size_t j = 0; j < pieces.size(); ++j) {
+        const QPolygonF& other = pieces[j].outline;
+        for (qsizetype m = 0; j != i && m < other.size(); ++m)
+            if (sameEdge(edge, QLineF(other[m], other[(m + 1) % other.size()])))
+                return {&pieces[j], j < i};
+    }
+    return {};
+}
+
+// The kind of the line along `edge` of `piece`: a cut where nothing lies across it on the
+// sheet; else the fold between the two pieces, or between the placed one and the piece the
+// other (a tab) is glued to.
+LineKind kindAlong(const std::vector<Piece>& pieces, const Piece& piece, const Piece* across,
+                   const QLineF& edge) {
+    if (!across) return LineKind::Cut;
+    const Piece& placed = piece.placing ? piece : *across;
+    const Piece* neighbour =
+        piece.placing && across->placing ? across : meetingPiece(pieces, placed, edge);
+    return neighbour ? foldKind(placed, edge, *neighbour) : LineKind::Cut;
+}
+
 std::vector<QPolygonF> tabOutlines() {
     std::vector<QPolygonF> tabs;
     for (const Piece& piece : netPieces())
@@ -173,27 +201,9 @@ std::vector<sheetout::SheetLine> sheetLines() {
         const QPolygonF& outline = pieces[i].outline;
         for (qsizetype k = 0; k < outline.size(); ++k) {
             const QLineF edge(outline[k], outline[(k + 1) % outline.size()]);
-            const Piece* across = nullptr;
-            bool seenBefore = false;
-            for (size_t j = 0; j < pieces.size(); ++j) {
-                if (j == i) continue;
-                const QPolygonF& other = pieces[j].outline;
-                for (qsizetype m = 0; m < other.size(); ++m)
-                    if (sameEdge(edge, QLineF(other[m], other[(m + 1) % other.size()])))
-                        across = &pieces[j], seenBefore = seenBefore || j < i;
-            }
-            if (seenBefore) continue;  // the shared edge is the earlier piece's line
-            LineKind kind = LineKind::Cut;
-            if (across) {
-                // A fold: between two placed pieces, or between a piece and the piece its tab
-                // is glued to.
-                const Piece& placed = pieces[i].placing ? pieces[i] : *across;
-                const Piece* neighbour = pieces[i].placing && across->placing
-                                             ? across
-                                             : meetingPiece(pieces, placed, edge);
-                if (neighbour) kind = foldKind(placed, edge, *neighbour);
-            }
-            lines.push_back({edge, kind});
+            const SheetNeighbour across = neighbourOnSheet(pieces, i, edge);
+            if (!across.comesFirst)
+                lines.push_back({edge, kindAlong(pieces, pieces[i], across.piece, edge)});
         }
     }
     return lines;
