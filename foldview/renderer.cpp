@@ -242,6 +242,31 @@ std::optional<QPointF> projectPoint(const Camera& camera, QSize size, Vec3 point
     return project(viewOf(camera, size), point);
 }
 
+Camera filledCamera(const Camera& camera, const Scene& scene, QSize size, double margin) {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const FoldedFace& face : scene.faces)
+        for (const Vec3& corner : face.corners)
+            if (const std::optional<QPointF> at = projectPoint(camera, size, corner)) {
+                left = std::min(left, at->x()), right = std::max(right, at->x());
+                top = std::min(top, at->y()), bottom = std::max(bottom, at->y());
+            }
+    const QRectF seen(QPointF(left, top), QPointF(right, bottom));
+    if (!(right > left || bottom > top) || size.isEmpty()) return camera;
+    // A pinhole picture scales about the point where the view axis meets it as the focal
+    // length does: by k, and the axis moves so that the corners' middle comes to the centre.
+    const double width = size.width();
+    const double height = size.height();
+    const double k = std::min(seen.width() > 0 ? (1 - margin) * width / seen.width() : INFINITY,
+                              seen.height() > 0 ? (1 - margin) * height / seen.height() : INFINITY);
+    const QPointF centre(width / 2, height / 2);
+    const QPointF axis = centre + camera.axisShift * height;
+    Camera filled = camera;
+    filled.fovDegrees = 2 * std::atan(std::tan(camera.fovDegrees * std::numbers::pi / 360) / k) *
+                        180 / std::numbers::pi;
+    filled.axisShift = -k * (seen.center() - axis) / height;
+    return filled;
+}
+
 void drawScene(QPainter& painter, QSize size, const Scene& scene, const Camera& camera,
                const Lighting& lighting) {
     painter.save();

@@ -46,6 +46,13 @@ struct Lighting {
 // pixel (x, y) the square x..x+1, y..y+1); nullopt when it lies on or before the near plane.
 std::optional<QPointF> projectPoint(const Camera& camera, QSize size, Vec3 point);
 
+// `camera` with its angle of view narrowed (or widened) and its axis shifted so that the corners
+// of `scene` in front of the eye just fill a picture of `size`, `margin` (a part of its half
+// width and half height) left free on the side where they come closest; the eye and its
+// direction stay. A still picture of one pose: the preview frames a sphere instead, which holds
+// every turn of the model.
+Camera filledCamera(const Camera& camera, const Scene& scene, QSize size, double margin);
+
 // Fills the rectangle (0, 0, size) with white and draws the scene onto it. The painter's own
 // transform and clip are used as they stand and restored afterwards.
 void drawScene(QPainter& painter, QSize size, const Scene& scene, const Camera& camera,

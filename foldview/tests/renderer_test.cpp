@@ -267,6 +267,34 @@ TEST(CameraTest, FramingFitsTheSceneFromAnySideInAnyShapeOfPicture) {
     }
 }
 
+// Filling: the corners' box touches the margin on one side and is centred, from the framed
+// view and from a view that showed the scene small and off to one side.
+TEST(CameraTest, FillingStretchesTheSceneToThePictureAndCentresIt) {
+    Scene scene;
+    scene.faces = {FoldedFace{{Vec3{0, 0, 0}, Vec3{12, 0, 0}, Vec3{12, 5, 0}}, {}, -1},
+                   FoldedFace{{Vec3{0, 0, 0}, Vec3{12, 5, 0}, Vec3{0, 5, 0}}, {}, -1}};
+    constexpr double kMargin = 0.08;
+    const QSize size(400, 300);
+    Camera offCentre;
+    offCentre.eye = {-20, -30, 60};
+    offCentre.target = {10, 10, 0};
+    for (const Camera& start : {framedCamera(Camera(), boundsOf(scene), size, 0.1), offCentre}) {
+        const Camera filled = filledCamera(start, scene, size, kMargin);
+        QPolygonF seenCorners;
+        for (const FoldedFace& face : scene.faces)
+            for (const Vec3& corner : face.corners) {
+                const std::optional<QPointF> at = projectPoint(filled, size, corner);
+                ASSERT_TRUE(at);
+                seenCorners << *at;
+            }
+        const QRectF seen = seenCorners.boundingRect();
+        EXPECT_NEAR(seen.center().x(), 200, 1e-6);
+        EXPECT_NEAR(seen.center().y(), 150, 1e-6);
+        EXPECT_NEAR(std::max(seen.width() / 400, seen.height() / 300), 1 - kMargin, 1e-9);
+        EXPECT_NEAR(distance(filled.eye, start.eye), 0, 1e-12) << "the eye stays";
+    }
+}
+
 TEST(CameraTest, ZoomMovesTheEyeAlongTheViewAxisWithinItsLimits) {
     Camera camera;
     camera.eye = {0, 0, 10};
