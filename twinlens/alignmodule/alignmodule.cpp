@@ -32,10 +32,14 @@ namespace picturecraft::twinlens {
 
 namespace {
 
-constexpr int kWorkingExtent = 1200;      // pixels: larger photographs are measured reduced
-constexpr int kSmallestSide = 48;         // pixels: a smaller working picture decides nothing
-constexpr int kFeatures = 3000;           // ORB's most features per photograph
+constexpr int kWorkingExtent = 1200;  // pixels: larger photographs are measured reduced
+constexpr int kSmallestSide = 48;     // pixels: a smaller working picture decides nothing
+constexpr int kFeatures = 2400;       // the most features kept per photograph
+constexpr int kCandidates = 8000;     // ORB's strongest keypoints, spread over a grid
+constexpr int kGridColumns = 8;
+constexpr int kGridRows = 6;
 constexpr float kBestToRunnerUp = 0.75f;  // a match's distance against the next best's
+constexpr float kCloseDistance = 48.0f;   // bits of 256: a close partner, when unambiguous
 constexpr int kLeastMatches = 24;         // fewer distinct matches decide nothing
 constexpr double kLeastAgreeing = 0.4;    // the share of the matches that must agree
 // Heights of frame 1: how far a match may lie off the affine rows (turn, scale, shift) and
@@ -61,20 +65,26 @@ cv::Mat wholeOf(const PictureCraftAlignPicture& picture) {
                    static_cast<size_t>(picture.stride));
 }
 
-// The photograph in grey, reduced to kWorkingExtent at most.
-cv::Mat workingGrey(const PictureCraftAlignPicture& picture) {
-    const cv::Mat whole = wholeOf(picture);
-    const double scale =
-        std::min(1.0, double(kWorkingExtent) / std::max(picture.width, picture.height));
-    cv::Mat reduced = whole;
-    if (scale < 1.0) {
-        const cv::Size size(std::max(1, int(std::lround(picture.width * scale))),
-                            std::max(1, int(std::lround(picture.height * scale))));
-        cv::resize(whole, reduced, size, 0.0, 0.0, cv::INTER_AREA);
-    }
+// The photograph in grey, reduced by a whole factor to kWorkingExtent at most (a whole
+// factor takes OpenCV's quick path of area averaging); the last columns and rows that do not
+// make a whole working pixel are left out.
+struct WorkingPicture {
     cv::Mat grey;
-    cv::cvtColor(reduced, grey, cv::COLOR_BGRA2GRAY);
-    return grey;
+    int factor;  // the photograph's pixels to a working pixel, each way
+};
+
+WorkingPicture workingPicture(const PictureCraftAlignPicture& picture) {
+    const int factor =
+        (std::max(picture.width, picture.height) + kWorkingExtent - 1) / kWorkingExtent;
+    const cv::Size reduced(picture.width / factor, picture.height / factor);
+    const cv::Mat whole =
+        wholeOf(picture)(cv::Rect(0, 0, reduced.width * factor, reduced.height * factor));
+    cv::Mat grey;
+    cv::cvtColor(whole, grey, cv::COLOR_BGRA2GRAY);
+    if (factor == 1) return {grey, 1};
+    cv::Mat working;
+    cv::resize(grey, working, reduced, 0.0, 0.0, cv::INTER_AREA);
+    return {working, factor};
 }
 
 struct Features {
@@ -82,10 +92,35 @@ struct Features {
     cv::Mat descriptors;
 };
 
+// The strongest keypoints of each cell of a grid over the picture, so that the features
+// cover the whole frame: the turn and the keystones show most at its edges.
+std::vector<cv::KeyPoint> spreadOver(const std::vector<cv::KeyPoint>& candidates, cv::Size size) {
+    std::vector<std::vector<cv::KeyPoint>> cells(size_t(kGridColumns * kGridRows));
+    for (const cv::KeyPoint& point : candidates) {
+        const int column =
+            std::clamp(int(point.pt.x * kGridColumns / size.width), 0, kGridColumns - 1);
+        const int row = std::clamp(int(point.pt.y * kGridRows / size.height), 0, kGridRows - 1);
+        cells[size_t(row * kGridColumns + column)].push_back(point);
+    }
+    const size_t perCell = size_t(kFeatures / (kGridColumns * kGridRows));
+    std::vector<cv::KeyPoint> kept;
+    for (std::vector<cv::KeyPoint>& cell : cells) {
+        const size_t count = std::min(perCell, cell.size());
+        std::partial_sort(
+            cell.begin(), cell.begin() + long(count), cell.end(),
+            [](const cv::KeyPoint& a, const cv::KeyPoint& b) { return a.response > b.response; });
+        kept.insert(kept.end(), cell.begin(), cell.begin() + long(count));
+    }
+    return kept;
+}
+
 Features featuresOf(const cv::Mat& grey) {
-    static const cv::Ptr<cv::ORB> orb = cv::ORB::create(kFeatures);
+    static const cv::Ptr<cv::ORB> orb = cv::ORB::create(kCandidates);
     Features found;
-    orb->detectAndCompute(grey, cv::noArray(), found.points, found.descriptors);
+    std::vector<cv::KeyPoint> candidates;
+    orb->detect(grey, candidates);
+    found.points = spreadOver(candidates, grey.size());
+    orb->compute(grey, found.points, found.descriptors);
     return found;
 }
 
@@ -98,22 +133,33 @@ struct Match {
 };
 
 // Each point of photograph 1 with its clearly best partner in photograph 2; a point of
-// photograph 2 claimed twice is dropped.
-std::vector<cv::DMatch> distinctMatches(const Features& one, const Features& two) {
-    std::vector<cv::DMatch> kept;
-    if (one.descriptors.rows < 2 || two.descriptors.rows < 2) return kept;
+// photograph 2 claimed twice is dropped. `ambiguous` counts the points whose close partner has
+// a twin about as close: a pattern that repeats.
+struct FoundMatches {
+    std::vector<cv::DMatch> distinct;
+    int ambiguous = 0;
+};
+
+FoundMatches distinctMatches(const Features& one, const Features& two) {
+    FoundMatches found;
+    if (one.descriptors.rows < 2 || two.descriptors.rows < 2) return found;
     cv::BFMatcher matcher(cv::NORM_HAMMING);
     std::vector<std::vector<cv::DMatch>> pairs;
     matcher.knnMatch(one.descriptors, two.descriptors, pairs, 2);
+    const auto clear = [](const std::vector<cv::DMatch>& pair) {
+        return pair.size() == 2 && pair[0].distance < kBestToRunnerUp * pair[1].distance;
+    };
     std::vector<int> claims(static_cast<size_t>(two.descriptors.rows), 0);
-    for (const auto& pair : pairs)
-        if (pair.size() == 2 && pair[0].distance < kBestToRunnerUp * pair[1].distance)
+    for (const auto& pair : pairs) {
+        if (clear(pair))
             ++claims[static_cast<size_t>(pair[0].trainIdx)];
+        else if (pair.size() == 2 && pair[0].distance <= kCloseDistance)
+            ++found.ambiguous;
+    }
     for (const auto& pair : pairs)
-        if (pair.size() == 2 && pair[0].distance < kBestToRunnerUp * pair[1].distance &&
-            claims[static_cast<size_t>(pair[0].trainIdx)] == 1)
-            kept.push_back(pair[0]);
-    return kept;
+        if (clear(pair) && claims[static_cast<size_t>(pair[0].trainIdx)] == 1)
+            found.distinct.push_back(pair[0]);
+    return found;
 }
 
 // The matched keypoints of one photograph, each moved to its corner to a fraction of a pixel
@@ -266,18 +312,25 @@ int measure(const PictureCraftAlignPicture& photograph1, PictureCraftAlignFrame 
             PictureCraftAlignMeasurement& out) {
     if (!(frame1.width > 0 && frame1.height > 0 && frame2.width > 0 && frame2.height > 0))
         return PICTURECRAFT_ALIGN_TOO_FEW_MATCHES;
-    const cv::Mat grey1 = workingGrey(photograph1);
-    const cv::Mat grey2 = workingGrey(photograph2);
+    const WorkingPicture working1 = workingPicture(photograph1);
+    const WorkingPicture working2 = workingPicture(photograph2);
+    const cv::Mat& grey1 = working1.grey;
+    const cv::Mat& grey2 = working2.grey;
     if (std::min({grey1.cols, grey1.rows, grey2.cols, grey2.rows}) < kSmallestSide)
         return PICTURECRAFT_ALIGN_TOO_FEW_MATCHES;
     const Features features1 = featuresOf(grey1);
     const Features features2 = featuresOf(grey2);
-    const std::vector<cv::DMatch> found = distinctMatches(features1, features2);
-    if (found.size() < size_t(kLeastMatches)) return PICTURECRAFT_ALIGN_TOO_FEW_MATCHES;
+    const FoundMatches matched = distinctMatches(features1, features2);
+    const std::vector<cv::DMatch>& found = matched.distinct;
+    if (found.size() < size_t(kLeastMatches))
+        return matched.ambiguous >= kLeastMatches ? PICTURECRAFT_ALIGN_DISAGREEING
+                                                  : PICTURECRAFT_ALIGN_TOO_FEW_MATCHES;
 
     const Normalisation norm{{frame1.width / 2.0, frame1.height / 2.0}, frame1.height};
-    const cv::Point2d toFrame1(frame1.width / grey1.cols, frame1.height / grey1.rows);
-    const cv::Point2d toFrame2(frame2.width / grey2.cols, frame2.height / grey2.rows);
+    const cv::Point2d toFrame1(frame1.width * working1.factor / photograph1.width,
+                               frame1.height * working1.factor / photograph1.height);
+    const cv::Point2d toFrame2(frame2.width * working2.factor / photograph2.width,
+                               frame2.height * working2.factor / photograph2.height);
     const std::vector<cv::Point2f> points1 = refinedPoints(grey1, features1, found, true);
     const std::vector<cv::Point2f> points2 = refinedPoints(grey2, features2, found, false);
     std::vector<Match> matches;

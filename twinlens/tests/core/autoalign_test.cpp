@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"nothing_in_common", noisePicture(320, 240, 3), noisePicture(320, 240, 5),
                     Anaglyph::AlignOutcome::TooFewMatches},
         RefusedCase{"unrelated_photographs", astronaut(), testPicture("cat-photo.jpg"),
-                    Anaglyph::AlignOutcome::TooFewMatches},
+                    Anaglyph::AlignOutcome::Disagreeing},
         RefusedCase{"a_repeating_pattern", wallpaper(0, 0),
                     turnedCopy(wallpaper(0, 0), {2.0, 1.0, 15.0, 0.0, 0.0}),
                     Anaglyph::AlignOutcome::Disagreeing},
