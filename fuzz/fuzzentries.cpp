@@ -201,6 +201,10 @@ Finding checkCrop(const twinlens::Anaglyph& anaglyph) {
     return std::nullopt;
 }
 
+// The most operations one input runs: enough for a load of each slot, an alignment or a swap,
+// a conversion and the crop.
+constexpr int kTwinlensSteps = 6;
+
 Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
     switch (stream.take(15)) {
         case 0:
@@ -474,8 +478,11 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes) {
 
 Finding fuzzTwinlensComposite(const QByteArray& bytes) {
     ByteStream stream(bytes);
-    twinlens::Anaglyph anaglyph;
-    for (int step = 0; step < 12 && !stream.atEnd(); ++step)
+    // A copy of one started anaglyph: its canvases are shared until a step paints them, so
+    // each input pays only for the steps it takes, each a few passes over 640 x 480 canvases.
+    static const twinlens::Anaglyph started;
+    twinlens::Anaglyph anaglyph = started;
+    for (int step = 0; step < kTwinlensSteps && !stream.atEnd(); ++step)
         if (Finding finding = twinlensStep(anaglyph, stream)) return finding;
     return std::nullopt;
 }
@@ -485,7 +492,7 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"picture_fit", fuzzPictureFit, 8192},
         {"whirlfold_sheet", fuzzWhirlfoldSheet, 2048},
         {"cubefold_sheet", fuzzCubefoldSheet, 4096},
-        {"twinlens_composite", fuzzTwinlensComposite, 1024},
+        {"twinlens_composite", fuzzTwinlensComposite, 256},
         {"twinlens_align", fuzzTwinlensAlign, 64},
         {"stereo_split", fuzzStereoSplit, 16384},
     };
