@@ -334,6 +334,9 @@ void MainWindow::buildPairButtons(QWidget* client) {
             [this] { swapPictures(); });
     restoreButton_ =
         makeButton(client, {"Command4(3)", "もどす", twipsRect(120, 4920, 855, 375), 0xE0E0E0});
+    // Greyed while there is no "自動" to undo.
+    restoreButton_->setStyleSheet(restoreButton_->styleSheet() +
+                                  QStringLiteral("QPushButton:disabled { color: gray; }"));
     connect(restoreButton_, &QPushButton::clicked, this, [this] { restoreAlignment(); });
     wiggleButton_ = makeButton(client, buttons[2]);
     wiggleButton_->setCheckable(true);
