@@ -48,10 +48,10 @@ constexpr double kAgreement = 0.012;
 // Heights: a match agrees with the whole row model when this close, or within 3 spreads.
 constexpr double kFinalAgreement = 0.004;
 // What a hand-held pair may plausibly need; beyond, the matches are taken as disagreeing.
-constexpr double kMostTurn = 10.0 * CV_PI / 180.0;
-constexpr double kMostScaleChange = 0.2;
-constexpr double kMostKeystone = 0.25;
-constexpr double kMostShift = 0.3;  // heights
+constexpr double kMostTurn = 8.0 * CV_PI / 180.0;
+constexpr double kMostScaleChange = 0.12;
+constexpr double kMostKeystone = 0.15;
+constexpr double kMostShift = 0.15;  // heights
 // Straightening is applied only where it moves a corner of the frame by more than this share of
 // the height beyond the vertical shift alone (a pixel of a 480-pixel composite), and leaves
 // the matches' vertical disparity no larger, in mean square and at the 95th percentile, than
