@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "canvas/picturefile.h"
@@ -111,38 +112,68 @@ void BM_ColourMethod(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourMethod)->ArgName("method")->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
-// A textured 12-megapixel photograph (4000 x 3000) and a copy moved by (dx, dy).
-QImage texturedPicture(int w, int h, int dx, int dy) {
-    QImage picture(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const unsigned sx = static_cast<unsigned>(x - dx) / 8u;
-            const unsigned sy = static_cast<unsigned>(y - dy) / 8u;
-            const unsigned v = (sx * 2654435761u) ^ (sy * 2246822519u);
-            const int level = static_cast<int>((v >> 13) & 0xFFu);
-            row[x] = qRgb(level, level, level);
-        }
-    }
-    return picture;
+// A hand-held 12-megapixel pair (4000 x 3000) made from a real photograph: the second shot
+// turned 2 degrees, 2 % larger, lowered 45 pixels and moved 120 to the left.
+struct TwelveMegapixelPair {
+    QImage one;
+    QImage two;
+};
+
+const TwelveMegapixelPair& twelveMegapixelPair() {
+    static const TwelveMegapixelPair pair = [] {
+        application();
+        const std::optional<QImage> photograph = decodePictureFile(
+            QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/cat-photo.jpg"));
+        const QImage one =
+            photograph->scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage two(one.size(), QImage::Format_RGB32);
+        two.fill(qRgb(128, 128, 128));
+        QPainter painter(&two);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(2000.0 - 120.0, 1500.0 + 45.0);
+        painter.rotate(2.0);
+        painter.scale(1.02, 1.02);
+        painter.drawImage(QPointF(-2000.0, -1500.0), one);
+        painter.end();
+        return TwelveMegapixelPair{one.convertToFormat(QImage::Format_RGB32), two};
+    }();
+    return pair;
 }
 
-// "自動"'s estimate on a 12-megapixel pair as decoded (the pictures are already in memory).
-void BM_AlignTwelveMegapixels(benchmark::State& state) {
-    const QImage one = texturedPicture(4000, 3000, 0, 0);
-    const QImage two = texturedPicture(4000, 3000, -120, 40);
-    for (auto _ : state) benchmark::DoNotOptimize(estimateShift(one, two));
+// "自動"'s measurement of the pair as decoded (the pictures already in memory).
+void BM_MeasureTwelveMegapixels(benchmark::State& state) {
+    const TwelveMegapixelPair& pair = twelveMegapixelPair();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            measurePair(pair.one, QSizeF(640, 480), pair.two, QSizeF(640, 480)));
 }
-BENCHMARK(BM_AlignTwelveMegapixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureTwelveMegapixels)->Unit(benchmark::kMillisecond);
 
-// "自動" in the window with a 12-megapixel pair loaded: measured on the 640 x 480 channels,
-// then the composite made again.
-void BM_AlignButtonTwelveMegapixels(benchmark::State& state) {
-    application();
-    Anaglyph anaglyph;
-    anaglyph.loadPicture1(texturedPicture(4000, 3000, 0, 0));
-    anaglyph.loadPicture2(texturedPicture(4000, 3000, -120, 40));
+// The measurement and photograph 2 resampled at full resolution by the straightening: all
+// that "自動" adds to a 12-megapixel pair before the channels are drawn.
+void BM_StraightenTwelveMegapixels(benchmark::State& state) {
+    const TwelveMegapixelPair& pair = twelveMegapixelPair();
     for (auto _ : state) {
+        const PairMeasure measured =
+            measurePair(pair.one, QSizeF(640, 480), pair.two, QSizeF(640, 480));
+        const QTransform toFrame = QTransform::fromScale(640.0 / 4000.0, 480.0 / 3000.0);
+        benchmark::DoNotOptimize(
+            resampledPicture(pair.two, toFrame * measured.straightening * toFrame.inverted()));
+    }
+}
+BENCHMARK(BM_StraightenTwelveMegapixels)->Unit(benchmark::kMillisecond);
+
+// "自動" in the window with the pair loaded: measured, photograph 2 straightened, its channel
+// drawn again and the composite made again. Each press starts from the pair as loaded.
+void BM_AlignButtonTwelveMegapixels(benchmark::State& state) {
+    const TwelveMegapixelPair& pair = twelveMegapixelPair();
+    Anaglyph loaded;
+    loaded.loadPicture1(pair.one);
+    loaded.loadPicture2(pair.two);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Anaglyph anaglyph = loaded;
+        state.ResumeTiming();
         anaglyph.alignAutomatically();
         benchmark::DoNotOptimize(anaglyph.composite().raster().constBits());
     }

@@ -217,6 +217,21 @@ QByteArray readFailure(int number, const QByteArray& path, const PictureFile& fi
            describePictureFile(file);
 }
 
+// Why --align auto decided nothing; nothing is written then.
+QByteArray alignFailure(twinlens::Anaglyph::AlignOutcome outcome, const TwinlensLine& line) {
+    using Outcome = twinlens::Anaglyph::AlignOutcome;
+    if (line.rightPath.isEmpty() || outcome == Outcome::NoPair)
+        return "--align auto needs two photographs, and " + line.leftPath + " is one";
+    if (const std::optional<QString> problem = twinlens::alignmentModuleProblem())
+        return "--align auto cannot run: " + problem->toLocal8Bit();
+    const QByteArray pair =
+        "photograph 1 '" + line.leftPath + "' and photograph 2 '" + line.rightPath + "'";
+    if (outcome == Outcome::Disagreeing)
+        return "--align auto cannot decide: the matching features of " + pair +
+               " disagree (a repeating pattern, or two different scenes)";
+    return "--align auto cannot decide: " + pair + " share too little texture";
+}
+
 QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLine& line) {
     using Kind = twinlens::AnaglyphJobError::Kind;
     if (error.kind == Kind::ShiftOffCanvas)
@@ -224,14 +239,7 @@ QByteArray jobFailure(const twinlens::AnaglyphJobError& error, const TwinlensLin
                QByteArray::number(line.shiftY) + " pushes photograph 1 off its canvas (" +
                QByteArray::number(error.canvas.width()) + " x " +
                QByteArray::number(error.canvas.height()) + " twips) in " + line.leftPath;
-    if (error.kind == Kind::NoAlignment) {
-        if (line.rightPath.isEmpty())
-            return "--align auto needs two photographs, and " + line.leftPath + " is one";
-        if (const std::optional<QString> problem = twinlens::alignmentModuleProblem())
-            return "--align auto cannot run: " + problem->toLocal8Bit();
-        return "--align auto cannot decide: photograph 1 '" + line.leftPath +
-               "' and photograph 2 '" + line.rightPath + "' share too little texture";
-    }
+    if (error.kind == Kind::NoAlignment) return alignFailure(error.alignOutcome, line);
     const QByteArray left = "photograph 1 '" + line.leftPath + "'";
     if (!line.rightPath.isEmpty())
         return "cannot write '" + line.outputPath + "': " + left + " and photograph 2 '" +
@@ -302,8 +310,10 @@ QString twinlensUsage() {
         "                            photograph's own channels), halfcolor (photograph 1 in\n"
         "                            grey), gray (both in grey), dubois (least squares in\n"
         "                            linear light; --colors cyan only)\n"
-        "  --align auto              shift photograph 1 onto photograph 2 by itself (not with\n"
-        "                            --shift); prints the shift chosen as shift=DX,DY\n"
+        "  --align auto              straighten photograph 2 onto photograph 1's rows and\n"
+        "                            shift photograph 1 onto it by itself (not with --shift);\n"
+        "                            prints the shift chosen as shift=DX,DY and the depth\n"
+        "                            range as depth=P% of the width\n"
         "  --swap                    exchange LEFT and RIGHT first\n"
         "  --paper %2 the paper of a .pdf output (default %3)\n"
         "  --portrait                a .pdf page upright (default landscape)\n"
@@ -313,7 +323,8 @@ QString twinlensUsage() {
         "                            the bitmap\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the output written,\n"
-        "or --align auto could not decide, 2 usage error.\n"));
+        "or --align auto could not decide (too few matching features, or matches that\n"
+        "disagree), 2 usage error.\n"));
 }
 
 ExitCode runTwinlens(const QByteArrayList& args, QIODevice& err) {
@@ -365,7 +376,7 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
         return fail(err, "cannot write '" + line.outputPath + "': " + describeError(written));
     if (line.alignAuto)
         out.write("shift=" + QByteArray::number(shift.x) + "," + QByteArray::number(shift.y) +
-                  "\n");
+                  "\ndepth=" + QByteArray::number(shift.depth * 100.0, 'f', 1) + "%\n");
     return ExitCode::Success;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 #include "canvas/canvas.h"
 #include "canvas/numbers.h"
@@ -16,6 +18,7 @@
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
 #include "twinlens/core/anaglyph.h"
+#include "twinlens/core/autoalign.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/sheetconversion.h"
 
@@ -198,6 +201,10 @@ Finding checkCrop(const twinlens::Anaglyph& anaglyph) {
     return std::nullopt;
 }
 
+// The most operations one input runs: enough for a load of each slot, an alignment or a swap,
+// a conversion and the crop.
+constexpr int kTwinlensSteps = 6;
+
 Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
     switch (stream.take(15)) {
         case 0:
@@ -262,7 +269,135 @@ Finding twinlensStep(twinlens::Anaglyph& anaglyph, ByteStream& stream) {
     return std::nullopt;
 }
 
+// --- Twinlens's pair measurement --------------------------------------------------------
+
+enum class HostileKind { Noise, Flat, Stripes, Tiled, Line, Extreme, HandHeld };
+constexpr int kHostileKinds = 7;
+constexpr int kLargestAlignSide = 160;   // pixels: the pictures of the pair stay this small
+constexpr int kLongestAlignSide = 4096;  // pixels: a line or an extreme picture's length
+
+// Texture from a seed: blocks of `block` pixels, each a grey from a hash of its place.
+QImage blocksPicture(QSize size, int block, unsigned seed) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const unsigned v = (unsigned(x / block) * 2654435761u) ^
+                               (unsigned(y / block) * 2246822519u) ^ (seed * 3266489917u);
+            const int level = int((v >> 13) & 0xFFu);
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return picture;
+}
+
+QImage hostilePicture(HostileKind kind, ByteStream& stream) {
+    // Braced, so that the bytes are read in the order written.
+    const QSize small{1 + stream.take(kLargestAlignSide), 1 + stream.take(kLargestAlignSide)};
+    const unsigned seed = unsigned(stream.take(256));
+    switch (kind) {
+        case HostileKind::Noise:
+            return blocksPicture(small, 1, seed);
+        case HostileKind::Flat: {
+            QImage flat(small, QImage::Format_RGB32);
+            flat.fill(0xFF000000u | stream.takeColour());
+            return flat;
+        }
+        case HostileKind::Stripes:
+            return blocksPicture(small, 1 + stream.take(16), seed)
+                .scaled(small.width(), 1)
+                .scaled(small);
+        case HostileKind::Tiled: {
+            const QSize tileSize{8 + stream.take(24), 8 + stream.take(24)};
+            const QImage tile = blocksPicture(tileSize, 2, seed);
+            QImage tiled(small, QImage::Format_RGB32);
+            for (int y = 0; y < small.height(); ++y)
+                for (int x = 0; x < small.width(); ++x)
+                    tiled.setPixel(x, y, tile.pixel(x % tile.width(), y % tile.height()));
+            return tiled;
+        }
+        case HostileKind::Line:
+        case HostileKind::Extreme: {
+            const int length = 1 + stream.take(256) * kLongestAlignSide / 256;
+            const int across = kind == HostileKind::Line ? 1 : 2 + stream.take(48);
+            const bool wide = stream.take(2) == 1;
+            const int block = 1 + stream.take(4);
+            return blocksPicture(wide ? QSize(length, across) : QSize(across, length), block, seed);
+        }
+        case HostileKind::HandHeld:
+            break;
+    }
+    return blocksPicture(small, 2 + stream.take(6), seed);
+}
+
+// Photograph 1 as a hand-held second shot sees it: turned, scaled and shifted a little.
+QImage handHeldCopy(const QImage& photograph, ByteStream& stream) {
+    QImage copy(photograph.size(), QImage::Format_RGB32);
+    copy.fill(qRgb(128, 128, 128));
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double shiftX = stream.take(21) - 10;
+    const double shiftY = stream.take(21) - 10;
+    painter.translate(photograph.width() / 2.0 + shiftX, photograph.height() / 2.0 + shiftY);
+    painter.rotate((stream.take(61) - 30) / 10.0);
+    const double scale = 0.97 + stream.take(7) / 100.0;
+    painter.scale(scale, scale);
+    painter.drawImage(QPointF(-photograph.width() / 2.0, -photograph.height() / 2.0), photograph);
+    return copy;
+}
+
+Finding checkMeasure(const twinlens::PairMeasure& measured, const QImage& photograph2,
+                     QSizeF frame2) {
+    if (measured.verdict != twinlens::PairVerdict::Decided) return std::nullopt;
+    const QTransform& h = measured.straightening;
+    const double numbers[] = {h.m11(),
+                              h.m12(),
+                              h.m13(),
+                              h.m21(),
+                              h.m22(),
+                              h.m23(),
+                              h.m31(),
+                              h.m32(),
+                              h.m33(),
+                              measured.shift.x(),
+                              measured.shift.y(),
+                              measured.depth,
+                              measured.straightened.percentile95};
+    for (const double number : numbers)
+        if (!std::isfinite(number))
+            return "Twinlens: a decided pair has a number that is not finite";
+    if (measured.depth < 0.0) return "Twinlens: a decided pair has a negative depth range";
+    if (!measured.straightens && !h.isIdentity())
+        return "Twinlens: a pair left as it is has a straightening";
+    if (!h.isInvertible()) return "Twinlens: the straightening cannot be undone";
+    if (!measured.straightens) return std::nullopt;
+    const QTransform toFrame = QTransform::fromScale(frame2.width() / photograph2.width(),
+                                                     frame2.height() / photograph2.height());
+    const QImage straightened =
+        twinlens::resampledPicture(photograph2, toFrame * h * toFrame.inverted());
+    if (straightened.size() != photograph2.size())
+        return "Twinlens: the straightened photograph 2 is not its own size";
+    return std::nullopt;
+}
+
 }  // namespace
+
+Finding fuzzTwinlensAlign(const QByteArray& bytes) {
+    ByteStream stream(bytes);
+    const auto kind1 = HostileKind(stream.take(kHostileKinds));
+    const QImage photograph1 = hostilePicture(kind1, stream);
+    const QImage photograph2 =
+        kind1 == HostileKind::HandHeld
+            ? handHeldCopy(photograph1, stream)
+            : hostilePicture(HostileKind(stream.take(kHostileKinds)), stream);
+    // The frames as the slots give them: at most 640 x 480, at the photographs' ratios.
+    const auto frameOf = [](const QImage& picture) {
+        return QSizeF(picture.size()).scaled(640.0, 480.0, Qt::KeepAspectRatio);
+    };
+    const twinlens::PairMeasure measured =
+        twinlens::measurePair(photograph1, frameOf(photograph1), photograph2, frameOf(photograph2));
+    return checkMeasure(measured, photograph2, frameOf(photograph2));
+}
 
 Finding fuzzPictureFit(const QByteArray& bytes) {
     if (tooLargeToFuzz(bytes)) return std::nullopt;
@@ -343,8 +478,11 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes) {
 
 Finding fuzzTwinlensComposite(const QByteArray& bytes) {
     ByteStream stream(bytes);
-    twinlens::Anaglyph anaglyph;
-    for (int step = 0; step < 12 && !stream.atEnd(); ++step)
+    // A copy of one started anaglyph: its canvases are shared until a step paints them, so
+    // each input pays only for the steps it takes, each a few passes over 640 x 480 canvases.
+    static const twinlens::Anaglyph started;
+    twinlens::Anaglyph anaglyph = started;
+    for (int step = 0; step < kTwinlensSteps && !stream.atEnd(); ++step)
         if (Finding finding = twinlensStep(anaglyph, stream)) return finding;
     return std::nullopt;
 }
@@ -354,7 +492,8 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"picture_fit", fuzzPictureFit, 8192},
         {"whirlfold_sheet", fuzzWhirlfoldSheet, 2048},
         {"cubefold_sheet", fuzzCubefoldSheet, 4096},
-        {"twinlens_composite", fuzzTwinlensComposite, 1024},
+        {"twinlens_composite", fuzzTwinlensComposite, 256},
+        {"twinlens_align", fuzzTwinlensAlign, 64},
         {"stereo_split", fuzzStereoSplit, 16384},
     };
     return kTargets;

@@ -40,6 +40,13 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes);
 // clears and the crop of the output.
 Finding fuzzTwinlensComposite(const QByteArray& bytes);
 
+// Twinlens's pair measurement ("自動") on hostile pairs the bytes describe: noise, flat,
+// stripes, a tiled pattern, a picture of one row or column, a very wide or tall one, or a
+// textured photograph and a hand-held copy of it (turned, scaled, shifted). Every answer comes
+// in bounded time (the pictures stay small); a decided pair has finite numbers and an
+// invertible straightening, which resamples photograph 2 at its own size.
+Finding fuzzTwinlensAlign(const QByteArray& bytes);
+
 // The bytes after the first split as a stereo-camera file (splitStereoBytes) of the kind the
 // first byte chooses (none, multi-picture, side by side): two opaque views or none at all,
 // the same views on a second split.

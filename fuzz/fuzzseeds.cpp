@@ -121,6 +121,22 @@ std::vector<Seed> twinlensSeeds() {
             {"methods_alignment_swap", methods}};
 }
 
+// The first byte is the kind of photograph 1 (0 noise, 1 flat, 2 stripes, 3 tiled, 4 a line,
+// 5 extreme, 6 a hand-held pair); the bytes after it its size and seed, then photograph 2's
+// kind and its own (or, for a hand-held pair, the shift, turn and scale of the copy).
+std::vector<Seed> alignSeeds() {
+    const auto bytes = [](std::initializer_list<int> values) {
+        QByteArray made;
+        for (const int value : values) made.append(char(value));
+        return made;
+    };
+    return {{"hand_held_pair", bytes({6, 159, 119, 7, 4, 14, 6, 50, 4})},
+            {"noise_and_flat", bytes({0, 120, 90, 3, 1, 120, 90, 0, 77})},
+            {"stripes", bytes({2, 150, 100, 9, 5, 2, 150, 100, 9, 3})},
+            {"tiled", bytes({3, 159, 119, 5, 16, 16, 3, 159, 119, 5, 16, 16})},
+            {"a_line_and_an_extreme", bytes({4, 0, 0, 1, 255, 1, 0, 5, 0, 0, 2, 200, 0, 3, 1})}};
+}
+
 // Each seed's first byte is the kind the target splits it as: 0 none, 1 .mpo, 2 .jps.
 std::vector<Seed> stereoSeeds() {
     const QImage left = testing::gradientImage(12, 8);
@@ -152,6 +168,7 @@ std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
     if (target == "whirlfold_sheet") return whirlfoldSeeds();
     if (target == "cubefold_sheet") return cubefoldSeeds();
     if (target == "twinlens_composite") return twinlensSeeds();
+    if (target == "twinlens_align") return alignSeeds();
     if (target == "stereo_split") return stereoSeeds();
     return {};
 }

@@ -42,5 +42,6 @@ aligned=$(mktemp --suffix=.bmp)
 told=$(timeout 20 /usr/bin/picturecraft twinlens --align auto -o "$aligned" "$photograph" \
   "$photograph" 2>&1) || { echo "check-package: --align auto failed: $told" >&2; exit 1; }
 rm -f "$aligned"
-[ "$told" = "shift=0,0" ] || { echo "check-package: --align auto told '$told'" >&2; exit 1; }
-echo "check-package: --align auto $told"
+[ "$told" = "shift=0,0
+depth=0.0%" ] || { echo "check-package: --align auto told '$told'" >&2; exit 1; }
+echo "check-package: --align auto" $told

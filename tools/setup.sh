@@ -15,6 +15,7 @@ packages=(
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair
+  libopencv-features2d-dev libopencv-calib3d-dev  # ... matching features, straightening it
   desktop-file-utils appstream           # the install test validates the desktop entries
   clang libclang-rt-dev                  # tools/fuzz.sh: libFuzzer and the sanitizers
 )

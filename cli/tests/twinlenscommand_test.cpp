@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "canvas/picturefile.h"
@@ -348,11 +349,31 @@ TEST_F(CommandLineTest, AutomaticAlignmentSaysTheShiftItChoseAndWritesWhatThatSh
     const QString two = path("photo2.bmp");
     ASSERT_EQ(run({"--align", "auto", "-o", "{out}", one, two}), ExitCode::Success)
         << errors.toStdString();
-    EXPECT_EQ(output, QByteArray("shift=-180,120\n"));
+    EXPECT_EQ(output, QByteArray("shift=-180,120\ndepth=0.0%\n"));
     EXPECT_TRUE(errors.isEmpty());
     const QByteArray aligned = outputBytes();
     ASSERT_EQ(run({"--shift", "-180,120", "-o", "{out}", one, two}), ExitCode::Success);
     EXPECT_EQ(outputBytes(), aligned);
+}
+
+// A wallpaper (one tile of noise repeated) and the same wallpaper turned a little: every
+// feature has its twins, so the matches cannot agree on one straightening.
+TEST_F(CommandLineTest, AutomaticAlignmentRefusesARepeatingPattern) {
+    const QImage tile = noisePicture(24, 24, 11);
+    QImage wallpaper(320, 240, QImage::Format_RGB32);
+    QPainter painter(&wallpaper);
+    for (int y = 0; y < 240; y += 24)
+        for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
+    painter.end();
+    ASSERT_TRUE(writePicture(wallpaper, path("wall1.bmp")));
+    ASSERT_TRUE(writePicture(wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240),
+                             path("wall2.bmp")));
+    EXPECT_EQ(run({"--align", "auto", "-o", "{out}", path("wall1.bmp"), path("wall2.bmp")}),
+              ExitCode::Failure);
+    EXPECT_FALSE(outputExists());
+    EXPECT_TRUE(output.isEmpty());
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("disagree"))) << errors.toStdString();
 }
 
 struct UndecidedCase {

@@ -119,6 +119,7 @@ bool Anaglyph::PastePicture2(const QImage& picture) {
 bool Anaglyph::takePicture(int number, const QImage& picture, SourceKind source) {
     PhotographSlot& slot = slotNumbered(number);
     if (!slot.take(picture, source)) return false;
+    forgetAlignment();
     Canvas& channel = channelOf(number);
     emptyForNewPicture(channel);
     fitPicture(number);
@@ -128,12 +129,22 @@ bool Anaglyph::takePicture(int number, const QImage& picture, SourceKind source)
         drawPicture2();
         return true;
     }
-    scaledPicture1_ = twipsCanvas(channel.width(), channel.height(), kWhiteBackground);
-    scaledPicture1_.drawScaled(slot.drawn(), slot.placement());
+    scalePicture1();
     offsetX_ = 0;
     offsetY_ = 0;
     drawPicture1();
     return true;
+}
+
+void Anaglyph::scalePicture1() {
+    const QRectF& placement = slot1_.placement();
+    scaledPicture1_ = twipsCanvas(placement.width(), placement.height(), kWhiteBackground);
+    scaledPicture1_.drawScaled(slot1_.drawn(), placement);
+}
+
+void Anaglyph::forgetAlignment() {
+    alignment_.reset();
+    beforeAlignment_.reset();
 }
 
 void Anaglyph::emptyForNewPicture(Canvas& channel) {
@@ -171,6 +182,7 @@ void Anaglyph::clearSlot2() {
 }
 
 void Anaglyph::clearSlot(int number) {
+    forgetAlignment();
     number == 1 ? FillLeftChannel() : FillRightChannel();
     slotNumbered(number).clear();
     if (number == 1) scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
@@ -345,24 +357,93 @@ void Anaglyph::drawPicture1() {
 
 // --- Automatic alignment, swap, the eyes' views --------------------------------------------
 
+namespace {
+
+// The frame a slot shows its photograph in: its placement, in pixels.
+QSizeF frameOf(const PhotographSlot& slot) {
+    return slot.placement().size() / kTwipsPerPixel;
+}
+
+Anaglyph::AlignOutcome outcomeOf(PairVerdict verdict) {
+    switch (verdict) {
+        case PairVerdict::Decided:
+            return Anaglyph::AlignOutcome::Aligned;
+        case PairVerdict::TooFewMatches:
+            return Anaglyph::AlignOutcome::TooFewMatches;
+        case PairVerdict::Disagreeing:
+            return Anaglyph::AlignOutcome::Disagreeing;
+        case PairVerdict::NoModule:
+            break;
+    }
+    return Anaglyph::AlignOutcome::NoModule;
+}
+
+// A straightening of the slot's frame as one of its photograph's pixels.
+QTransform inPixels(const PhotographSlot& slot, const QTransform& inFrames) {
+    const QImage& original = slot.placedPicture().original;
+    const QSizeF frame = frameOf(slot);
+    const QTransform toFrame =
+        QTransform::fromScale(frame.width() / original.width(), frame.height() / original.height());
+    return toFrame * inFrames * toFrame.inverted();
+}
+
+}  // namespace
+
 Anaglyph::AlignOutcome Anaglyph::alignAutomatically() {
     if (!hasPicture1() || slot2_.isEmpty()) return AlignOutcome::NoPair;
-    // Photograph 2 as the channel holds it (white where it does not reach), unshifted.
-    const QRectF& placement2 = slot2_.placement();
-    Canvas picture2 = twipsCanvas(placement2.width(), placement2.height(), kWhiteBackground);
-    picture2.drawScaled(slot2_.drawn(), placement2);
-    const std::optional<PixelShift> shift =
-        estimateShift(scaledPicture1_.raster(), picture2.raster());
-    if (!shift) return AlignOutcome::NoAgreement;
-    offsetX_ = withinPad(shift->dx * kStep, leftChannel_.width());
-    offsetY_ = withinPad(shift->dy * kStep, leftChannel_.height());
+    const PairMeasure measured = measurePair(slot1_.placedPicture().original, frameOf(slot1_),
+                                             slot2_.placedPicture().original, frameOf(slot2_));
+    if (measured.verdict != PairVerdict::Decided) return outcomeOf(measured.verdict);
+    const QTransform straightening = inPixels(slot2_, measured.straightening);
+    QImage straightened;
+    if (measured.straightens) {
+        straightened = resampledPicture(slot2_.placedPicture().original, straightening);
+        if (straightened.isNull()) return AlignOutcome::NoModule;
+    }
+
+    Anaglyph before = *this;
+    before.beforeAlignment_.reset();
+    beforeAlignment_ = std::make_shared<const Anaglyph>(std::move(before));
+    alignment_ = measured;
+    // A level pair that was never straightened keeps its channels as they are.
+    if (slot1_.isStraightened()) {
+        slot1_.unstraighten();
+        scalePicture1();
+    }
+    if (measured.straightens || slot2_.isStraightened()) {
+        if (measured.straightens)
+            slot2_.straighten(straightening, straightened);
+        else
+            slot2_.unstraighten();
+        ReconvertPicture2();
+    }
+    offsetX_ =
+        withinPad(static_cast<int>(std::lround(measured.shift.x())) * kStep, leftChannel_.width());
+    offsetY_ =
+        withinPad(static_cast<int>(std::lround(measured.shift.y())) * kStep, leftChannel_.height());
     redrawAtOffsets();
     return AlignOutcome::Aligned;
 }
 
+bool Anaglyph::restoreAlignment() {
+    if (!beforeAlignment_) return false;
+    const Glasses glasses = glasses_;
+    const ColourMethod method = method_;
+    Anaglyph before = *beforeAlignment_;
+    *this = std::move(before);
+    glasses_ = glasses;
+    method_ = method;
+    return true;
+}
+
 void Anaglyph::swapPictures() {
-    const QImage picture1 = slot1_.placedPicture().original;
-    const QImage picture2 = slot2_.placedPicture().original;
+    const PhotographSlot was1 = slot1_;
+    const PhotographSlot was2 = slot2_;
+    const std::optional<PairMeasure> alignment = alignment_;
+    const int mirroredX = -offsetX_;
+    const int mirroredY = -offsetY_;
+    const QImage picture1 = was1.placedPicture().original;
+    const QImage picture2 = was2.placedPicture().original;
     if (picture2.isNull())
         clearSlot1();
     else
@@ -373,6 +454,26 @@ void Anaglyph::swapPictures() {
         loadPicture2(picture1);
     offsetX_ = 0;
     offsetY_ = 0;
+    forgetAlignment();
+    if (alignment && hasPicture1() && !slot2_.isEmpty())
+        keepAlignment(was2, was1, mirroredX, mirroredY, *alignment);
+}
+
+void Anaglyph::keepAlignment(const PhotographSlot& now1, const PhotographSlot& now2, int offsetX,
+                             int offsetY, const PairMeasure& alignment) {
+    alignment_ = alignment;
+    if (now1.isStraightened()) {
+        slot1_.straighten(now1.straightening(), now1.alignedOriginal());
+        scalePicture1();
+    }
+    if (now2.isStraightened()) {
+        slot2_.straighten(now2.straightening(), now2.alignedOriginal());
+        ReconvertPicture2();
+    }
+    offsetX_ = withinPad(offsetX, leftChannel_.width());
+    offsetY_ = withinPad(offsetY, leftChannel_.height());
+    FillLeftChannel();
+    drawPicture1();
 }
 
 Canvas Anaglyph::eyeView(int eye) const {

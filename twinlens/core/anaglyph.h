@@ -19,11 +19,15 @@
 // photographs' own colours instead: each channel's photograph is also kept whole, on white, in
 // a view of the channel's size (leftView, rightView), and the method combines the two views.
 
+#include <memory>
+#include <optional>
+
 #include <QImage>
 #include <QSizeF>
 
 #include "canvas/canvas.h"
 #include "canvas/placedpicture.h"
+#include "twinlens/core/autoalign.h"
 #include "twinlens/core/colourmethods.h"
 #include "twinlens/core/photographslot.h"
 
@@ -152,17 +156,33 @@ class Anaglyph {
 
     // --- Automatic alignment, swap, the eyes' views -----------------------------------------
     enum class AlignOutcome {
-        Aligned,      // the offsets are set and the composite made again
-        NoPair,       // a slot is empty: nothing changed
-        NoAgreement,  // too little shared texture to decide: nothing changed
+        Aligned,        // the offsets are set and the composite made again
+        NoPair,         // a slot is empty: nothing changed
+        TooFewMatches,  // too little shared texture to decide: nothing changed
+        Disagreeing,    // matches that no one straightening explains: nothing changed
+        NoModule,       // the alignment module cannot be used: nothing changed
     };
-    // "自動": the vertical offset that removes the vertical disparity and the horizontal one
-    // that puts the nearest part of the scene at the frame, in whole steps of the pad and
-    // within its limits; then the composite is made again as an arrow makes it.
+    // "自動": measures the pair from both photographs as they came in (autoalign.h). Where
+    // straightening photograph 2 lowers the vertical disparity, slot 2 draws it straightened
+    // (and slot 1 its own photograph as it came in); a pair already level keeps its
+    // photographs as they are. Then the vertical offset that removes what vertical disparity
+    // is left and the horizontal one that puts the nearest part of the scene at the frame, in
+    // whole steps of the pad and within its limits; the composite is made again as an arrow
+    // makes it. A pair that does not decide changes nothing.
     AlignOutcome alignAutomatically();
+    // The measurement of the last "自動" that aligned, while the pair keeps its alignment (a
+    // load, a clear or "もどす" forgets it).
+    const std::optional<PairMeasure>& alignment() const { return alignment_; }
+    // "もどす": the photographs, the offsets and the canvases back to what they were before the
+    // last "自動" (the glasses and the method stay as chosen since). False, changing nothing,
+    // when there is no "自動" to undo: none yet, or a load, a clear or "入れかえ" since.
+    bool restoreAlignment();
+    bool canRestoreAlignment() const { return beforeAlignment_ != nullptr; }
     // "入れかえ": photograph 1 goes to slot 2 and photograph 2 to slot 1, each as its slot
-    // would take it from a file (an empty slot empties the other). The offsets go back to 0
-    // and the composite is emptied as a load empties it.
+    // would take it from a file (an empty slot empties the other), and the composite is
+    // emptied as a load empties it. A pair that "自動" aligned keeps its alignment: each
+    // straightening goes with its photograph and the offsets are mirrored (within the pad's
+    // limits); any other pair's offsets go back to 0.
     void swapPictures();
     // What one eye sees (1 left, 2 right): its photograph on white, as aligned in the
     // composite, on a black canvas of the composite's size.
@@ -217,6 +237,13 @@ class Anaglyph {
     void fitPicture(int number);
     void clearSlot(int number);
     void drawPicture1();
+    // Photograph 1 scaled once to its placement (scaledPicture1_), from what its slot draws.
+    void scalePicture1();
+    void forgetAlignment();
+    // After "入れかえ" of an aligned pair: the straightenings the photographs now in slots 1
+    // and 2 had, and the offsets given (twips, within the pad's limits).
+    void keepAlignment(const PhotographSlot& now1, const PhotographSlot& now2, int offsetX,
+                       int offsetY, const PairMeasure& alignment);
     // Photograph 1 again at the offsets over a red left channel, and the composite made again
     // from both channels, as an arrow makes it.
     void redrawAtOffsets();
@@ -257,6 +284,9 @@ class Anaglyph {
     bool keepsViews_ = true;
     int offsetX_ = 0;
     int offsetY_ = 0;
+    std::optional<PairMeasure> alignment_;
+    // The whole anaglyph as it was before the last "自動", for "もどす".
+    std::shared_ptr<const Anaglyph> beforeAlignment_;
 };
 
 }  // namespace picturecraft::twinlens

@@ -15,12 +15,17 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
     anaglyph.loadPicture1(job.left);
     if (!job.right.isNull()) anaglyph.loadPicture2(job.right);
     if (job.swap) anaglyph.swapPictures();
-    if (job.alignAuto && anaglyph.alignAutomatically() != Anaglyph::AlignOutcome::Aligned)
-        return AnaglyphJobError{AnaglyphJobError::Kind::NoAlignment, {}};
+    if (job.alignAuto) {
+        const Anaglyph::AlignOutcome outcome = anaglyph.alignAutomatically();
+        if (outcome != Anaglyph::AlignOutcome::Aligned)
+            return AnaglyphJobError{AnaglyphJobError::Kind::NoAlignment, {}, outcome};
+        shift.depth = anaglyph.alignment()->depth;
+    }
     if (!job.alignAuto && !anaglyph.setOffsets(job.shiftX, job.shiftY))
         return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
                                 {anaglyph.leftChannel().width(), anaglyph.leftChannel().height()}};
-    shift = {anaglyph.offsetX(), anaglyph.offsetY()};
+    shift.x = anaglyph.offsetX();
+    shift.y = anaglyph.offsetY();
     anaglyph.convert(job.conversion);
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
     if (!job.fullResolution) return anaglyph.output().picture();

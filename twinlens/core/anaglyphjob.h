@@ -39,19 +39,22 @@ struct AnaglyphJobError {
         ShiftOffCanvas,  // the arrow pad stops before the shift: photograph 1 would leave its
                          // canvas
         NoPixel,         // every photograph is fitted to less than half a pixel across or down
-        NoAlignment,     // "自動" could not decide (a slot empty or too little shared texture)
+        NoAlignment,     // "自動" could not decide (alignOutcome says why)
     };
     Kind kind;
     QSizeF canvas;  // ShiftOffCanvas: photograph 1's canvas, twips
+    Anaglyph::AlignOutcome alignOutcome = Anaglyph::AlignOutcome::Aligned;  // NoAlignment's
 };
 
 // The cropped output, as "保存" writes it, or why there is none.
 std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job);
 
-// The offsets a job's output was made at, twips.
+// The offsets a job's output was made at, twips, and with alignAuto the depth range "自動"
+// measured (a fraction of the width; PairMeasure::depth).
 struct AnaglyphJobShift {
     int x = 0;
     int y = 0;
+    double depth = 0.0;
 };
 
 // The same, also telling the offsets it used (those "自動" chose, with alignAuto).

@@ -17,12 +17,15 @@ namespace picturecraft::twinlens {
 namespace {
 
 using InterfaceEntry = int (*)();
-using EstimateEntry = int (*)(const PictureCraftAlignPicture*, const PictureCraftAlignPicture*,
-                              int*, int*);
+using MeasureEntry = int (*)(const PictureCraftAlignPicture*, PictureCraftAlignFrame,
+                             const PictureCraftAlignPicture*, PictureCraftAlignFrame,
+                             PictureCraftAlignMeasurement*);
+using ResampleEntry = int (*)(const PictureCraftAlignPicture*, const double*, unsigned char*);
 
-// The module's entry point, or why there is none.
+// The module's entry points, or why there are none.
 struct AlignModule {
-    EstimateEntry estimate = nullptr;
+    MeasureEntry measure = nullptr;
+    ResampleEntry resample = nullptr;
     QString problem;
 };
 
@@ -42,28 +45,31 @@ QString lastLoaderError() {
     return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
 }
 
-// The entry point of the module file at `path`; a library that does not answer with this
+// The entry points of the module file at `path`; a library that does not answer with this
 // build's interface is closed again.
 AlignModule openModuleFile(const QString& path) {
     void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return {nullptr, lastLoaderError()};
+    if (!library) return {nullptr, nullptr, lastLoaderError()};
     const auto interface =
         reinterpret_cast<InterfaceEntry>(::dlsym(library, "picturecraftAlignInterface"));
-    const auto estimate =
-        reinterpret_cast<EstimateEntry>(::dlsym(library, "picturecraftAlignEstimateShift"));
-    if (!interface || !estimate || interface() != PICTURECRAFT_ALIGN_INTERFACE) {
+    const auto measure =
+        reinterpret_cast<MeasureEntry>(::dlsym(library, "picturecraftAlignMeasure"));
+    const auto resample =
+        reinterpret_cast<ResampleEntry>(::dlsym(library, "picturecraftAlignResample"));
+    if (!interface || !measure || !resample || interface() != PICTURECRAFT_ALIGN_INTERFACE) {
         ::dlclose(library);
-        return {nullptr, path + QStringLiteral(" is not this version's alignment module")};
+        return {nullptr, nullptr, path + QStringLiteral(" is not this version's alignment module")};
     }
-    return {estimate, {}};
+    return {measure, resample, {}};
 }
 
 AlignModule openModule() {
     char path[PATH_MAX];
     if (picturecraftFindModule(PICTURECRAFT_ALIGN_MODULE, path, sizeof path))
         return openModuleFile(QFile::decodeName(path));
-    return {nullptr, QStringLiteral(PICTURECRAFT_ALIGN_MODULE " is in neither ") +
-                         moduleFolders().join(QStringLiteral(" nor "))};
+    return {nullptr, nullptr,
+            QStringLiteral(PICTURECRAFT_ALIGN_MODULE " is in neither ") +
+                moduleFolders().join(QStringLiteral(" nor "))};
 }
 
 const AlignModule& alignModule() {
@@ -75,24 +81,71 @@ PictureCraftAlignPicture entryPicture(const QImage& rgb32) {
     return {rgb32.constBits(), rgb32.width(), rgb32.height(), rgb32.bytesPerLine()};
 }
 
+VerticalSpread spreadOf(const PictureCraftAlignSpread& spread) {
+    return {spread.median, spread.percentile95};
+}
+
+// A row-major homography as a QTransform, which keeps its matrix by columns.
+QTransform transformOf(const double h[9]) {
+    return QTransform(h[0], h[3], h[6], h[1], h[4], h[7], h[2], h[5], h[8]);
+}
+
+PairVerdict verdictOf(int answer) {
+    switch (answer) {
+        case PICTURECRAFT_ALIGN_DECIDED:
+            return PairVerdict::Decided;
+        case PICTURECRAFT_ALIGN_DISAGREEING:
+            return PairVerdict::Disagreeing;
+        default:
+            return PairVerdict::TooFewMatches;
+    }
+}
+
 }  // namespace
 
 std::optional<QString> alignmentModuleProblem() {
     const AlignModule& module = alignModule();
-    if (module.estimate) return std::nullopt;
+    if (module.measure) return std::nullopt;
     return module.problem;
 }
 
-std::optional<PixelShift> estimateShift(const QImage& photograph1, const QImage& photograph2) {
+PairMeasure measurePair(const QImage& photograph1, QSizeF frame1, const QImage& photograph2,
+                        QSizeF frame2) {
     const AlignModule& module = alignModule();
-    if (!module.estimate) return std::nullopt;
+    if (!module.measure) return {};
     const QImage one = photograph1.convertToFormat(QImage::Format_RGB32);
     const QImage two = photograph2.convertToFormat(QImage::Format_RGB32);
     const PictureCraftAlignPicture entryOne = entryPicture(one);
     const PictureCraftAlignPicture entryTwo = entryPicture(two);
-    PixelShift shift;
-    if (!module.estimate(&entryOne, &entryTwo, &shift.dx, &shift.dy)) return std::nullopt;
-    return shift;
+    PictureCraftAlignMeasurement found{};
+    PairMeasure measured;
+    measured.verdict =
+        verdictOf(module.measure(&entryOne, {frame1.width(), frame1.height()}, &entryTwo,
+                                 {frame2.width(), frame2.height()}, &found));
+    if (measured.verdict != PairVerdict::Decided) return measured;
+    measured.straightening = transformOf(found.straightening);
+    measured.straightens = found.straightens != 0;
+    measured.shift = QPointF(found.shiftX, found.shiftY);
+    measured.depth = found.depth;
+    measured.asGiven = spreadOf(found.asGiven);
+    measured.shifted = spreadOf(found.shifted);
+    measured.straightened = spreadOf(found.straightened);
+    measured.agreeing = found.agreeing;
+    return measured;
+}
+
+QImage resampledPicture(const QImage& picture, const QTransform& transform) {
+    const AlignModule& module = alignModule();
+    if (!module.resample || picture.isNull()) return QImage();
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage result(source.size(), QImage::Format_RGB32);
+    if (result.isNull() || result.bytesPerLine() != source.bytesPerLine()) return QImage();
+    const double h[9] = {transform.m11(), transform.m21(), transform.m31(),
+                         transform.m12(), transform.m22(), transform.m32(),
+                         transform.m13(), transform.m23(), transform.m33()};
+    const PictureCraftAlignPicture entry = entryPicture(source);
+    if (!module.resample(&entry, h, result.bits())) return QImage();
+    return result;
 }
 
 }  // namespace picturecraft::twinlens

@@ -40,6 +40,7 @@ int Anaglyph::fullResolutionFactor() const {
 
 Anaglyph Anaglyph::enlarged(int factor) const {
     Anaglyph copy = *this;
+    copy.beforeAlignment_.reset();
     copy.enlarge(std::max(factor, 1));
     return copy;
 }

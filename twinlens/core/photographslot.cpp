@@ -8,6 +8,7 @@ PhotographSlot::PhotographSlot(double holderSide)
 
 bool PhotographSlot::take(const QImage& picture, SourceKind source) {
     if (picture.isNull()) return false;
+    unstraighten();
     source_ = source;
     placed_.original = picture;
     if (source == SourceKind::Clipboard) {
@@ -33,7 +34,18 @@ void PhotographSlot::place(const QRectF& placement) {
     placed_.placement = placement;
 }
 
+void PhotographSlot::straighten(const QTransform& straightening, const QImage& aligned) {
+    straightening_ = straightening;
+    aligned_ = aligned;
+}
+
+void PhotographSlot::unstraighten() {
+    straightening_ = QTransform();
+    aligned_ = QImage();
+}
+
 void PhotographSlot::clear() {
+    unstraighten();
     placed_ = PlacedPicture();
     thumbnail_.picture = QImage();
     holder_.clear();

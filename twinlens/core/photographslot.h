@@ -9,10 +9,13 @@
 //   from the clipboard                     the slot draws and shows its holder's pixels
 //
 // A slot does not change unless it is given a picture: a null picture leaves it as it was.
+// "自動" may straighten the photograph: the slot then keeps it resampled as well, draws that
+// into its channel, and still shows the photograph as it came in on its thumbnail.
 
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 #include "canvas/canvas.h"
 #include "canvas/placedpicture.h"
@@ -48,14 +51,27 @@ class PhotographSlot {
     // Records where the photograph is drawn on its channel canvas (twips, at offsets 0).
     void place(const QRectF& placement);
 
+    // Straightens the photograph: `straightening` takes its pixels (a pixel from x to x + 1) to
+    // those of `aligned`, the photograph resampled through it at its own size. Taking a new
+    // photograph or clearing the slot forgets it.
+    void straighten(const QTransform& straightening, const QImage& aligned);
+    void unstraighten();
+    bool isStraightened() const { return !aligned_.isNull(); }
+    // Identity while the slot is not straightened.
+    const QTransform& straightening() const { return straightening_; }
+    // The photograph as it came in, resampled at full resolution by its straightening; the
+    // photograph itself while it has none.
+    QImage alignedOriginal() const { return isStraightened() ? aligned_ : placed_.original; }
+
     // Forgets the photograph and its source: the thumbnail empty (at the size it had), the
     // placed picture empty, the holder in its background colour.
     void clear();
 
     bool isEmpty() const { return placed_.isEmpty(); }
-    // The pixels the channel canvas draws and the thumbnail shows: the photograph itself from a
-    // file, the holder's pixels from the clipboard. Null while the slot is empty.
-    const QImage& drawn() const { return thumbnail_.picture; }
+    // The pixels the channel canvas draws: the photograph itself from a file, the holder's
+    // pixels from the clipboard, the straightened photograph once straightened. Null while the
+    // slot is empty.
+    const QImage& drawn() const { return isStraightened() ? aligned_ : thumbnail_.picture; }
     // The photograph as it came in, at full resolution, and where it lies on its channel
     // canvas; empty while the slot holds no photograph.
     const PlacedPicture& placedPicture() const { return placed_; }
@@ -71,6 +87,8 @@ class PhotographSlot {
     Canvas holder_;
     SourceKind source_ = SourceKind::File;
     QSizeF natural_;  // the photograph's natural size: pixels from a file, twips when pasted
+    QTransform straightening_;
+    QImage aligned_;  // null: not straightened
 };
 
 }  // namespace picturecraft::twinlens

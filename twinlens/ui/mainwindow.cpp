@@ -154,6 +154,7 @@ void MainWindow::buildControls(QWidget* client) {
     buildSettingsFrame(client);
     buildMethodFrame(client);
     buildPairButtons(client);
+    buildAlignmentReadouts(client);
 
     composite_ = new CanvasView(anaglyph_.composite(), client);
     composite_->setObjectName(QStringLiteral("Picture3"));
@@ -331,12 +332,50 @@ void MainWindow::buildPairButtons(QWidget* client) {
             [this] { alignAutomatically(); });
     connect(makeButton(client, buttons[1]), &QPushButton::clicked, this,
             [this] { swapPictures(); });
+    restoreButton_ =
+        makeButton(client, {"Command4(3)", "もどす", twipsRect(120, 4920, 855, 375), 0xE0E0E0});
+    // Greyed while there is no "自動" to undo.
+    restoreButton_->setStyleSheet(restoreButton_->styleSheet() +
+                                  QStringLiteral("QPushButton:disabled { color: gray; }"));
+    connect(restoreButton_, &QPushButton::clicked, this, [this] { restoreAlignment(); });
     wiggleButton_ = makeButton(client, buttons[2]);
     wiggleButton_->setCheckable(true);
     // While on, the toggle stays sunk as a pressed button does.
     wiggleButton_->setStyleSheet(wiggleButton_->styleSheet() +
                                  QStringLiteral("QPushButton:checked { border-style: inset; }"));
     connect(wiggleButton_, &QPushButton::toggled, this, [this](bool on) { setWiggling(on); });
+}
+
+void MainWindow::buildAlignmentReadouts(QWidget* client) {
+    offsetReadout_ = makeLabel(client, "Label4(0)", "", twipsRect(1680, 2880, 855, 615),
+                               kWindowBack, kBlack, 8.25, false);
+    offsetReadout_->setToolTip(QStringLiteral("絵１のずれ（矢印ボタンの回数）"));
+    depthReadout_ = makeLabel(client, "Label4(1)", "", twipsRect(120, 2880, 855, 615), kWindowBack,
+                              kBlack, 8.25, false);
+}
+
+// The offsets in pad steps, the depth "自動" measured, and whether "もどす" has anything to undo.
+void MainWindow::showAlignment() {
+    const auto signedSteps = [](int twips) {
+        const int steps = twips / kStep;
+        return (steps > 0 ? QStringLiteral("+") : QString()) + QString::number(steps);
+    };
+    offsetReadout_->setText(
+        QStringLiteral("横 %1\n縦 %2")
+            .arg(signedSteps(anaglyph_.offsetX()), signedSteps(anaglyph_.offsetY())));
+    restoreButton_->setEnabled(anaglyph_.canRestoreAlignment());
+    const std::optional<PairMeasure>& alignment = anaglyph_.alignment();
+    if (!alignment) {
+        depthReadout_->clear();
+        depthReadout_->setToolTip(QString());
+        paintWith(depthReadout_, kWindowBack, kBlack);
+        return;
+    }
+    const bool strains = alignment->depth > kComfortableDepth;
+    depthReadout_->setText(QStringLiteral("奥行き\n%1%").arg(alignment->depth * 100.0, 0, 'f', 1));
+    depthReadout_->setToolTip(strains ? QStringLiteral("奥行きが大きく、目が疲れるかもしれません")
+                                      : QStringLiteral("奥行きの幅（横幅に対して）"));
+    paintWith(depthReadout_, strains ? QRgb(0xFFC0C0) : kWindowBack, kBlack);
 }
 
 void MainWindow::showMethodAvailability() {
@@ -525,20 +564,52 @@ void MainWindow::printFullResolution() {
     fullOutput_.showPaperDialog();
 }
 
+namespace {
+
+// Why "自動" changed nothing, in the window's words.
+QString alignRefusalText(Anaglyph::AlignOutcome outcome) {
+    const QString byHand = QStringLiteral("矢印ボタンで合わせてください。");
+    switch (outcome) {
+        case Anaglyph::AlignOutcome::NoPair:
+            return QStringLiteral("絵１と絵２を読み込んでから押してください。");
+        case Anaglyph::AlignOutcome::Disagreeing:
+            return QStringLiteral(
+                       "２枚の写真の模様の対応がそろわないため（くり返し模様や、別の場面の写真"
+                       "など）、自動では合わせられません。") +
+                   byHand;
+        case Anaglyph::AlignOutcome::NoModule:
+            return QStringLiteral("自動で合わせる部品を読み込めません（%1）。")
+                       .arg(alignmentModuleProblem().value_or(QString())) +
+                   byHand;
+        case Anaglyph::AlignOutcome::TooFewMatches:
+        case Anaglyph::AlignOutcome::Aligned:
+            break;
+    }
+    return QStringLiteral("２枚の写真に同じ模様が少なすぎて、自動では合わせられません。") + byHand;
+}
+
+}  // namespace
+
 void MainWindow::alignAutomatically() {
     Anaglyph::AlignOutcome outcome = Anaglyph::AlignOutcome::NoPair;
+    platform_.setBusyPointer(true);
     runAndShow([&] { outcome = anaglyph_.alignAutomatically(); });
-    if (outcome == Anaglyph::AlignOutcome::Aligned) return;
-    QString text = QStringLiteral(
-        "２枚の写真に同じ模様が少なすぎて、自動では合わせられません。"
-        "矢印ボタンで合わせてください。");
-    if (outcome == Anaglyph::AlignOutcome::NoPair)
-        text = QStringLiteral("絵１と絵２を読み込んでから押してください。");
-    else if (const std::optional<QString> problem = alignmentModuleProblem())
-        text = QStringLiteral(
-                   "自動で合わせる部品を読み込めません（%1）。矢印ボタンで合わせてください。")
-                   .arg(*problem);
-    platform_.showMessage(text, sheetOutput_.profile().programName, MessageButtons::Ok, this);
+    platform_.setBusyPointer(false);
+    const QString& title = sheetOutput_.profile().programName;
+    if (outcome != Anaglyph::AlignOutcome::Aligned) {
+        platform_.showMessage(alignRefusalText(outcome), title, MessageButtons::Ok, this);
+        return;
+    }
+    const double depth = anaglyph_.alignment()->depth;
+    if (depth > kComfortableDepth)
+        platform_.showMessage(QStringLiteral("奥行きの幅が横幅の%1%あり、1/30 をこえています。"
+                                             "目が疲れるかもしれません。")
+                                  .arg(depth * 100.0, 0, 'f', 1),
+                              title, MessageButtons::Ok, this);
+}
+
+void MainWindow::restoreAlignment() {
+    runAndShow([this] { anaglyph_.restoreAlignment(); });
 }
 
 void MainWindow::swapPictures() {
@@ -570,6 +641,7 @@ void MainWindow::runAndShow(const std::function<void()>& step) {
 
 void MainWindow::showState() {
     composite_->syncSize();
+    showAlignment();
     if (wiggleView_ && wiggleView_->isVisible()) showWiggleFrame();
     const std::pair<ThumbnailView*, const Thumbnail*> views[] = {
         {thumbnail1_, &anaglyph_.slot(1).thumbnail()},

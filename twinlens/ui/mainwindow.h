@@ -5,7 +5,8 @@
 //   slot 1: read, clear, label, thumbnail 1      conversion buttons along the top
 //   arrow pad (nine buttons)                     label and composite Picture3 (640 x 480)
 //   slot 2: read, clear, label, thumbnail 2      settings frame (the glasses) at the right,
-//   "自動" and "入れかえ" under the arrow pad     the method frame and "ゆらゆら" under it
+//   "自動", "もどす" and "入れかえ" by the pad,   the method frame and "ゆらゆら" under it
+//   the depth and the offsets above it
 //
 // The window owns the workflow: its handlers ask the Platform for files, the clipboard and
 // answers, run the Anaglyph, and show the result. Controls carry their names as objectName,
@@ -17,6 +18,8 @@
 //   Command1(3/4)  絵１のみ変換/絵２のみ変換    Image1/Image2  the thumbnails; Image3 decoration
 //   Command3(i)    the arrow pad (ArrowButton)  Label1(0..2)  the captions of slots and composite
 //   Command4(0..2) 自動, 入れかえ, ゆらゆら      Frame1/Option1(i)  the glasses (設定)
+//   Command4(3)    もどす (undoes 自動)         Label4(0)  the offsets in pad steps
+//   Label4(1)      the depth range 自動 measured
 //   Frame2/Option2(i) the colour method (方式)  Label2(i), Label3(0)  notes in the frames
 //   CommonDialog1/2  the open dialogs of slots 1 and 2
 //   mnufile: mnuopen1, mnuopen2, mnusave, mnusavelarge, mnuprint, mnuprintsharp
@@ -32,6 +35,7 @@
 #include "twinlens/core/anaglyph.h"
 
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 
 namespace picturecraft {
@@ -75,11 +79,17 @@ class MainWindow : public QMainWindow {
     // fitted and centred as "印刷" places it.
     void printFullResolution();
     sheetout::SheetOutput& fullResolutionOutput() { return fullOutput_; }
-    // "自動": the offsets from the photographs themselves; a pair that does not decide them is
-    // said so in a message box and keeps its offsets.
+    // "自動": the pair straightened and the offsets from the photographs themselves; a pair
+    // that does not decide them is said so, and why, in a message box, and keeps its
+    // photographs and offsets. A depth range beyond kComfortableDepth is noted in a message box.
     void alignAutomatically();
-    // "入れかえ": the photographs change slots and the composite is made again.
+    // "もどす": the photographs and offsets as they were before "自動".
+    void restoreAlignment();
+    // "入れかえ": the photographs change slots and the composite is made again; an aligned pair
+    // keeps its alignment.
     void swapPictures();
+    // The depth range (a fraction of the width) beyond which the eyes may strain.
+    static constexpr double kComfortableDepth = 1.0 / 30.0;
     // "ゆらゆら": on, the composite area shows the left and the right photograph in turn at
     // every tick of the timer (kWiggleInterval); off, the composite again.
     void setWiggling(bool on);
@@ -104,6 +114,8 @@ class MainWindow : public QMainWindow {
     void buildSettingsFrame(QWidget* client);
     void buildMethodFrame(QWidget* client);
     void buildPairButtons(QWidget* client);
+    void buildAlignmentReadouts(QWidget* client);
+    void showAlignment();
     // The method options follow the glasses: Dubois is for red/cyan glasses only.
     void showMethodAvailability();
     void showWiggleFrame();
@@ -148,6 +160,9 @@ class MainWindow : public QMainWindow {
     QButtonGroup* colourOptions_ = nullptr;  // Option1(0 ... 2)
     QButtonGroup* methodOptions_ = nullptr;  // Option2(0 ... 3)
     QPushButton* wiggleButton_ = nullptr;    // Command4(2)
+    QPushButton* restoreButton_ = nullptr;   // Command4(3)
+    QLabel* offsetReadout_ = nullptr;        // Label4(0)
+    QLabel* depthReadout_ = nullptr;         // Label4(1)
     Canvas wiggleFrame_;                     // what one eye sees, while wiggling
     CanvasView* wiggleView_ = nullptr;       // Picture9, over Picture3
     std::unique_ptr<Timer> wiggleTimer_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QPainter>
 
 #include "canvas/picturefile.h"
@@ -15,12 +18,16 @@ using picturecraft::testing::samePixels;
 
 namespace {
 
-// A real photograph, 320 x 240: on a 640 x 480 channel one of its pixels is two steps.
-QImage astronaut() {
-    const QString path =
-        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg");
+QImage testPicture(const char* name) {
+    const QString path = QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/") +
+                         QString::fromUtf8(name);
     const std::optional<QImage> picture = decodePictureFile(path);
     return picture ? *picture : QImage();
+}
+
+// A real photograph, 320 x 240: on a 640 x 480 channel one of its pixels is two steps.
+QImage astronaut() {
+    return testPicture("astronaut-320x240.jpg");
 }
 
 // The photograph as a camera moved by (dx, dy) pixels would see it: its content moved right
@@ -31,6 +38,48 @@ QImage shiftedCopy(const QImage& photograph, int dx, int dy) {
     QPainter painter(&copy);
     painter.drawImage(QPoint(dx, dy), photograph);
     return copy;
+}
+
+// What a hand-held second shot adds: a turn, a scale, shifts and a keystone (the right edge
+// taller than the left by that fraction), all about the photograph's centre.
+struct HandHeld {
+    double turnDegrees;
+    double scale;
+    double shiftX;    // pixels
+    double shiftY;    // pixels
+    double keystone;  // fraction of the height
+};
+
+QTransform handHeldTransform(QSize size, const HandHeld& error) {
+    const double cx = size.width() / 2.0;
+    const double cy = size.height() / 2.0;
+    QTransform keystone;
+    keystone.setMatrix(1.0, 0.0, -error.keystone / size.width(), 0.0, 1.0, 0.0, 0.0, 0.0, 1.0);
+    return QTransform::fromTranslate(-cx, -cy) * QTransform().rotate(error.turnDegrees) *
+           QTransform::fromScale(error.scale, error.scale) * keystone *
+           QTransform::fromTranslate(cx + error.shiftX, cy + error.shiftY);
+}
+
+// The photograph as the second shot sees it, the uncovered edges grey.
+QImage turnedCopy(const QImage& photograph, const HandHeld& error) {
+    QImage copy(photograph.size(), QImage::Format_RGB32);
+    copy.fill(qRgb(128, 128, 128));
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(handHeldTransform(photograph.size(), error));
+    painter.drawImage(QPoint(0, 0), photograph);
+    return copy;
+}
+
+// A wallpaper: one 24-pixel tile of noise repeated, moved by (dx, dy).
+QImage wallpaper(int dx, int dy) {
+    const QImage tile = noisePicture(24, 24, 11);
+    QImage picture(320, 240, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int y = -24; y < 264; y += 24)
+        for (int x = -24; x < 344; x += 24)
+            painter.drawImage(QPoint(x + dx % 24, y + dy % 24), tile);
+    return picture;
 }
 
 }  // namespace
@@ -53,6 +102,9 @@ TEST_P(TwinlensAutoAlignTest, APhotographAndItsShiftedCopyAlignToTheExactStep) {
     ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
     EXPECT_EQ(anaglyph.offsetX(), 2 * c.dx * kStep);
     EXPECT_EQ(anaglyph.offsetY(), 2 * c.dy * kStep);
+    // Already level: the photographs stay as they are; only the offsets move.
+    EXPECT_FALSE(anaglyph.slot(1).isStraightened());
+    EXPECT_FALSE(anaglyph.slot(2).isStraightened());
     // The composite is made again at the new offsets, as an arrow would make it.
     Anaglyph pressed;
     pressed.loadPicture1(photograph);
@@ -74,11 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensAutoAlignTest,
                          ByCaseName());
 
 TEST(TwinlensAutoAlign, TheOffsetsStayWithinThePad) {
-    // A wide shift on a small photograph: the pad stops one pixel short of the edge.
-    const QImage photograph = astronaut().copy(0, 0, 80, 60);
+    // A wide shift: whole steps, and at least one pixel of photograph 1 on its canvas.
+    const QImage photograph = astronaut();
     Anaglyph anaglyph;
     anaglyph.loadPicture1(photograph);
-    anaglyph.loadPicture2(shiftedCopy(photograph, 20, 0));
+    anaglyph.loadPicture2(shiftedCopy(photograph, 150, 0));
     ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
     EXPECT_EQ(anaglyph.offsetX() % kStep, 0);
     EXPECT_LE(std::abs(anaglyph.offsetX()) + kStep, anaglyph.leftChannel().width());
@@ -113,23 +165,167 @@ INSTANTIATE_TEST_SUITE_P(
     Twinlens, TwinlensAlignRefusedTest,
     ::testing::Values(
         RefusedCase{"two_plain_photographs", solidPicture(320, 240, kPhoto1),
-                    solidPicture(320, 240, kPhoto2), Anaglyph::AlignOutcome::NoAgreement},
+                    solidPicture(320, 240, kPhoto2), Anaglyph::AlignOutcome::TooFewMatches},
         RefusedCase{"a_plain_photograph_2", astronaut(), solidPicture(320, 240, kPhoto2),
-                    Anaglyph::AlignOutcome::NoAgreement},
+                    Anaglyph::AlignOutcome::TooFewMatches},
         RefusedCase{"nothing_in_common", noisePicture(320, 240, 3), noisePicture(320, 240, 5),
-                    Anaglyph::AlignOutcome::NoAgreement},
+                    Anaglyph::AlignOutcome::TooFewMatches},
+        RefusedCase{"unrelated_photographs", astronaut(), testPicture("cat-photo.jpg"),
+                    Anaglyph::AlignOutcome::Disagreeing},
+        RefusedCase{"a_repeating_pattern", wallpaper(0, 0),
+                    turnedCopy(wallpaper(0, 0), {2.0, 1.0, 15.0, 0.0, 0.0}),
+                    Anaglyph::AlignOutcome::Disagreeing},
+        RefusedCase{"a_tiny_pair", astronaut().copy(0, 0, 40, 30), astronaut().copy(0, 0, 40, 30),
+                    Anaglyph::AlignOutcome::TooFewMatches},
         RefusedCase{"no_photograph_2", astronaut(), QImage(), Anaglyph::AlignOutcome::NoPair},
         RefusedCase{"no_photograph_1", QImage(), astronaut(), Anaglyph::AlignOutcome::NoPair}),
     ByCaseName());
 
-// Large pictures are measured reduced; the shift comes back at their own scale.
+// Large pictures are measured reduced; the shift comes back in the frames given.
 TEST(TwinlensAutoAlign, ALargePairIsMeasuredAtItsOwnScale) {
-    const QImage photograph = astronaut().scaled(1600, 1200);
-    const std::optional<PixelShift> shift =
-        estimateShift(photograph, shiftedCopy(photograph, -40, 20));
-    ASSERT_TRUE(shift);
-    EXPECT_NEAR(shift->dx, -40, 2);
-    EXPECT_NEAR(shift->dy, 20, 2);
+    const QImage photograph = astronaut().scaled(2400, 1800);
+    const PairMeasure measured = measurePair(photograph, QSizeF(2400, 1800),
+                                             shiftedCopy(photograph, -40, 20), QSizeF(2400, 1800));
+    ASSERT_EQ(measured.verdict, PairVerdict::Decided);
+    EXPECT_FALSE(measured.straightens);
+    EXPECT_NEAR(measured.shift.x(), -40, 2);
+    EXPECT_NEAR(measured.shift.y(), 20, 2);
+}
+
+// --- Straightening ---------------------------------------------------------------------
+
+// The vertical disparity the finished composite shows, known from the transform the pair was
+// made with: every point of photograph 1 that photograph 2 also shows, where each eye's
+// channel has it, in composite pixels. Photograph 2 straightened as given, photograph 1 moved
+// down by `offsetY` composite pixels.
+std::vector<double> verticalDisparities(const Anaglyph& anaglyph, const QTransform& made,
+                                        const QTransform& straightening, double offsetY) {
+    const QImage& original1 = anaglyph.placedPicture(1).original;
+    const QImage& original2 = anaglyph.placedPicture(2).original;
+    const QRectF frame1 = anaglyph.slot(1).placement();
+    const QRectF frame2 = anaglyph.slot(2).placement();
+    const double scale1 = frame1.height() / kTwipsPerPixel / original1.height();
+    const double scale2 = frame2.height() / kTwipsPerPixel / original2.height();
+    std::vector<double> disparities;
+    for (double y = 0.5; y < original1.height(); y += 4.0) {
+        for (double x = 0.5; x < original1.width(); x += 4.0) {
+            const QPointF seen = made.map(QPointF(x, y));
+            if (!QRectF(original2.rect()).contains(seen)) continue;
+            const double row2 = straightening.map(seen).y() * scale2;
+            disparities.push_back(std::abs(row2 - y * scale1 - offsetY));
+        }
+    }
+    return disparities;
+}
+
+double percentileOf(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(share * (values.size() - 1))];
+}
+
+struct StraightenCase {
+    const char* name;
+    const char* photograph;
+    HandHeld error;
+};
+
+class TwinlensStraightenTest : public ::testing::TestWithParam<StraightenCase> {};
+
+// Median within 0.08 % and the 95th percentile within 0.3 % of the composite's height, and
+// never worse than the offsets alone would leave it.
+TEST_P(TwinlensStraightenTest, AHandHeldPairIsStraightenedWithinTheTargets) {
+    const StraightenCase& c = GetParam();
+    const QImage photograph = testPicture(c.photograph);
+    ASSERT_FALSE(photograph.isNull());
+    const QTransform made = handHeldTransform(photograph.size(), c.error);
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(turnedCopy(photograph, c.error));
+    ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
+    ASSERT_TRUE(anaglyph.alignment());
+    const std::vector<double> after = verticalDisparities(
+        anaglyph, made, anaglyph.slot(2).straightening(), anaglyph.offsetY() / kTwipsPerPixel);
+    const double height = anaglyph.composite().rasterHeight();
+    const PairMeasure& measured = *anaglyph.alignment();
+    const QString said =
+        QStringLiteral("measured over %1 matches: shifted %2/%3, straightened %4/%5")
+            .arg(measured.agreeing)
+            .arg(measured.shifted.median)
+            .arg(measured.shifted.percentile95)
+            .arg(measured.straightened.median)
+            .arg(measured.straightened.percentile95);
+    EXPECT_LE(percentileOf(after, 0.5), 0.0008 * height) << said.toStdString();
+    EXPECT_LE(percentileOf(after, 0.95), 0.003 * height) << said.toStdString();
+    // Never worse than the best vertical offset alone would leave it.
+    std::vector<double> unstraightened = verticalDisparities(anaglyph, made, QTransform(), 0.0);
+    const double bestOffset = percentileOf(unstraightened, 0.5);
+    const std::vector<double> shiftedOnly =
+        verticalDisparities(anaglyph, made, QTransform(), bestOffset);
+    EXPECT_LE(percentileOf(after, 0.95), percentileOf(shiftedOnly, 0.95));
+    // A pair with no depth: no spread of horizontal disparity beyond the matches' own.
+    EXPECT_LT(anaglyph.alignment()->depth, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, TwinlensStraightenTest,
+    ::testing::Values(
+        StraightenCase{"turned_3_degrees", "astronaut-320x240.jpg", {3.0, 1.0, 12.0, 0.0, 0.0}},
+        StraightenCase{
+            "turned_back_and_lowered", "astronaut-320x240.jpg", {-2.0, 1.0, -8.0, 7.0, 0.0}},
+        StraightenCase{"larger_and_raised", "astronaut-320x240.jpg", {0.0, 1.03, 5.0, -7.0, 0.0}},
+        StraightenCase{"smaller_and_turned", "cat-photo.jpg", {1.5, 0.97, -10.0, 4.0, 0.0}},
+        StraightenCase{"keystone", "astronaut-320x240.jpg", {0.0, 1.0, 6.0, 0.0, 0.02}},
+        StraightenCase{"keystone_and_lowered", "cat-photo.jpg", {0.0, 1.0, 6.0, 9.0, 0.02}},
+        StraightenCase{"everything_at_once", "cat-photo.jpg", {-3.0, 1.03, 9.0, -9.0, 0.02}}),
+    ByCaseName());
+
+TEST(TwinlensStraighten, RestoringGivesBackThePhotographsOffsetsAndPixels) {
+    const QImage photograph = astronaut();
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(turnedCopy(photograph, {2.0, 1.0, 10.0, 15.0, 0.0}));
+    anaglyph.nudge(ArrowButton::RightRight);
+    anaglyph.convert(Conversion::Both);
+    const Anaglyph before = anaglyph;
+    EXPECT_FALSE(anaglyph.canRestoreAlignment());
+    ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
+    ASSERT_TRUE(anaglyph.slot(2).isStraightened());
+    anaglyph.nudge(ArrowButton::Up);
+    ASSERT_TRUE(anaglyph.restoreAlignment());
+    EXPECT_FALSE(anaglyph.canRestoreAlignment());
+    EXPECT_FALSE(anaglyph.slot(2).isStraightened());
+    EXPECT_FALSE(anaglyph.alignment());
+    EXPECT_EQ(anaglyph.offsetX(), before.offsetX());
+    EXPECT_EQ(anaglyph.offsetY(), before.offsetY());
+    for (const auto& [restored, original] :
+         {std::pair{&anaglyph.composite(), &before.composite()},
+          std::pair{&anaglyph.leftChannel(), &before.leftChannel()},
+          std::pair{&anaglyph.rightChannel(), &before.rightChannel()}})
+        EXPECT_TRUE(samePixels(restored->picture(), original->picture()));
+    EXPECT_TRUE(samePixels(anaglyph.slot(2).alignedOriginal(), anaglyph.placedPicture(2).original));
+}
+
+TEST(TwinlensStraighten, SwappingKeepsTheAlignment) {
+    const QImage photograph = astronaut();
+    const HandHeld error{2.0, 1.0, 10.0, 15.0, 0.0};
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(turnedCopy(photograph, error));
+    ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
+    const int offsetX = anaglyph.offsetX();
+    const int offsetY = anaglyph.offsetY();
+    const QImage straightened = anaglyph.slot(2).alignedOriginal();
+    anaglyph.swapPictures();
+    EXPECT_EQ(anaglyph.offsetX(), -offsetX);
+    EXPECT_EQ(anaglyph.offsetY(), -offsetY);
+    EXPECT_TRUE(anaglyph.slot(1).isStraightened());
+    EXPECT_FALSE(anaglyph.slot(2).isStraightened());
+    EXPECT_TRUE(samePixels(anaglyph.slot(1).alignedOriginal(), straightened));
+    EXPECT_TRUE(anaglyph.alignment());
+    // Swapped back, the pair is as "自動" left it.
+    anaglyph.swapPictures();
+    EXPECT_EQ(anaglyph.offsetX(), offsetX);
+    EXPECT_TRUE(samePixels(anaglyph.slot(2).alignedOriginal(), straightened));
 }
 
 // --- Swap and the eyes' views --------------------------------------------------------------

@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"decoration", "Image3", "", {848, 488, 49, 49}},
         ControlCase{"align_automatically", "Command4(0)", "自動", {8, 296, 57, 25}},
         ControlCase{"swap", "Command4(1)", "入れかえ", {112, 296, 57, 25}},
+        ControlCase{"restore_alignment", "Command4(3)", "もどす", {8, 328, 57, 25}},
+        ControlCase{"offsets_readout", "Label4(0)", "横 0\n縦 0", {112, 192, 57, 41}},
+        ControlCase{"depth_readout", "Label4(1)", "", {8, 192, 57, 41}},
         ControlCase{"method_frame", "Frame2", "方式", {820, 200, 89, 133}},
         ControlCase{"as_it_is", "Option2(0)", "そのまま", {6, 20, 81, 17}},
         ControlCase{"half_colour", "Option2(1)", "ハーフカラー", {6, 44, 81, 17}},
@@ -436,6 +439,12 @@ TEST_F(MainWindowTest, DuboisIsOfferedOnlyWithRedCyanGlasses) {
 
 // --- Automatic alignment, swap, wiggle ------------------------------------------------------
 
+QImage astronautPicture() {
+    const std::optional<QImage> photograph = decodePictureFile(
+        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
+    return photograph ? *photograph : QImage();
+}
+
 TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
     const std::optional<QImage> photograph = decodePictureFile(
         QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
@@ -453,6 +462,102 @@ TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
     EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
     click("Command3(1)");  // the pad goes on from there
     EXPECT_EQ(window.anaglyph().offsetX(), 165);
+}
+
+// A photograph and the same scene as a hand-held second shot sees it: turned 2 degrees,
+// lowered 15 pixels and moved 10 to the right.
+QImage handHeldCopy(const QImage& photograph) {
+    QImage copy(photograph.size(), QImage::Format_RGB32);
+    copy.fill(qRgb(128, 128, 128));
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(photograph.width() / 2.0 + 10.0, photograph.height() / 2.0 + 15.0);
+    painter.rotate(2.0);
+    painter.drawImage(QPointF(-photograph.width() / 2.0, -photograph.height() / 2.0), photograph);
+    return copy;
+}
+
+TEST_F(MainWindowTest, AutomaticAlignmentStraightensAHandHeldPairAndRestoreUndoesIt) {
+    const QImage photograph = astronautPicture();
+    platform.openAnswers = {writeFile("one.bmp", photograph),
+                            writeFile("two.bmp", handHeldCopy(photograph))};
+    click("Command1(0)");
+    click("Command1(1)");
+    click("Command3(6)");
+    click("Command1(2)");
+    const QImage before = shownComposite();
+    EXPECT_FALSE(control<QPushButton>("Command4(3)")->isEnabled());
+    EXPECT_EQ(control<QLabel>("Label4(0)")->text(), QStringLiteral("横 +5\n縦 0"));
+    click("Command4(0)");
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(window.anaglyph().slot(2).isStraightened());
+    EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
+    // The readout follows the offsets "自動" chose, in signed pad steps.
+    const auto steps = [](int twips) {
+        return (twips > 0 ? QStringLiteral("+") : QString()) + QString::number(twips / kStep);
+    };
+    EXPECT_EQ(control<QLabel>("Label4(0)")->text(),
+              QStringLiteral("横 %1\n縦 %2")
+                  .arg(steps(window.anaglyph().offsetX()), steps(window.anaglyph().offsetY())));
+    EXPECT_TRUE(control<QLabel>("Label4(1)")->text().startsWith(QStringLiteral("奥行き")));
+    ASSERT_TRUE(control<QPushButton>("Command4(3)")->isEnabled());
+    click("Command4(3)");
+    EXPECT_EQ(shownComposite(), before);
+    EXPECT_EQ(window.anaglyph().offsetX(), 75);
+    EXPECT_FALSE(window.anaglyph().slot(2).isStraightened());
+    EXPECT_FALSE(control<QPushButton>("Command4(3)")->isEnabled());
+    EXPECT_TRUE(control<QLabel>("Label4(1)")->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, SwapKeepsTheAlignmentWithTheOffsetsMirrored) {
+    const QImage photograph = astronautPicture();
+    platform.openAnswers = {writeFile("one.bmp", photograph),
+                            writeFile("two.bmp", handHeldCopy(photograph))};
+    click("Command1(0)");
+    click("Command1(1)");
+    click("Command4(0)");
+    const int offsetX = window.anaglyph().offsetX();
+    ASSERT_NE(offsetX, 0);
+    click("Command4(1)");
+    EXPECT_EQ(window.anaglyph().offsetX(), -offsetX);
+    EXPECT_TRUE(window.anaglyph().slot(1).isStraightened());
+    EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
+}
+
+// The left half of the scene near (moved 24 pixels between the shots), the right half far:
+// a depth range of well over a thirtieth of the width.
+TEST_F(MainWindowTest, ADeepPairIsNotedAfterAlignment) {
+    const QImage photograph = astronautPicture();
+    QImage second = photograph.copy();
+    QPainter(&second).drawImage(QPoint(-24, 0), photograph.copy(0, 0, 160, 240));
+    platform.openAnswers = {writeFile("one.bmp", photograph), writeFile("two.bmp", second)};
+    click("Command1(0)");
+    click("Command1(1)");
+    click("Command4(0)");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("目が疲れる")))
+        << platform.messages[0].text.toStdString();
+    EXPECT_GT(window.anaglyph().alignment()->depth, MainWindow::kComfortableDepth);
+}
+
+TEST_F(MainWindowTest, ARepeatingPatternIsRefusedWithItsReason) {
+    const QImage tile = noisePicture(24, 24, 11);
+    QImage wallpaper(320, 240, QImage::Format_RGB32);
+    QPainter painter(&wallpaper);
+    for (int y = 0; y < 240; y += 24)
+        for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
+    painter.end();
+    platform.openAnswers = {
+        writeFile("one.bmp", wallpaper),
+        writeFile("two.bmp", wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240))};
+    click("Command1(0)");
+    click("Command1(1)");
+    click("Command4(0)");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("くり返し模様")))
+        << platform.messages[0].text.toStdString();
+    EXPECT_EQ(window.anaglyph().offsetX(), 0);
+    EXPECT_FALSE(window.anaglyph().slot(2).isStraightened());
 }
 
 struct RefusedAlignCase {
