@@ -147,7 +147,10 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         whitenAroundFirstFrame(picture, bytes);
         picture = turnedUpright(picture, webpOrientation(bytes));
     }
-    return {layOnPaper(picture), PictureProblem::None};
+    const bool storedAsShown = reader.transformation() == QImageIOHandler::TransformationNone;
+    const QByteArray jpegBytes =
+        format == PictureFormat::Jpeg && storedAsShown ? bytes : QByteArray();
+    return {layOnPaper(picture), PictureProblem::None, jpegBytes};
 }
 
 PictureRead readPictureFile(const QString& path) {

@@ -33,6 +33,10 @@ inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 struct PictureRead {
     QImage picture;  // null unless problem is None; opaque
     PictureProblem problem = PictureProblem::None;
+    // The file's own bytes when it is a JPEG decoded just as it is stored (no orientation tag
+    // turned it), so that a PDF or SVG can embed them unchanged; empty otherwise. They share
+    // the bytes read: keeping them costs no copy.
+    QByteArray jpegBytes{};
 
     bool ok() const { return problem == PictureProblem::None; }
 };

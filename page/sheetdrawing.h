@@ -39,6 +39,9 @@ enum class LineKind {
 struct PictureSource {
     QImage image;
     QByteArray jpegBytes;  // empty when the picture is not a JPEG file's own data
+    // Pixels computed from a photograph (a warped face of a JPEG): a document may store them
+    // as a JPEG of high quality; otherwise they are stored losslessly.
+    bool storeAsJpeg = false;
 };
 
 // One picture on the sheet: `source`'s pixels (square model) mapped by `imageToSheet`, shown

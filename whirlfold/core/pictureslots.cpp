@@ -105,6 +105,11 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     return true;
 }
 
+void PictureSlots::keepJpegBytes(int slot, const QByteArray& jpegBytes) {
+    PlacedPicture& placed = placed_.at(slot);
+    if (!placed.isEmpty()) placed.jpegBytes = jpegBytes;
+}
+
 void PictureSlots::setPlacement(int slot, const Placement& placement, PlacedDrawing drawing) {
     PlacedPicture& placed = placed_.at(slot);
     if (placed.isEmpty()) return;
