@@ -31,14 +31,13 @@ struct SharpSheet {
 };
 using SharpPages = std::vector<SharpSheet>;
 
-// The resolution of an exported page: the sharp pictures drawn at the device's resolution
-// (the Cubefold faces) come out at 600 dpi; pictures placed whole keep their own pixels.
+// The resolution of a picture page (picturePagePdf); the picture keeps its own pixels.
 inline constexpr int kPdfResolution = 600;
 
 // The whole sheet of paper in that orientation, in twips rounded as a printer reports its page.
 QSizeF paperTwips(const Paper& paper, PaperOrientation orientation);
 
-// How a PDF page is written: the creator it names and its dots per inch.
+// How a picture page is written: the creator it names and its dots per inch.
 struct PdfWriting {
     QString creator = QStringLiteral("picturecraft");
     int resolution = kPdfResolution;

@@ -115,9 +115,9 @@ void drawTexts(QPainter& painter, const SheetDrawing& drawing, const QTransform&
         path.addText(QPointF(0, 0), font, text.text);
         const double scale = text.height * unitsPerTwip / kTextLayoutPixels;
         const QPointF at = sheetToBase.map(text.at);
-        painter.fillPath(
-            QTransform::fromScale(scale, scale).translate(at.x() / scale, at.y() / scale).map(path),
-            Qt::black);
+        const QTransform place =
+            QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y());
+        painter.fillPath(place.map(path), Qt::black);
     }
 }
 
