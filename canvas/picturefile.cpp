@@ -147,10 +147,10 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         whitenAroundFirstFrame(picture, bytes);
         picture = turnedUpright(picture, webpOrientation(bytes));
     }
+    const bool jpeg = format == PictureFormat::Jpeg;
     const bool storedAsShown = reader.transformation() == QImageIOHandler::TransformationNone;
-    const QByteArray jpegBytes =
-        format == PictureFormat::Jpeg && storedAsShown ? bytes : QByteArray();
-    return {layOnPaper(picture), PictureProblem::None, jpegBytes};
+    return {layOnPaper(picture), PictureProblem::None,
+            PictureOrigin{jpeg && storedAsShown ? bytes : QByteArray(), jpeg}};
 }
 
 PictureRead readPictureFile(const QString& path) {

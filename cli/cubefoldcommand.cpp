@@ -60,7 +60,7 @@ QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
         return encodeBitmap(
             cubefold::makeSheet(picture.picture, line.fit, line.placement.value_or(Placement())));
     const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
-        picture.picture, line.fit, line.placement.value_or(Placement()), picture.jpegBytes);
+        picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
     return sharpOutputBytes({{cubefold::sheetDrawingOf(sharp), sharp.sheetOuter}}, line.plan,
                             sheetout::layerLabelsOf(sheetout::Program::Cubefold));
 }

@@ -179,7 +179,7 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
             return std::nullopt;
         }
         job.picturesByNumber.at(number) = file.read.picture;
-        job.jpegBytesByNumber.at(number) = file.read.jpegBytes;
+        job.originsByNumber.at(number) = file.read.origin;
     }
     return job;
 }

@@ -39,8 +39,8 @@ enum class LineKind {
 struct PictureSource {
     QImage image;
     QByteArray jpegBytes;  // empty when the picture is not a JPEG file's own data
-    // Pixels computed from a photograph (a warped face of a JPEG): a document may store them
-    // as a JPEG of high quality; otherwise they are stored losslessly.
+    // A photograph (a JPEG turned upright, a face warped from a JPEG): without jpegBytes a
+    // document may store the pixels as a JPEG of high quality; otherwise losslessly.
     bool storeAsJpeg = false;
 };
 

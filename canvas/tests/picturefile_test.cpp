@@ -274,7 +274,8 @@ TEST_P(TurnedPhotograph, ComesOutTheRightWayUp) {
     const QSize announced = announcedPictureSize(bytes);
     EXPECT_EQ(announced, QSize(32, 16));
     EXPECT_EQ(announced.width() * announced.height(), read.picture.width() * read.picture.height());
-    EXPECT_EQ(read.jpegBytes, GetParam().keepsFileBytes ? bytes : QByteArray());
+    EXPECT_EQ(read.origin.jpegBytes, GetParam().keepsFileBytes ? bytes : QByteArray());
+    EXPECT_TRUE(read.origin.photograph) << "a turned JPEG may still be stored as JPEG again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,8 +294,9 @@ TEST(PictureFile, APhotographWithoutOrientationDecodesAsStored) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.picture.convertToFormat(QImage::Format_RGB32),
               QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(read.jpegBytes, bytes) << "kept for a document to embed unchanged";
-    EXPECT_TRUE(readPictureBytes(pngBytes(read.picture)).jpegBytes.isEmpty()) << "JPEG only";
+    EXPECT_EQ(read.origin.jpegBytes, bytes) << "kept for a document to embed unchanged";
+    const PictureOrigin png = readPictureBytes(pngBytes(read.picture)).origin;
+    EXPECT_TRUE(png.jpegBytes.isEmpty() && !png.photograph) << "JPEG only";
 }
 
 // --- HEIC/HEIF, WebP and TIFF --------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "cli/subcommand.h"
 #include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
 
 namespace picturecraft::cli {
 namespace {
@@ -252,26 +253,41 @@ void writeJpegs() {
             detailedPicture(900 + 100 * k, 700).save(QStringLiteral("j%1.jpg").arg(k), "JPEG", 90));
 }
 
-TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsEachJpegFileOnceAndUnchanged) {
+TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsEachJpegFileOnceAndUnchangedUnlessItIsTurned) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
     writeJpegs();
-    ASSERT_EQ(runCommand(runWhirlfold, "-o s.pdf j1.jpg j2.jpg - -"), ExitCode::Success)
+    // A photograph taken with the camera turned: its stored pixels are not the picture shown.
+    const QByteArray turned = testing::withOrientation(testing::jpegBytes(800, 600), 6);
+    QFile turnedFile(QStringLiteral("turned.jpg"));
+    ASSERT_TRUE(turnedFile.open(QIODevice::WriteOnly) && turnedFile.write(turned) == turned.size());
+    turnedFile.close();
+    ASSERT_EQ(runCommand(runWhirlfold, "-o s.pdf j1.jpg j2.jpg turned.jpg -"), ExitCode::Success)
         << errors.constData();
     std::set<int> objects;
     for (const ListedImage& image : listedImages(QStringLiteral("s.pdf"))) {
         objects.insert(image.object);
         EXPECT_EQ(image.encoding, QStringLiteral("jpeg"));
     }
-    EXPECT_EQ(objects.size(), 2u);
-    // pdfimages -all writes each embedded stream as it is: the files' own bytes.
+    EXPECT_EQ(objects.size(), 3u);
+    // pdfimages -all writes each embedded stream as it is: the files' own bytes, and the turned
+    // photograph stored again upright (600 x 800).
     run(QStandardPaths::findExecutable("pdfimages"),
         {QStringLiteral("-all"), QStringLiteral("s.pdf"), QStringLiteral("out")});
-    const std::set<QByteArray> extracted{fileBytes(QStringLiteral("out-000.jpg")),
-                                         fileBytes(QStringLiteral("out-006.jpg"))};
-    EXPECT_EQ(extracted, (std::set<QByteArray>{fileBytes(QStringLiteral("j1.jpg")),
-                                               fileBytes(QStringLiteral("j2.jpg"))}));
+    std::set<QByteArray> extracted;
+    for (const QString& name : QDir().entryList({QStringLiteral("out-*.jpg")}))
+        extracted.insert(fileBytes(name));
+    EXPECT_EQ(extracted.size(), 3u);
+    EXPECT_TRUE(extracted.count(fileBytes(QStringLiteral("j1.jpg"))));
+    EXPECT_TRUE(extracted.count(fileBytes(QStringLiteral("j2.jpg"))));
+    EXPECT_FALSE(extracted.count(turned));
+    for (const QByteArray& bytes : extracted) {
+        if (bytes != fileBytes("j1.jpg") && bytes != fileBytes("j2.jpg")) {
+            EXPECT_EQ(QImage::fromData(bytes).size(), QSize(600, 800));
+        }
+    }
     EXPECT_LT(QFileInfo(QStringLiteral("s.pdf")).size(),
-              1.05 * (fileBytes("j1.jpg").size() + fileBytes("j2.jpg").size()) + 300 * 1024);
+              1.05 * (fileBytes("j1.jpg").size() + fileBytes("j2.jpg").size() + turned.size()) +
+                  300 * 1024);
 }
 
 TEST_F(SharpOutputTest, CubefoldsPdfOfAJpegStoresTheFacesAsJpeg) {

@@ -41,9 +41,9 @@ class MainPicture {
     // Places the picture and draws the canvas again; nothing happens while it holds no picture.
     void setPlacement(const Placement& placement, PlacedDrawing drawing = PlacedDrawing::Final);
 
-    // Keeps the JPEG file the picture was just decoded from (PictureRead::jpegBytes) beside
-    // it; the next picture forgets it. Nothing happens while the canvas holds no picture.
-    void keepJpegBytes(const QByteArray& jpegBytes);
+    // Keeps where the picture was just decoded from (PictureRead::origin) beside it; the next
+    // picture forgets it. Nothing happens while the canvas holds no picture.
+    void keepOrigin(const PictureOrigin& origin);
 
     // White canvas, no picture.
     void clear();

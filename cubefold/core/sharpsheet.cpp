@@ -61,10 +61,10 @@ SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& can
 }
 
 SharpSheet makeSharpSheet(const QImage& picture, FitMode fit, const Placement& placement,
-                          const QByteArray& jpegBytes) {
+                          const PictureOrigin& origin) {
     MainPicture mainPicture;
     mainPicture.draw(picture, fit, placement);
-    mainPicture.keepJpegBytes(jpegBytes);
+    mainPicture.keepOrigin(origin);
     return sharpSheetOf(mainPicture, SheetCanvases());
 }
 
@@ -140,7 +140,7 @@ sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
     if (sheet.sheetRaster.isEmpty()) return drawing;
     if (sheet.faces) {
         const QRectF sheetArea(QPointF(0, 0), QSizeF(sheet.sheetRaster));
-        const bool photograph = !sheet.picture.jpegBytes.isEmpty();
+        const bool photograph = sheet.picture.origin.photograph;
         // The faces are independent: each is warped on a thread of its own.
         std::array<std::future<QImage>, 3> warped;
         for (size_t i = 0; i < warped.size(); ++i)

@@ -46,10 +46,10 @@ struct SharpSheet {
 SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
 // The sharp sheet the command line's job makes (makeSheet's canvases).
-// `jpegBytes`: the JPEG file the picture was decoded from, if any (PictureRead::jpegBytes).
+// `origin`: where the picture was decoded from (PictureRead::origin).
 SharpSheet makeSharpSheet(const QImage& picture, FitMode fit,
                           const Placement& placement = Placement(),
-                          const QByteArray& jpegBytes = {});
+                          const PictureOrigin& origin = {});
 
 // One face warped from the original at `scale` image pixels per face pixel, on white.
 QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale);

@@ -105,9 +105,9 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     return true;
 }
 
-void PictureSlots::keepJpegBytes(int slot, const QByteArray& jpegBytes) {
+void PictureSlots::keepOrigin(int slot, const PictureOrigin& origin) {
     PlacedPicture& placed = placed_.at(slot);
-    if (!placed.isEmpty()) placed.jpegBytes = jpegBytes;
+    if (!placed.isEmpty()) placed.origin = origin;
 }
 
 void PictureSlots::setPlacement(int slot, const Placement& placement, PlacedDrawing drawing) {

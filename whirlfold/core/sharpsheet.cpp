@@ -65,8 +65,8 @@ std::array<std::shared_ptr<const sheetout::PictureSource>, 4> slotSources(const 
     for (size_t k = 0; k < sources.size(); ++k) {
         const PlacedPicture& picture = sheet.pictures.at(k);
         if (picture.isEmpty() || picture.placement.isEmpty()) continue;
-        sources.at(k) = std::make_shared<const sheetout::PictureSource>(
-            sheetout::PictureSource{picture.original, picture.jpegBytes});
+        sources.at(k) = std::make_shared<const sheetout::PictureSource>(sheetout::PictureSource{
+            picture.original, picture.origin.jpegBytes, picture.origin.photograph});
     }
     return sources;
 }

@@ -117,9 +117,9 @@ class CubefoldSheetDrawingTest : public ::testing::TestWithParam<DrawingCase> {}
 // picture came from one.
 TEST_P(CubefoldSheetDrawingTest, WarpsTheFacesAtThePicturesOwnDensityUpTo600Ppi) {
     const DrawingCase& c = GetParam();
-    const SharpSheet sheet =
-        makeSharpSheet(photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain,
-                       Placement(), c.fromJpeg ? QByteArray("JPEG") : QByteArray());
+    const SharpSheet sheet = makeSharpSheet(
+        photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain, Placement(),
+        PictureOrigin{c.fromJpeg ? QByteArray("JPEG") : QByteArray(), c.fromJpeg});
     const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u) << "the three faces";
     for (const sheetout::SheetPicture& face : drawing.pictures) {

@@ -218,8 +218,9 @@ namespace {
 
 TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithItsJpegFile) {
     SheetJob job = jobOf(false);
-    job.jpegBytesByNumber[0] = QByteArray("the JPEG file of picture 1");
-    job.picturesByNumber[3] = QImage();  // slot 3 left blank
+    job.originsByNumber[0] = {QByteArray("the JPEG file of picture 1"), true};
+    job.originsByNumber[1] = {QByteArray(), true};  // a turned JPEG: stored as JPEG again
+    job.picturesByNumber[3] = QImage();             // slot 3 left blank
     const SharpSheet sheet = runSharpSheetJob(job);
     const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
 
@@ -239,9 +240,13 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     EXPECT_EQ(blank, 6) << "the blank slot's triangles are paper only";
     EXPECT_EQ(sources.size(), 3u) << "one source a slot, shared by its six triangles";
     int withFile = 0;
-    for (const sheetout::PictureSource* source : sources)
-        withFile += source->jpegBytes == job.jpegBytesByNumber[0] ? 1 : 0;
+    int asJpeg = 0;
+    for (const sheetout::PictureSource* source : sources) {
+        withFile += source->jpegBytes == job.originsByNumber[0].jpegBytes ? 1 : 0;
+        asJpeg += source->storeAsJpeg ? 1 : 0;
+    }
     EXPECT_EQ(withFile, 1);
+    EXPECT_EQ(asJpeg, 2) << "the photographs; the third picture losslessly";
     EXPECT_FALSE(drawing.lines.empty());
     for (const sheetout::SheetLine& line : drawing.lines)
         EXPECT_EQ(line.kind, sheetout::LineKind::Cut) << "every line a cut line for now";
