@@ -9,10 +9,10 @@
 #include <cstdint>
 
 #include <QImage>
-#include <QPainter>
 
 #include "cubefold/core/sharpsheet.h"
 #include "page/sharppage.h"
+#include "page/sheetdocument.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 
@@ -45,17 +45,11 @@ QImage twelveMegapixels(int seed, bool smooth = false) {
 }
 
 sheetout::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
-    return {[&sharp](QPainter& painter, const QRectF& target) {
-                whirlfold::drawSharpSheet(painter, sharp, target, sheetout::kSharpLineTwips);
-            },
-            sharp.backdropOuter};
+    return {whirlfold::sheetDrawingOf(sharp), sharp.backdropOuter};
 }
 
 sheetout::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
-    return {[&sharp](QPainter& painter, const QRectF& target) {
-                cubefold::drawSharpSheet(painter, sharp, target, sheetout::kSharpLineTwips);
-            },
-            sharp.sheetOuter};
+    return {cubefold::sheetDrawingOf(sharp), sharp.sheetOuter};
 }
 
 whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
@@ -82,8 +76,8 @@ void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
     const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1);
     const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf =
-            sheetout::sharpPagePdf(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape);
+        const QByteArray pdf = sheetout::sharpPagesPdf(
+            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }
@@ -107,8 +101,8 @@ void BM_CubefoldSharpPdfA4(benchmark::State& state) {
         cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
     const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf =
-            sheetout::sharpPagePdf(sheet, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape);
+        const QByteArray pdf = sheetout::sharpPagesPdf(
+            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }

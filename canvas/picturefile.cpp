@@ -147,7 +147,10 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         whitenAroundFirstFrame(picture, bytes);
         picture = turnedUpright(picture, webpOrientation(bytes));
     }
-    return {layOnPaper(picture), PictureProblem::None};
+    const bool jpeg = format == PictureFormat::Jpeg;
+    const bool storedAsShown = reader.transformation() == QImageIOHandler::TransformationNone;
+    return {layOnPaper(picture), PictureProblem::None,
+            PictureOrigin{jpeg && storedAsShown ? bytes : QByteArray(), jpeg}};
 }
 
 PictureRead readPictureFile(const QString& path) {

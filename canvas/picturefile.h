@@ -30,9 +30,21 @@ enum class PictureProblem {
 // 192 MB; beyond this a file is taken for a decompression bomb).
 inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
 
+// What a document needs to know of a picture's file to store the picture compactly.
+struct PictureOrigin {
+    // The file's own bytes when it is a JPEG decoded just as it is stored (no orientation tag
+    // turned it), so that a PDF or SVG can embed them unchanged; empty otherwise. They share
+    // the bytes read: keeping them costs no copy.
+    QByteArray jpegBytes;
+    // Decoded from a JPEG file, turned or not: a photograph already stored with losses, which a
+    // document may store as a JPEG again.
+    bool photograph = false;
+};
+
 struct PictureRead {
     QImage picture;  // null unless problem is None; opaque
     PictureProblem problem = PictureProblem::None;
+    PictureOrigin origin{};
 
     bool ok() const { return problem == PictureProblem::None; }
 };

@@ -21,6 +21,8 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include "canvas/picturefile.h"
+
 namespace picturecraft {
 
 class Canvas;
@@ -68,6 +70,9 @@ struct PlacedPicture {
           canvasSize(placedOn) {}
 
     QImage original;  // as decoded (opaque: transparent areas on white), full resolution
+    // The file `original` was decoded from, as far as a document needs it (a JPEG's bytes to
+    // embed unchanged); empty for a picture from anywhere else.
+    PictureOrigin origin;
     // The rectangle the fit drew the whole original into, in the canvas's own units (pixels or
     // twips, as the canvas counts) from its raster's top-left corner; parts of it may lie
     // outside the raster.

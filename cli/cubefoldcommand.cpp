@@ -55,13 +55,14 @@ std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
 }
 
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
-QByteArray sheetBytes(const CubefoldLine& line, const QImage& picture) {
+QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
     if (line.plan.kind == OutputKind::Bitmap)
         return encodeBitmap(
-            cubefold::makeSheet(picture, line.fit, line.placement.value_or(Placement())));
-    const cubefold::SharpSheet sharp =
-        cubefold::makeSharpSheet(picture, line.fit, line.placement.value_or(Placement()));
-    return sharpSheetBytes(sharp, cubefold::drawSharpSheet, sharp.sheetOuter, line.plan);
+            cubefold::makeSheet(picture.picture, line.fit, line.placement.value_or(Placement())));
+    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
+        picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
+    return sharpOutputBytes(cubefold::sharpPagesOf(sharp), line.plan,
+                            sheetout::layerLabelsOf(sheetout::Program::Cubefold));
 }
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
@@ -129,7 +130,7 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
     if (!file.read.ok())
         return "cannot read the picture '" + line.picture + "': the file " +
                describePictureFile(file);
-    const QByteArray bytes = sheetBytes(line, file.read.picture);
+    const QByteArray bytes = sheetBytes(line, file.read);
     if (bytes.isEmpty()) return "cannot make the sheet '" + line.sheet + "'";
     if (const int error = writeFileBytes(line.sheet, bytes))
         return "cannot write the sheet '" + line.sheet + "': " + describeError(error);
@@ -142,7 +143,7 @@ QString cubefoldUsage() {
     return QStringLiteral(
                "usage: picturecraft cubefold [--fit contain|none] [--paper %1] [--portrait] "
                "[--dpi N]\n"
-               "                             -o SHEET.bmp|SHEET.pdf|SHEET.png PIC\n\n"
+               "                             -o SHEET.bmp|.pdf|.png|.svg PIC\n\n"
                "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
                "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
                "  --fit contain  fit the picture into the main canvas as the program does "

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include "page/sheetdocument.h"
+
 namespace picturecraft::cli {
 
 namespace {
@@ -9,6 +11,9 @@ namespace {
 constexpr int kLowestDpi = 72;
 constexpr int kHighestDpi = 1200;
 constexpr int kDefaultDpi = 300;
+// Qt's PNG quality: 100 - 91 * zlib level / 9. A light level: a sheet of photographs hardly
+// shrinks further, and the heaviest levels take seconds on a 600 dpi sheet.
+constexpr int kPngQuality = 80;
 
 }  // namespace
 
@@ -16,6 +21,7 @@ OutputKind outputKindOf(const QByteArray& name) {
     const QByteArray lower = name.toLower();
     if (lower.endsWith(".pdf")) return OutputKind::Pdf;
     if (lower.endsWith(".png")) return OutputKind::Png;
+    if (lower.endsWith(".svg")) return OutputKind::Svg;
     return OutputKind::Bitmap;
 }
 
@@ -66,7 +72,8 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
     plan.kind = outputKindOf(output);
     if (plan.kind == OutputKind::Bitmap) {
         if (!options.given.isEmpty())
-            return options.given.first() + " needs a .pdf or .png output, not '" + output + "'";
+            return options.given.first() + " needs a .pdf, .png or .svg output, not '" + output +
+                   "'";
         return plan;
     }
     plan.paper = startingPaper;
@@ -81,7 +88,7 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                         : sheetout::PaperOrientation::Landscape;
     plan.dpi = kDefaultDpi;
     if (options.dpi) {
-        if (plan.kind == OutputKind::Pdf) return QByteArray("--dpi is for a .png output only");
+        if (plan.kind != OutputKind::Png) return QByteArray("--dpi is for a .png output only");
         bool ok = false;
         const int dpi = options.dpi->toInt(&ok);
         if (!ok || dpi < kLowestDpi || dpi > kHighestDpi)
@@ -91,16 +98,21 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
     return plan;
 }
 
-QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
-                            const SharpPlan& plan) {
+QByteArray sharpOutputBytes(const sheetout::SharpPages& pages, const SharpPlan& plan,
+                            const sheetout::LayerLabels& labels) {
+    constexpr sheetout::PagePlacement kPlacement = sheetout::PagePlacement::AcrossTheWidth;
+    if (pages.empty()) return {};
     if (plan.kind == OutputKind::Pdf)
-        return sheetout::sharpPagePdf(sheet, placement, plan.paper, plan.orientation);
-    const QImage raster =
-        sheetout::sharpSheetRaster(sheet, placement, plan.paper, plan.orientation, plan.dpi);
+        return sheetout::sharpPagesPdf(pages, kPlacement, plan.paper, plan.orientation);
+    if (plan.kind == OutputKind::Svg)
+        return sheetout::sharpSheetSvg(pages.front(), kPlacement, plan.paper, plan.orientation,
+                                       labels);
+    const QImage raster = sheetout::sharpSheetRaster(pages.front(), kPlacement, plan.paper,
+                                                     plan.orientation, plan.dpi);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (raster.isNull() || !raster.save(&buffer, "PNG")) return {};
+    if (raster.isNull() || !raster.save(&buffer, "PNG", kPngQuality)) return {};
     return bytes;
 }
 
@@ -108,9 +120,11 @@ QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
                          const sheetout::Paper& startingPaper) {
     return QStringLiteral(
                "\nSharp output, chosen by the extension of -o:\n"
-               "  -o SHEET.pdf    one page with the sheet drawn at the paper's resolution from "
-               "the\n                  original pictures, lines as vectors, placed as printing "
-               "places it\n"
+               "  -o SHEET.pdf    the sheet drawn from the original pictures, lines as vectors, "
+               "centred\n                  on the page at the size printing gives it, with a 5 cm "
+               "scale bar\n"
+               "  -o SHEET.svg    the same page at true size for a cutting machine: the picture, "
+               "the cut\n                  lines and each kind of fold in layers of their own\n"
                "  -o SHEET.png    the same sheet alone, its printed rectangle at --dpi\n"
                "  --paper %1  the paper (default %2)\n"
                "  --portrait      portrait paper (default landscape)\n"

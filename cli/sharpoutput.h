@@ -3,8 +3,9 @@
 // The sharp outputs of `whirlfold` and `cubefold`: the kind of file by the output name's
 // extension, the options that only a sharp output takes, and the file's bytes.
 //
-//   -o SHEET.pdf   one page of the chosen paper (--paper, --portrait) with the sharp sheet
-//                  placed as printing places it
+//   -o SHEET.pdf   pages of the chosen paper (--paper, --portrait), the sharp sheet first,
+//                  centred at the size printing gives it, with a 5 cm scale bar
+//   -o SHEET.svg   the sheet for a cutting machine: that page at true size, in layers
 //   -o SHEET.png   the sharp sheet alone: its printed rectangle on that paper at --dpi N
 //   -o anything else, .bmp included: the screen sheet as before, byte for byte; the sharp
 //                  options are then usage errors
@@ -19,12 +20,13 @@
 #include "cli/arguments.h"
 #include "page/paper.h"
 #include "page/sharppage.h"
+#include "page/sheetstyle.h"
 
 namespace picturecraft::cli {
 
-enum class OutputKind { Bitmap, Pdf, Png };
+enum class OutputKind { Bitmap, Pdf, Png, Svg };
 
-// By the name's extension, in any case: ".pdf", ".png", anything else a bitmap.
+// By the name's extension, in any case: ".pdf", ".png", ".svg", anything else a bitmap.
 OutputKind outputKindOf(const QByteArray& name);
 
 // The sharp options as given, not yet checked.
@@ -59,28 +61,18 @@ struct SharpPlan {
 
 // The plan for `output`, or the usage problem: a sharp option with a bitmap output, a paper
 // not among `papers` (the subcommand's program's, by their words), a --dpi that is not a whole
-// number from 72 to 1200, or --dpi with a PDF. Without --paper the paper is `startingPaper`;
+// number from 72 to 1200, or --dpi with a PDF or SVG. Without --paper the paper is `startingPaper`;
 // without --portrait the page is landscape.
 std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                                 const QByteArray& output,
                                                 const std::vector<sheetout::Paper>& papers,
                                                 const sheetout::Paper& startingPaper);
 
-// The file's bytes for a PDF or PNG plan; empty when the page could not be made.
-QByteArray sharpOutputBytes(const sheetout::SharpSheet& sheet, sheetout::PagePlacement placement,
-                            const SharpPlan& plan);
-
-// The same for a program's sharp sheet `sharp` of outer size `outer`, drawn by the program's
-// `draw(painter, sharp, target, lineWidth)` with the sharp lines, placed across the width as
-// the sheets are printed.
-template <typename Sheet, typename Draw>
-QByteArray sharpSheetBytes(const Sheet& sharp, Draw draw, QSizeF outer, const SharpPlan& plan) {
-    const sheetout::SharpSheet sheet{[&sharp, &draw](QPainter& painter, const QRectF& target) {
-                                         draw(painter, sharp, target, sheetout::kSharpLineTwips);
-                                     },
-                                     outer};
-    return sharpOutputBytes(sheet, sheetout::PagePlacement::AcrossTheWidth, plan);
-}
+// The file's bytes for a PDF, PNG or SVG plan of a program's pages (page 1 the sheet), placed
+// across the width as the sheets are printed; the SVG's layers named by `labels`. Empty when
+// the file could not be made.
+QByteArray sharpOutputBytes(const sheetout::SharpPages& pages, const SharpPlan& plan,
+                            const sheetout::LayerLabels& labels);
 
 // The help lines for the options, papers listed by their words as "a4|b5".
 QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,

@@ -37,7 +37,7 @@ QByteArray usageLines() {
     return "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper " +
            sheetout::paperWords(offeredPapers(), "|") +
            "] [--portrait]\n"
-           "                              [--dpi N] -o SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 "
+           "                              [--dpi N] -o SHEET.bmp|.pdf|.png|.svg PIC1 PIC2 "
            "PIC3 PIC4\n"
            "       picturecraft whirlfold [--fit wide|zoom|none] --view PHASE [--size WxH] "
            "[--fold F]\n"
@@ -106,7 +106,8 @@ std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
 QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
     if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
     const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
-    return sharpSheetBytes(sharp, whirlfold::drawSharpSheet, sharp.backdropOuter, line.plan);
+    return sharpOutputBytes(whirlfold::sharpPagesOf(sharp), line.plan,
+                            sheetout::layerLabelsOf(sheetout::Program::Whirlfold));
 }
 
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
@@ -178,6 +179,7 @@ std::optional<whirlfold::SheetJob> readPictures(const WhirlfoldLine& line, QByte
             return std::nullopt;
         }
         job.picturesByNumber.at(number) = file.read.picture;
+        job.originsByNumber.at(number) = file.read.origin;
     }
     return job;
 }
@@ -189,7 +191,7 @@ QString whirlfoldUsage() {
     return QStringLiteral(
                "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper %3] "
                "[--portrait]\n                              [--dpi N] -o "
-               "SHEET.bmp|SHEET.pdf|SHEET.png PIC1 PIC2 PIC3 PIC4\n\n"
+               "SHEET.bmp|.pdf|.png|.svg PIC1 PIC2 PIC3 PIC4\n\n"
                "Makes Whirlfold's cut-out sheet (1223 x 500 pixels) from four pictures, exactly "
                "as the\nprogram makes it from a fresh start and saves it.\n\n"
                "  PIC1..PIC4      the pictures by the number shown in the program (絵１..絵4);\n"

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "page/legend.h"
+#include "page/sheetstyle.h"
 
 namespace picturecraft::sheetout {
 
 namespace {
 
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
 // Between the cells, across and down.
 constexpr double kCellGap = 6.0;
 // The caption's band below a picture, in caption heights; the number's inset from the

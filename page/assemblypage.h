@@ -23,6 +23,10 @@ struct AssemblyStep {
     QString caption;
 };
 
+// The steps page's area, millimetres: A4 landscape inside 10 mm margins. A document places it on
+// its paper as it places a sheet (its ratio kept, centred), so the steps suit every paper.
+inline constexpr QSizeF kAssemblyArea{277.0, 190.0};
+
 inline constexpr double kStepNumberTwips = 360;   // 18 pt
 inline constexpr double kStepCaptionTwips = 220;  // 11 pt
 

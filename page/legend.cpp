@@ -78,20 +78,6 @@ std::optional<QPointF> placeFor(const QPolygonF& area, QSizeF size) {
 
 }  // namespace
 
-std::vector<double> dashPattern(LineKind kind) {
-    switch (kind) {
-        case LineKind::Cut:
-            return {};
-        case LineKind::Mountain:
-            return {8, 3, 1, 3};
-        case LineKind::Valley:
-            return {6, 3};
-        case LineKind::BothWays:
-            return {1, 2};
-    }
-    return {};
-}
-
 double estimatedTextWidth(const QString& text, double height) {
     double width = 0;
     for (const QChar c : text) width += isFullWidth(c) ? height : 0.6 * height;

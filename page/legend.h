@@ -12,12 +12,9 @@
 #include <QString>
 
 #include "page/sheetdrawing.h"
+#include "page/sheetstyle.h"
 
 namespace picturecraft::sheetout {
-
-// The dashes and gaps of a kind as a pen draws it (QPen::setDashPattern: lengths in line
-// widths, dash first); empty for the solid cut line.
-std::vector<double> dashPattern(LineKind kind);
 
 // How wide a text of `height` (any unit) runs: a full-width character (kana, kanji) one
 // height, any other character six tenths of it. A generous estimate, so that what is said to

@@ -43,6 +43,7 @@ inline constexpr Paper kPapers[] = {
     {QPageSize::JisB5, 13, "b5", "Ｂ５", kEveryProgram},
     {QPageSize::JisB4, 12, "b4", "Ｂ４", Program::Whirlfold},
     {QPageSize::A3, 8, "a3", "Ａ３", Program::Whirlfold},
+    {QPageSize::Letter, 1, "letter", "レター", kEveryProgram},
 };
 
 // The papers `program` offers, in the table's order.

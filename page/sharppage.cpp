@@ -1,13 +1,15 @@
 #include "page/sharppage.h"
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include "page/sheetpainter.h"
 
 namespace picturecraft::sheetout {
 
@@ -18,13 +20,49 @@ double wholeTwips(double millimetres) {
     return static_cast<double>(std::lround(millimetres * kTwipsPerMillimetre));
 }
 
-// What a page draws: the painter counts the page's dots from its corner; the paper's size is
-// in twips.
-using PageDrawing =
-    std::function<void(QPainter& painter, const QSizeF& paperSize, double dotsPerTwip)>;
+// The rectangle printing gives the sheet on that paper, in twips from the page's corner.
+QRectF printedTarget(const SharpSheet& sheet, PagePlacement placement, const QSizeF& paperSize) {
+    return placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
+                       sheet.outerSize.width(), sheet.outerSize.height());
+}
 
-QByteArray pdfPage(const Paper& paper, PaperOrientation orientation, const PdfWriting& writing,
-                   const PageDrawing& draw) {
+// Where the scale bar's label starts after the bar's right end, and how far below it lies.
+constexpr double kLabelGap = 2.0;         // millimetres
+constexpr double kLabelHalfHeight = 1.2;  // millimetres: the label's middle on the bar
+
+}  // namespace
+
+QSizeF paperTwips(const Paper& paper, PaperOrientation orientation) {
+    const QSizeF portrait = QPageSize(paper.pageSize).size(QPageSize::Millimeter);
+    const QSizeF twips(wholeTwips(portrait.width()), wholeTwips(portrait.height()));
+    return orientation == PaperOrientation::Portrait ? twips : twips.transposed();
+}
+
+QString scaleBarLabel() {
+    return QStringLiteral("5cm");
+}
+
+DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                          PaperOrientation orientation) {
+    const QSizeF portrait = QPageSize(paper.pageSize).size(QPageSize::Millimeter);
+    const QSizeF paperSize =
+        orientation == PaperOrientation::Portrait ? portrait : portrait.transposed();
+    const QSizeF printed = printedTarget(sheet, placement, paperTwips(paper, orientation)).size() /
+                           kTwipsPerMillimetre;
+    const QSizeF room = paperSize - QSizeF(2 * kLeastPageMargin, 2 * kLeastPageMargin);
+    const double shrink =
+        std::min({1.0, room.width() / printed.width(), room.height() / printed.height()});
+    const QSizeF size = printed * shrink;
+    const QRectF placed(
+        QPointF((paperSize.width() - size.width()) / 2, (paperSize.height() - size.height()) / 2),
+        size);
+    const double barY = (placed.bottom() + paperSize.height()) / 2;
+    const QLineF bar(placed.left(), barY, placed.left() + kScaleBarLength, barY);
+    return {paperSize, placed, bar, QPointF(bar.x2() + kLabelGap, barY + kLabelHalfHeight)};
+}
+
+QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
+                          PaperOrientation orientation, const PdfWriting& writing) {
     const QSizeF paperSize = paperTwips(paper, orientation);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -41,66 +79,31 @@ QByteArray pdfPage(const Paper& paper, PaperOrientation orientation, const PdfWr
         if (!painter.begin(&writer)) return {};
         // Pictures go into the file as they are, as a printer writing a file keeps them.
         painter.setRenderHint(QPainter::LosslessImageRendering);
-        draw(painter, paperSize, writer.resolution() / kTwipsPerInch);
+        const double dotsPerTwip = writer.resolution() / kTwipsPerInch;
+        const QRectF target =
+            placeOnPage(placement, int(paperSize.width()), int(paperSize.height()), picture.width(),
+                        picture.height());
+        const QRectF dots(target.left() * dotsPerTwip, target.top() * dotsPerTwip,
+                          target.width() * dotsPerTwip, target.height() * dotsPerTwip);
+        painter.drawImage(dots, picture, QRectF(picture.rect()));
         if (!painter.end()) return {};
     }
     return bytes;
 }
 
-}  // namespace
-
-QSizeF paperTwips(const Paper& paper, PaperOrientation orientation) {
-    const QSizeF portrait = QPageSize(paper.pageSize).size(QPageSize::Millimeter);
-    const QSizeF twips(wholeTwips(portrait.width()), wholeTwips(portrait.height()));
-    return orientation == PaperOrientation::Portrait ? twips : twips.transposed();
-}
-
-QByteArray sharpPagePdf(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
-                        PaperOrientation orientation, const PdfWriting& writing) {
-    return pdfPage(paper, orientation, writing,
-                   [&](QPainter& painter, const QSizeF& paperSize, double dotsPerTwip) {
-                       painter.scale(dotsPerTwip, dotsPerTwip);
-                       sheet.draw(
-                           painter,
-                           placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
-                                       sheet.outerSize.width(), sheet.outerSize.height()));
-                   });
-}
-
-QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
-                          PaperOrientation orientation, const PdfWriting& writing) {
-    return pdfPage(paper, orientation, writing,
-                   [&](QPainter& painter, const QSizeF& paperSize, double dotsPerTwip) {
-                       const QRectF target =
-                           placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
-                                       picture.width(), picture.height());
-                       const QRectF dots(target.left() * dotsPerTwip, target.top() * dotsPerTwip,
-                                         target.width() * dotsPerTwip,
-                                         target.height() * dotsPerTwip);
-                       painter.drawImage(dots, picture, QRectF(picture.rect()));
-                   });
-}
-
-QImage rasteriseSharpDrawing(const SharpDrawing& draw, const QRectF& target, QSize size) {
+QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                        PaperOrientation orientation, int dpi) {
+    const QRectF target = printedTarget(sheet, placement, paperTwips(paper, orientation));
+    const double pixelsPerTwip = dpi / kTwipsPerInch;
+    const QSize size(int(std::lround(target.width() * pixelsPerTwip)),
+                     int(std::lround(target.height() * pixelsPerTwip)));
     QImage raster(size, QImage::Format_RGB32);
     raster.fill(Qt::white);
     QPainter painter(&raster);
     painter.scale(size.width() / target.width(), size.height() / target.height());
     painter.translate(-target.topLeft());
-    draw(painter, target);
+    drawSheetDrawing(painter, sheet.drawing, target, kSharpLineTwips);
     painter.end();
-    return raster;
-}
-
-QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
-                        PaperOrientation orientation, int dpi) {
-    const QSizeF paperSize = paperTwips(paper, orientation);
-    const QRectF target = placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
-                                      sheet.outerSize.width(), sheet.outerSize.height());
-    const double pixelsPerTwip = dpi / kTwipsPerInch;
-    const QSize size(int(std::lround(target.width() * pixelsPerTwip)),
-                     int(std::lround(target.height() * pixelsPerTwip)));
-    QImage raster = rasteriseSharpDrawing(sheet.draw, target, size);
     const int dotsPerMetre = int(std::lround(dpi / 0.0254));
     raster.setDotsPerMeterX(dotsPerMetre);
     raster.setDotsPerMeterY(dotsPerMetre);

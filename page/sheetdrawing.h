@@ -39,6 +39,9 @@ enum class LineKind {
 struct PictureSource {
     QImage image;
     QByteArray jpegBytes;  // empty when the picture is not a JPEG file's own data
+    // A photograph (a JPEG turned upright, a face warped from a JPEG): without jpegBytes a
+    // document may store the pixels as a JPEG of high quality; otherwise losslessly.
+    bool storeAsJpeg = false;
 };
 
 // One picture on the sheet: `source`'s pixels (square model) mapped by `imageToSheet`, shown
@@ -79,5 +82,21 @@ struct SheetDrawing {
     std::vector<SheetLine> lines;
     std::vector<SheetText> texts;
 };
+
+// The marks moved by `map` (an affine map between two sheet coordinates; text heights, in
+// twips, stay), appended to `to`.
+inline SheetLine mapped(const QTransform& map, const SheetLine& line) {
+    return {map.map(line.line), line.kind};
+}
+inline SheetFill mapped(const QTransform& map, const SheetFill& fill) {
+    return {map.map(fill.area), fill.colour};
+}
+inline SheetText mapped(const QTransform& map, const SheetText& text) {
+    return {text.text, map.map(text.at), text.height};
+}
+template <typename Mark>
+void appendMapped(std::vector<Mark>& to, const QTransform& map, const std::vector<Mark>& marks) {
+    for (const Mark& mark : marks) to.push_back(mapped(map, mark));
+}
 
 }  // namespace picturecraft::sheetout

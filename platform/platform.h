@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QPainter;
@@ -38,7 +39,7 @@ struct FileDialogSetup {
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
-// A printer chosen in the printer dialog: one document, one page.
+// A printer chosen in the printer dialog: one document of one page or more.
 class Printer {
   public:
     virtual ~Printer() = default;
@@ -60,8 +61,22 @@ class Printer {
         (void)draw;
         return false;
     }
+    // Starts the next page; what is drawn after it goes there. False when the printer cannot
+    // (one that prints a single page only).
+    virtual bool newPage() { return false; }
     // Ends the document and sends the page. False on a printer error.
     virtual bool endDocument() = 0;
+};
+
+// What the print preview shows: the pages as the printer will print them, on the program's
+// paper.
+struct PrintPreview {
+    int paperCode = 0;        // of the paper table (page/paper.h)
+    int orientationCode = 0;  // 1 portrait, 2 landscape
+    int pageCount = 1;
+    // Draws page `index` (from 0) with a painter counting twips from the page's corner, on a
+    // page `pageTwips` large.
+    std::function<void(QPainter& painter, int index, QSizeF pageTwips)> drawPage;
 };
 
 // The one-shot conversion timer: a tick every interval while the interval is above 0. A tick
@@ -84,6 +99,9 @@ class Platform {
 
     // The printer dialog: the chosen printer, or nullptr for Cancel.
     virtual std::unique_ptr<Printer> askPrinter(QWidget* owner) = 0;
+
+    // The print preview: true when the user goes on to print, false when they go back.
+    virtual bool showPrintPreview(const PrintPreview& preview, QWidget* owner) = 0;
 
     // A message box with a text, a title and no icon; closing it answers Cancel.
     virtual MessageAnswer showMessage(const QString& text, const QString& title,

@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 #include "platform/clipboardpicture.h"
@@ -147,6 +149,50 @@ std::unique_ptr<Printer> QtPlatform::askPrinter(QWidget* owner) {
         CentredOnOwner<QPrintDialog> dialog(printer.get(), parent);
         if (dialog.exec() != QDialog::Accepted) return nullptr;
         return std::make_unique<QtPrinter>(std::move(printer));
+    });
+}
+
+namespace {
+
+// The preview's own print button ends the preview with "go on" (the printer dialog comes next,
+// through askPrinter) instead of printing from the preview; its page set-up is left out, as the
+// paper is the paper dialog's.
+void handPrintButtonBack(QDialog& dialog) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    const QString pageSetup = QCoreApplication::translate("QPrintPreviewDialog", "Page setup");
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        if (action->text() == pageSetup) action->setVisible(false);
+        if (action->text() != print) continue;
+        QObject::disconnect(action, nullptr, &dialog, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, &QDialog::accept);
+    }
+}
+
+}  // namespace
+
+bool QtPlatform::showPrintPreview(const PrintPreview& preview, QWidget* owner) {
+    return runDialog(owner, [&preview](QWidget* parent) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QtPrinter paper(std::move(printer));
+        paper.setPaperCode(preview.paperCode);
+        paper.setOrientationCode(preview.orientationCode);
+        const QSizeF pageTwips(paper.pageWidthTwips(), paper.pageHeightTwips());
+        CentredOnOwner<QPrintPreviewDialog> dialog(&paper.printer(), parent);
+        handPrintButtonBack(dialog);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                         [&](QPrinter* device) {
+                             QPainter painter(device);
+                             constexpr double kTwipsPerInch = 1440.0;
+                             const double scale = device->resolution() / kTwipsPerInch;
+                             for (int index = 0; index < preview.pageCount; ++index) {
+                                 if (index > 0) device->newPage();
+                                 painter.save();
+                                 painter.scale(scale, scale);
+                                 if (preview.drawPage) preview.drawPage(painter, index, pageTwips);
+                                 painter.restore();
+                             }
+                         });
+        return dialog.exec() == QDialog::Accepted;
     });
 }
 

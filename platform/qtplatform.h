@@ -13,6 +13,7 @@ class QtPlatform : public Platform {
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
     std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
     std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
+    bool showPrintPreview(const PrintPreview& preview, QWidget* owner) override;
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                               QWidget* owner) override;
     std::optional<QImage> clipboardPicture() override;

@@ -75,6 +75,11 @@ bool QtPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
     return true;
 }
 
+bool QtPrinter::newPage() {
+    if (!beginIfNeeded()) return false;
+    return printer_->newPage();
+}
+
 bool QtPrinter::endDocument() {
     if (!beginIfNeeded()) return false;
     return painter_->end();

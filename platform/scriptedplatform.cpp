@@ -36,6 +36,8 @@ QSize RecordingPrinter::portraitTwips(int code) {
             return {14571, 20636};  // JIS B4 257 x 364 mm
         case 8:
             return {16838, 23811};  // A3 297 x 420 mm
+        case 1:
+            return {12240, 15840};  // Letter 8.5 x 11 in
         default:
             return {};
     }
@@ -66,17 +68,31 @@ bool RecordingPrinter::drawPicture(const QImage& picture, const QRectF& target) 
     return true;
 }
 
-bool RecordingPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
+namespace {
+
+// A painter drawing in twips rendered on white paper of `twips` at kDrawingDpi.
+QImage renderedPage(QSizeF twips, const std::function<void(QPainter&)>& draw) {
     constexpr double kTwipsPerInch = 1440.0;
-    const double scale = kDrawingDpi / kTwipsPerInch;
-    QImage page(int(std::lround(pageWidthTwips() * scale)),
-                int(std::lround(pageHeightTwips() * scale)), QImage::Format_RGB32);
+    const double scale = RecordingPrinter::kDrawingDpi / kTwipsPerInch;
+    QImage page(int(std::lround(twips.width() * scale)), int(std::lround(twips.height() * scale)),
+                QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.scale(scale, scale);
     draw(painter);
     painter.end();
-    log_->pages.push_back(page);
+    return page;
+}
+
+}  // namespace
+
+bool RecordingPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
+    log_->pages.push_back(renderedPage(QSizeF(pageWidthTwips(), pageHeightTwips()), draw));
+    return true;
+}
+
+bool RecordingPrinter::newPage() {
+    ++log_->newPages;
     return true;
 }
 
@@ -146,6 +162,24 @@ std::unique_ptr<Printer> ScriptedPlatform::askPrinter(QWidget* owner) {
         const auto make = std::move(printerAnswers.front());
         printerAnswers.pop_front();
         return make ? make() : nullptr;
+    });
+}
+
+bool ScriptedPlatform::showPrintPreview(const PrintPreview& preview, QWidget* owner) {
+    (void)owner;
+    Preview shown{preview, {}};
+    const QSize portrait = RecordingPrinter::portraitTwips(preview.paperCode);
+    const QSizeF page =
+        preview.orientationCode == 2 ? QSizeF(portrait.transposed()) : QSizeF(portrait);
+    for (int index = 0; index < preview.pageCount && preview.drawPage && !page.isEmpty(); ++index)
+        shown.pages.push_back(
+            renderedPage(page, [&](QPainter& painter) { preview.drawPage(painter, index, page); }));
+    previews.push_back(std::move(shown));
+    return runDialog([this] {
+        if (previewAnswers.empty()) return false;
+        const bool goOn = previewAnswers.front();
+        previewAnswers.pop_front();
+        return goOn;
     });
 }
 

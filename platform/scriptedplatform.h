@@ -30,6 +30,7 @@ class RecordingPrinter : public Printer {
         std::vector<Drawing> drawings;
         // Each painter drawing rendered on white paper of the page's size at kDrawingDpi.
         std::vector<QImage> pages;
+        int newPages = 0;  // newPage() calls
         bool ended = false;
     };
 
@@ -42,6 +43,7 @@ class RecordingPrinter : public Printer {
     int pageHeightTwips() const override;
     bool drawPicture(const QImage& picture, const QRectF& target) override;
     bool drawInTwips(const std::function<void(QPainter&)>& draw) override;
+    bool newPage() override;
     bool endDocument() override;
 
     // Portrait width and height of a paper code, in twips.
@@ -101,6 +103,8 @@ class ScriptedPlatform : public Platform {
     // Each entry makes the printer the dialog returns; nullptr (or an empty queue) = Cancel.
     std::deque<std::function<std::unique_ptr<Printer>()>> printerAnswers;
     std::deque<MessageAnswer> messageAnswers;
+    // The print preview's answers: true goes on to print; an empty queue goes back.
+    std::deque<bool> previewAnswers;
 
     // The clipboard's content.
     std::optional<QImage> clipboard;
@@ -114,6 +118,12 @@ class ScriptedPlatform : public Platform {
     int printerRequests = 0;
     std::vector<QWidget*> printerOwners;
     std::vector<Message> messages;
+    // Each preview shown, with its pages rendered as RecordingPrinter renders a drawing.
+    struct Preview {
+        PrintPreview request;
+        std::vector<QImage> pages;
+    };
+    std::vector<Preview> previews;
     std::vector<bool> pointerChanges;  // true busy, false normal
     bool busy = false;
     std::vector<ScriptedTimer*> timers;  // owned by whoever asked for them
@@ -125,6 +135,7 @@ class ScriptedPlatform : public Platform {
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
     std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
     std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
+    bool showPrintPreview(const PrintPreview& preview, QWidget* owner) override;
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,
                               QWidget* owner) override;
     std::optional<QImage> clipboardPicture() override {

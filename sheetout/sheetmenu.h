@@ -1,7 +1,7 @@
 #pragma once
 
 // The sheet window's file menu, built once for Whirlfold and Cubefold: the saved bitmap, a
-// separator, the plain print, the sharp print and the PDF, each run by the window's
+// separator, the plain print, the sharp print, the PDF and the SVG, each run by the window's
 // SheetOutput. Only the captions differ between the programs.
 
 #include <QString>
@@ -18,6 +18,7 @@ struct SheetMenuTexts {
     QString print;       // mnuprint
     QString sharpPrint;  // mnusharpprint
     QString pdf;         // mnupdf
+    QString svg;         // mnusvg
 };
 
 // Adds the menu "ファイル" (mnufile2) to the window's menu bar; `output` outlives the window.

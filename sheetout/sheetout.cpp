@@ -12,6 +12,8 @@
 
 #include "canvas/filebytes.h"
 #include "canvas/picturefile.h"
+#include "page/sheetdocument.h"
+#include "page/sheetpainter.h"
 #include "sheetout/paperdialog.h"
 
 namespace picturecraft::sheetout {
@@ -77,9 +79,9 @@ FileDialogSetup bitmapSaveDialog(Replacing replacing) {
     return setup;
 }
 
-FileDialogSetup pdfSaveDialog(const SheetProfile& profile) {
+FileDialogSetup documentSaveDialog(const SheetProfile& profile, const QString& filter) {
     FileDialogSetup setup = profile.saveDialog;
-    setup.filter = QStringLiteral("(*.pdf)|*.pdf");
+    setup.filter = filter;
     setup.filterIndex = 0;
     setup.fileName = QString();
     return setup;
@@ -147,7 +149,7 @@ SheetOutput::~SheetOutput() {
     if (dialog_->dialog && QCoreApplication::instance()) delete dialog_->dialog.data();
 }
 
-void SheetOutput::setSharpSource(std::function<std::optional<SharpSheet>()> source) {
+void SheetOutput::setSharpSource(std::function<std::optional<SharpPages>()> source) {
     sharpSource_ = std::move(source);
 }
 
@@ -205,48 +207,91 @@ void SheetOutput::PrintSheet() {
     }
 }
 
+std::optional<SharpPages> SheetOutput::sharpPagesNow() const {
+    if (!sharpSource_) return std::nullopt;
+    try {
+        std::optional<SharpPages> pages = sharpSource_();
+        if (!pages || pages->empty()) return std::nullopt;
+        return pages;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+Paper SheetOutput::chosenPaper() const {
+    // A size without a paper of its own keeps the starting paper (A4 failing that).
+    return paperFor(profile_, settings_.paperSize)
+        .value_or(paperFor(profile_, profile_.startingPaper.paperSize)
+                      .value_or(paperOfSize(QPageSize::A4).value()));
+}
+
 void SheetOutput::printSharpSheet() {
+    const std::optional<SharpPages> pages = sharpPagesNow();
+    if (!pages) return;
+    PrintPreview preview;
+    preview.paperCode = chosenPaper().code;
+    preview.orientationCode = orientationCode(settings_.paperOrientation);
+    preview.pageCount = int(pages->size());
+    preview.drawPage = [&](QPainter& painter, int index, QSizeF pageTwips) {
+        const SharpSheet& page = pages->at(size_t(index));
+        drawSheetDrawing(
+            painter, page.drawing,
+            placeOnPage(profile_.placement, int(pageTwips.width()), int(pageTwips.height()),
+                        page.outerSize.width(), page.outerSize.height()),
+            kSharpLineTwips);
+    };
+    if (!platform_.showPrintPreview(preview, dialog_->dialog)) return;
+
     const std::unique_ptr<Printer> printer = platform_.askPrinter(dialog_->dialog);
-    if (!printer || !sharpSource_) return;
+    if (!printer) return;
     try {
         const BusyPointer busy(platform_, profile_.busyWhilePrinting);
-        const std::optional<SharpSheet> sheet = sharpSource_();
-        if (!sheet) return;
         setPaperAndOrientation(*printer, profile_, settings_);
-        const QRectF target =
-            placeOnPage(profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
-                        sheet->outerSize.width(), sheet->outerSize.height());
-        if (!printer->drawInTwips([&](QPainter& painter) { sheet->draw(painter, target); })) return;
+        const QSizeF pageTwips(printer->pageWidthTwips(), printer->pageHeightTwips());
+        for (int index = 0; index < preview.pageCount; ++index) {
+            if (index > 0 && !printer->newPage()) return;
+            if (!printer->drawInTwips(
+                    [&](QPainter& painter) { preview.drawPage(painter, index, pageTwips); }))
+                return;
+        }
         printer->endDocument();
     } catch (const std::exception&) {
         // As with the screen print: no page and no message.
     }
 }
 
-bool SheetOutput::savePdf() {
-    std::optional<SharpSheet> sheet;
-    try {
-        if (sharpSource_) sheet = sharpSource_();
-    } catch (const std::exception&) {
-        return false;
-    }
-    if (!sheet) return false;
-    FileDialogSetup setup = pdfSaveDialog(profile_);
+bool SheetOutput::saveDocument(
+    const QString& filter,
+    const std::function<QByteArray(const SharpPages&, const Paper&)>& bytes) {
+    const std::optional<SharpPages> pages = sharpPagesNow();
+    if (!pages) return false;
+    FileDialogSetup setup = documentSaveDialog(profile_, filter);
     setup.initialFolder = dialogFolder();
     setup.owner = source_.window;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
     if (!chosen || chosen->isEmpty()) return false;
 
-    // A size without a paper of its own keeps the starting paper (A4 failing that).
-    const Paper paper = paperFor(profile_, settings_.paperSize)
-                            .value_or(paperFor(profile_, profile_.startingPaper.paperSize)
-                                          .value_or(paperOfSize(QPageSize::A4).value()));
-    const QByteArray pdf =
-        sharpPagePdf(*sheet, profile_.placement, paper, settings_.paperOrientation);
-    if (!pdf.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), pdf) == 0) return true;
+    const QByteArray document = bytes(*pages, chosenPaper());
+    if (!document.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), document) == 0)
+        return true;
     platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
                           MessageButtons::Ok, source_.window);
     return false;
+}
+
+bool SheetOutput::savePdf() {
+    return saveDocument(
+        QStringLiteral("(*.pdf)|*.pdf"), [this](const SharpPages& pages, const Paper& paper) {
+            return sharpPagesPdf(pages, profile_.placement, paper, settings_.paperOrientation);
+        });
+}
+
+bool SheetOutput::saveSvg() {
+    return saveDocument(QStringLiteral("(*.svg)|*.svg"),
+                        [this](const SharpPages& pages, const Paper& paper) {
+                            return sharpSheetSvg(pages.front(), profile_.placement, paper,
+                                                 settings_.paperOrientation, profile_.layerLabels);
+                        });
 }
 
 bool SheetOutput::SaveSheet() {

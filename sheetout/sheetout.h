@@ -77,9 +77,10 @@ class SheetOutput {
     PaperSettings& paperSettings() { return settings_; }
     const PaperSettings& paperSettings() const { return settings_; }
 
-    // Where the sharp print and the PDF take their drawing from: the program's sheet as it
-    // stands when asked, or nullopt when there is nothing to hand out. Empty: no sharp output.
-    void setSharpSource(std::function<std::optional<SharpSheet>()> source);
+    // Where the sharp print and the documents take their pages from: the program's sheet as it
+    // stands when asked (page 1, then any further pages), or nullopt when there is nothing to
+    // hand out. Empty: no sharp output.
+    void setSharpSource(std::function<std::optional<SharpPages>()> source);
 
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
     void showPaperDialog();
@@ -99,27 +100,39 @@ class SheetOutput {
     // file was written.
     bool SaveSheet();
 
-    // Printer dialog, then (under the busy pointer where the profile says so) the sharp sheet
-    // drawn by the device at its own resolution, placed as PrintSheet places the picture, one
-    // page. Silent on failure.
+    // The print preview of the sharp pages on the paper chosen last (going back from it ends
+    // here), then the printer dialog, then (under the busy pointer where the profile says so)
+    // each page drawn by the device at its own resolution, placed as PrintSheet places the
+    // picture. Silent on failure.
     void printSharpSheet();
 
-    // The save dialog for a PDF, then one page of the paper chosen last (the starting paper
-    // until the paper dialog changes it) with the sharp sheet placed as printing places it,
-    // written atomically under exactly the chosen name. Cancel and nothing to hand out are
-    // silent; a failed write shows the save message and leaves any earlier file as it was.
-    // Returns true when a file was written.
+    // The save dialog for a PDF, then the sharp pages on the paper chosen last (the starting
+    // paper until the paper dialog changes it), each centred as a saved page places it
+    // (documentPage), written atomically under exactly the chosen name. Cancel and nothing to
+    // hand out are silent; a failed write shows the save message and leaves any earlier file as
+    // it was. Returns true when a file was written.
     bool savePdf();
+
+    // The same for a cutting machine's SVG of the sheet (page 1 alone), at true size on that
+    // paper, in the profile's layers.
+    bool saveSvg();
 
   private:
     bool savePicture(const QImage& picture);
+    // The sharp pages now, or nullopt (nothing to hand out, or the source failed).
+    std::optional<SharpPages> sharpPagesNow() const;
+    // The paper chosen last as a row of the paper table.
+    Paper chosenPaper() const;
+    // The save dialog with `filter`, then `bytes(pages, paper)` written atomically.
+    bool saveDocument(const QString& filter,
+                      const std::function<QByteArray(const SharpPages&, const Paper&)>& bytes);
     void showPaperDialogFor(bool sharp);
 
     SheetProfile profile_;
     Platform& platform_;
     SheetSource source_;
     PaperSettings settings_;
-    std::function<std::optional<SharpSheet>()> sharpSource_;
+    std::function<std::optional<SharpPages>()> sharpSource_;
     bool sharpPrintNext_ = false;  // the paper dialog's ＯＫ prints the sharp page
     class DialogHolder;
     std::unique_ptr<DialogHolder> dialog_;
@@ -152,8 +165,9 @@ QString openFailedText(const SheetProfile& profile, PictureProblem problem, cons
 void showOpenFailed(Platform& platform, const SheetProfile& profile, PictureProblem problem,
                     const QString& path, QWidget* owner);
 
-// The save dialog for a PDF: the profile's save dialog with the filter "(*.pdf)|*.pdf".
-FileDialogSetup pdfSaveDialog(const SheetProfile& profile);
+// The save dialog for a document: the profile's save dialog with `filter`, "(*.pdf)|*.pdf" for
+// a PDF, "(*.svg)|*.svg" for an SVG.
+FileDialogSetup documentSaveDialog(const SheetProfile& profile, const QString& filter);
 
 // The message for a bitmap that could not be written: the lead, then the whole chosen name.
 QString saveFailedText(const SheetProfile& profile, const QString& path);

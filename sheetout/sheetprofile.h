@@ -12,6 +12,7 @@
 
 #include "page/paper.h"
 #include "page/placement.h"
+#include "page/sheetstyle.h"
 #include "platform/platform.h"
 
 namespace picturecraft::sheetout {
@@ -53,6 +54,9 @@ struct SheetProfile {
     FileDialogSetup saveDialog;
 
     MessageVoice voice;
+
+    // The layers of the sheet's SVG, in the program's voice (layerLabelsOf).
+    LayerLabels layerLabels;
 };
 
 // What the save dialog does when the chosen name is taken.

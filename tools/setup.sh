@@ -13,6 +13,8 @@ packages=(
   qt6-image-formats-plugins              # WebP and TIFF pictures
   libheif-dev                            # HEIC/HEIF pictures (its encoder makes the tests' samples)
   poppler-utils                          # the print tests read back their PDF pages
+  libcairo2-dev                          # the sharp PDF (page/sheetdocument.cpp)
+  librsvg2-bin                           # the tests render the cutting machine's SVG
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair
   libopencv-features2d-dev libopencv-calib3d-dev  # ... matching features, straightening it

@@ -250,6 +250,9 @@ struct OrientationRow {
     int orientation;
     QSize size;        // as decoded
     QPoint redCorner;  // where the stored top-left corner lands
+    // The file's bytes are handed on (for a document to embed unchanged) only when the
+    // picture is decoded as it is stored.
+    bool keepsFileBytes;
 };
 
 class TurnedPhotograph : public ::testing::TestWithParam<OrientationRow> {};
@@ -271,14 +274,17 @@ TEST_P(TurnedPhotograph, ComesOutTheRightWayUp) {
     const QSize announced = announcedPictureSize(bytes);
     EXPECT_EQ(announced, QSize(32, 16));
     EXPECT_EQ(announced.width() * announced.height(), read.picture.width() * read.picture.height());
+    EXPECT_EQ(read.origin.jpegBytes, GetParam().keepsFileBytes ? bytes : QByteArray());
+    EXPECT_TRUE(read.origin.photograph) << "a turned JPEG may still be stored as JPEG again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     PictureFile, TurnedPhotograph,
-    ::testing::Values(OrientationRow{"upright", 1, {32, 16}, {0, 0}},
-                      OrientationRow{"upside_down", 3, {32, 16}, {31, 15}},
-                      OrientationRow{"turned_a_quarter_clockwise", 6, {16, 32}, {15, 0}},
-                      OrientationRow{"turned_a_quarter_anticlockwise", 8, {16, 32}, {0, 31}}),
+    ::testing::Values(OrientationRow{"upright", 1, {32, 16}, {0, 0}, true},
+                      OrientationRow{"upside_down", 3, {32, 16}, {31, 15}, false},
+                      OrientationRow{"turned_a_quarter_clockwise", 6, {16, 32}, {15, 0}, false},
+                      OrientationRow{
+                          "turned_a_quarter_anticlockwise", 8, {16, 32}, {0, 31}, false}),
     ByCaseName());
 
 // Every picture without an orientation tag decodes exactly as the platform stores it.
@@ -288,6 +294,9 @@ TEST(PictureFile, APhotographWithoutOrientationDecodesAsStored) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.picture.convertToFormat(QImage::Format_RGB32),
               QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(read.origin.jpegBytes, bytes) << "kept for a document to embed unchanged";
+    const PictureOrigin png = readPictureBytes(pngBytes(read.picture)).origin;
+    EXPECT_TRUE(png.jpegBytes.isEmpty() && !png.photograph) << "JPEG only";
 }
 
 // --- HEIC/HEIF, WebP and TIFF --------------------------------------------------------------

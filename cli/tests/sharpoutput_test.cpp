@@ -3,18 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "cli/subcommand.h"
 #include "testsupport/casename.h"
+#include "testsupport/samplepictures.h"
 
 namespace picturecraft::cli {
 namespace {
@@ -76,15 +81,15 @@ struct UsageCase {
 
 const UsageCase kUsageCases[] = {
     {"PaperWithABitmap", true, "--paper a4 -o s.bmp p.png p.png p.png p.png",
-     "--paper needs a .pdf or .png output, not 's.bmp'"},
+     "--paper needs a .pdf, .png or .svg output, not 's.bmp'"},
     {"PortraitWithABitmap", false, "--portrait -o s.bmp p.png",
-     "--portrait needs a .pdf or .png output, not 's.bmp'"},
+     "--portrait needs a .pdf, .png or .svg output, not 's.bmp'"},
     {"DpiWithABitmap", false, "-o s.bmp --dpi 300 p.png",
-     "--dpi needs a .pdf or .png output, not 's.bmp'"},
+     "--dpi needs a .pdf, .png or .svg output, not 's.bmp'"},
     {"PaperTheProgramDoesNotOffer", false, "--paper b4 -o s.pdf p.png",
-     "unknown --paper 'b4' (a4, b5)"},
-    {"PaperUnknown", true, "--paper letter -o s.pdf p.png p.png p.png p.png",
-     "unknown --paper 'letter' (a4, b5, b4, a3)"},
+     "unknown --paper 'b4' (a4, b5, letter)"},
+    {"PaperUnknown", true, "--paper legal -o s.pdf p.png p.png p.png p.png",
+     "unknown --paper 'legal' (a4, b5, b4, a3, letter)"},
     {"DpiBelow72", true, "--dpi 71 -o s.png p.png p.png p.png p.png",
      "--dpi takes a whole number from 72 to 1200, not '71'"},
     {"DpiAbove1200", false, "--dpi 1201 -o s.png p.png",
@@ -93,6 +98,7 @@ const UsageCase kUsageCases[] = {
      "--dpi takes a whole number from 72 to 1200, not '300dpi'"},
     {"DpiWithAPdf", true, "--dpi 300 -o s.pdf p.png p.png p.png p.png",
      "--dpi is for a .png output only"},
+    {"DpiWithAnSvg", false, "--dpi 300 -o s.svg p.png", "--dpi is for a .png output only"},
     {"PortraitTwice", false, "--portrait -o s.pdf --portrait p.png", "--portrait given twice"},
     {"PaperWithoutAValue", false, "-o s.pdf p.png --paper", "--paper needs a value"},
 };
@@ -105,7 +111,7 @@ TEST_P(SharpUsageTest, IsAUsageErrorAndWritesNothing) {
     EXPECT_EQ(code, ExitCode::Usage);
     const QByteArray prefix = c.whirlfold ? "picturecraft whirlfold: " : "picturecraft cubefold: ";
     EXPECT_TRUE(errors.startsWith(prefix + c.message + "\n")) << errors.constData();
-    for (const char* name : {"s.bmp", "s.pdf", "s.png"}) EXPECT_FALSE(QFile::exists(name));
+    for (const char* name : {"s.bmp", "s.pdf", "s.png", "s.svg"}) EXPECT_FALSE(QFile::exists(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cli, SharpUsageTest, ::testing::ValuesIn(kUsageCases), ByCaseName());
@@ -159,6 +165,16 @@ struct ListedImage {
     double ppi;
 };
 
+// The page's size in points as pdfinfo reads it ("Page size: 1190.55 x 841.89 pts (A3)").
+QSizeF pagePoints(const QString& pdf) {
+    for (const QString& line : run(Poppler().pdfinfo, {pdf}).split(u'\n')) {
+        const QStringList f = line.simplified().split(u' ');
+        if (line.startsWith(u"Page size:") && f.size() >= 5)
+            return {f[2].toDouble(), f[4].toDouble()};
+    }
+    return {};
+}
+
 std::vector<ListedImage> listedImages(const QString& pdf) {
     std::vector<ListedImage> images;
     const QStringList lines = run(Poppler().pdfimages, {QStringLiteral("-list"), pdf}).split(u'\n');
@@ -176,8 +192,7 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolu
     ASSERT_EQ(runCommand(runWhirlfold, "--paper a3 -o s.pdf p.png q.png p.png -"),
               ExitCode::Success)
         << errors.constData();
-    const QString info = run(Poppler().pdfinfo, {QStringLiteral("s.pdf")});
-    EXPECT_TRUE(info.contains(QStringLiteral("1191 x 842 pts"))) << info.toStdString();
+    EXPECT_EQ(pagePoints(QStringLiteral("s.pdf")).toSize(), QSize(1191, 842)) << "A3 landscape";
 
     const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
     ASSERT_FALSE(images.empty());
@@ -193,20 +208,26 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolu
     EXPECT_EQ(objects.size(), 3u) << "each picture once, however many triangles show it";
 }
 
-TEST_F(SharpOutputTest, CubefoldsPdfLinesAreDrawnWhereNoPictureIs) {
+TEST_F(SharpOutputTest, CubefoldsPdfHoldsTheFacesAtThePicturesOwnDensityAndLinesAsVectors) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
     ASSERT_EQ(runCommand(runCubefold, "-o s.pdf p.png"), ExitCode::Success) << errors.constData();
     const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
     ASSERT_EQ(images.size(), 3u) << "the three faces";
     for (const ListedImage& image : images) {
-        EXPECT_EQ(image.encoding, QStringLiteral("image"));
-        EXPECT_NEAR(image.ppi, 600, 2) << "warped at the page's resolution";
+        EXPECT_EQ(image.encoding, QStringLiteral("image")) << "lossless from a PNG";
+        // p.png fills the main canvas at about 2 of its pixels to a canvas pixel: finer than
+        // the sheet (92 sheet pixels to the inch here), coarser than 600 ppi.
+        EXPECT_GT(image.ppi, 150);
+        EXPECT_LT(image.ppi, 600);
     }
     // The blank piece's right edge (sheet column 968), away from every face: vector ink 0.25 mm
-    // wide. At 600 dpi A4 landscape the sheet has 6.49 page pixels to a sheet pixel.
-    const double scale = 0.9 * 297 / 25.4 * 600 / 973;
-    const int x = int((968 + 0.5) * scale) - 20;
-    const int y = int(250 * scale);
+    // wide. On A4 landscape the sheet is 267.3 mm wide and centred: 14.85 mm in from the left,
+    // its 641 rows (outer) of the same scale centred in the 210 mm height.
+    constexpr double kMm = 600 / 25.4;  // 600 dpi pixels to the millimetre
+    const double sheetMm = 0.9 * 297 / 973;
+    const double top = (210 - 0.9 * 297 * 641 / 977) / 2;
+    const int x = int((14.85 + (968 + 0.5) * sheetMm) * kMm) - 20;
+    const int y = int((top + 250 * sheetMm) * kMm);
     run(Poppler().pdftoppm,
         {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-x"), QString::number(x),
          QStringLiteral("-y"), QString::number(y), QStringLiteral("-W"), QStringLiteral("40"),
@@ -218,6 +239,148 @@ TEST_F(SharpOutputTest, CubefoldsPdfLinesAreDrawnWhereNoPictureIs) {
     for (int column = 0; column < edge.width(); ++column)
         ink += (255 - qGray(edge.pixel(column, 2))) / 255.0;
     EXPECT_NEAR(ink, 0.25 / 25.4 * 600, 0.5);
+}
+
+QByteArray fileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two photographs as JPEG files, j1.jpg and j2.jpg.
+void writeJpegs() {
+    for (int k = 1; k <= 2; ++k)
+        ASSERT_TRUE(
+            detailedPicture(900 + 100 * k, 700).save(QStringLiteral("j%1.jpg").arg(k), "JPEG", 90));
+}
+
+TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsEachJpegFileOnceAndUnchangedUnlessItIsTurned) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    writeJpegs();
+    // A photograph taken with the camera turned: its stored pixels are not the picture shown.
+    const QByteArray turned = testing::withOrientation(testing::jpegBytes(800, 600), 6);
+    QFile turnedFile(QStringLiteral("turned.jpg"));
+    ASSERT_TRUE(turnedFile.open(QIODevice::WriteOnly) && turnedFile.write(turned) == turned.size());
+    turnedFile.close();
+    ASSERT_EQ(runCommand(runWhirlfold, "-o s.pdf j1.jpg j2.jpg turned.jpg -"), ExitCode::Success)
+        << errors.constData();
+    std::set<int> objects;
+    for (const ListedImage& image : listedImages(QStringLiteral("s.pdf"))) {
+        objects.insert(image.object);
+        EXPECT_EQ(image.encoding, QStringLiteral("jpeg"));
+    }
+    EXPECT_EQ(objects.size(), 3u);
+    // pdfimages -all writes each embedded stream as it is: the files' own bytes, and the turned
+    // photograph stored again upright (600 x 800).
+    run(QStandardPaths::findExecutable("pdfimages"),
+        {QStringLiteral("-all"), QStringLiteral("s.pdf"), QStringLiteral("out")});
+    std::set<QByteArray> extracted;
+    for (const QString& name : QDir().entryList({QStringLiteral("out-*.jpg")}))
+        extracted.insert(fileBytes(name));
+    EXPECT_EQ(extracted.size(), 3u);
+    EXPECT_TRUE(extracted.count(fileBytes(QStringLiteral("j1.jpg"))));
+    EXPECT_TRUE(extracted.count(fileBytes(QStringLiteral("j2.jpg"))));
+    EXPECT_FALSE(extracted.count(turned));
+    for (const QByteArray& bytes : extracted) {
+        if (bytes != fileBytes("j1.jpg") && bytes != fileBytes("j2.jpg")) {
+            EXPECT_EQ(QImage::fromData(bytes).size(), QSize(600, 800));
+        }
+    }
+    EXPECT_LT(QFileInfo(QStringLiteral("s.pdf")).size(),
+              1.05 * (fileBytes("j1.jpg").size() + fileBytes("j2.jpg").size() + turned.size()) +
+                  300 * 1024);
+}
+
+TEST_F(SharpOutputTest, CubefoldsPdfOfAJpegStoresTheFacesAsJpeg) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    writeJpegs();
+    ASSERT_EQ(runCommand(runCubefold, "-o s.pdf j1.jpg"), ExitCode::Success) << errors.constData();
+    const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
+    ASSERT_EQ(images.size(), 3u);
+    for (const ListedImage& image : images) EXPECT_EQ(image.encoding, QStringLiteral("jpeg"));
+    EXPECT_LT(QFileInfo(QStringLiteral("s.pdf")).size(),
+              1.5 * fileBytes("j1.jpg").size() + 500 * 1024);
+}
+
+TEST_F(SharpOutputTest, LetterIsAPaperOfEachSheetProgram) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    ASSERT_EQ(runCommand(runCubefold, "--paper letter --portrait -o s.pdf p.png"),
+              ExitCode::Success);
+    EXPECT_EQ(pagePoints(QStringLiteral("s.pdf")).toSize(), QSize(612, 792));
+    ASSERT_EQ(runCommand(runWhirlfold, "--paper letter -o t.pdf p.png - - -"), ExitCode::Success);
+    EXPECT_EQ(pagePoints(QStringLiteral("t.pdf")).toSize(), QSize(792, 612));
+}
+
+// The attribute of that qualified name ("inkscape:label").
+QString attribute(const QXmlStreamAttributes& attributes, QStringView qualifiedName) {
+    for (const QXmlStreamAttribute& one : attributes)
+        if (one.qualifiedName() == qualifiedName) return one.value().toString();
+    return {};
+}
+
+TEST_F(SharpOutputTest, WhirlfoldsSvgHoldsThePictureAndEachKindOfLineInALayerOfItsOwn) {
+    writeJpegs();
+    ASSERT_EQ(runCommand(runWhirlfold, "--paper a4 -o s.svg j1.jpg p.png - -"), ExitCode::Success)
+        << errors.constData();
+    QFile file(QStringLiteral("s.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString size;
+    QStringList layers;
+    std::map<QString, int> pathsByLayer;
+    QStringList images;
+    QString layer;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"svg")
+            size = attribute(attributes, u"width") + u'x' + attribute(attributes, u"height");
+        if (attribute(attributes, u"inkscape:groupmode") == u"layer") {
+            layer = attribute(attributes, u"inkscape:label");
+            layers << layer;
+        }
+        if (xml.name() == u"path" && !layer.isEmpty()) ++pathsByLayer[layer];
+        if (xml.name() == u"image") images << attribute(attributes, u"xlink:href");
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(size, QStringLiteral("297mmx210mm")) << "the paper, in millimetres";
+    EXPECT_EQ(layers, QStringList({"え", "きりとりせん", "やまおり", "たにおり", "りょうおり"}));
+    EXPECT_GT(pathsByLayer["きりとりせん"], 10) << "the net's lines, all cut lines for now";
+    ASSERT_EQ(images.size(), 2);
+    const QString jpeg = QStringLiteral("data:image/jpeg;base64,");
+    const QString png = QStringLiteral("data:image/png;base64,");
+    ASSERT_TRUE(images[0].startsWith(jpeg));
+    EXPECT_EQ(QByteArray::fromBase64(images[0].mid(jpeg.size()).toLatin1()), fileBytes("j1.jpg"))
+        << "the JPEG file passed through";
+    EXPECT_TRUE(images[1].startsWith(png)) << "any other picture losslessly";
+}
+
+TEST_F(SharpOutputTest, TheSvgRendersLikeThePdfsFirstPage) {
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+    if (!Poppler().present() || rsvg.isEmpty()) GTEST_SKIP() << "poppler-utils or librsvg2-bin";
+    ASSERT_EQ(runCommand(runCubefold, "--paper b5 -o s.svg p.png"), ExitCode::Success);
+    ASSERT_EQ(runCommand(runCubefold, "--paper b5 -o s.pdf p.png"), ExitCode::Success);
+    run(rsvg, {QStringLiteral("-d"), QStringLiteral("50"), QStringLiteral("-p"),
+               QStringLiteral("50"), QStringLiteral("-b"), QStringLiteral("white"),
+               QStringLiteral("-o"), QStringLiteral("svg.png"), QStringLiteral("s.svg")});
+    run(Poppler().pdftoppm,
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), QStringLiteral("s.pdf"), QStringLiteral("pdf")});
+    // Compared a quarter the size: the renderers smooth hairlines and fine detail apart.
+    const QImage svgPage(QStringLiteral("svg.png"));
+    const QImage pdfPage(QStringLiteral("pdf.png"));
+    ASSERT_FALSE(svgPage.isNull());
+    ASSERT_EQ(svgPage.size(), pdfPage.size());
+    const auto reduced = [](const QImage& page) {
+        return page.scaled(page.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage fromSvg = reduced(svgPage);
+    const QImage fromPdf = reduced(pdfPage);
+    double difference = 0;
+    for (int y = 0; y < fromSvg.height(); ++y)
+        for (int x = 0; x < fromSvg.width(); ++x)
+            difference += std::abs(qGray(fromSvg.pixel(x, y)) - qGray(fromPdf.pixel(x, y)));
+    EXPECT_LT(difference / (fromSvg.width() * fromSvg.height()), 3.0) << "the same page";
 }
 
 }  // namespace

@@ -12,10 +12,15 @@ void MainPicture::draw(const QImage& picture, FitMode fit, const Placement& plac
     placed_ = drawPlacedMainPicture(picture, canvas_, fit, placement);
 }
 
+void MainPicture::keepOrigin(const PictureOrigin& origin) {
+    if (!placed_.isEmpty()) placed_.origin = origin;
+}
+
 PlacedPicture MainPicture::placedPicture(PlacedDrawing drawing) const {
     if (drawing == PlacedDrawing::Final || draftCopy_.isNull()) return placed_;
     PlacedPicture draft = placed_;
     draft.original = draftCopy_;
+    draft.origin.jpegBytes.clear();  // the reduced copy is no decoding of the file
     return draft;
 }
 

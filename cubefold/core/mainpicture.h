@@ -41,6 +41,10 @@ class MainPicture {
     // Places the picture and draws the canvas again; nothing happens while it holds no picture.
     void setPlacement(const Placement& placement, PlacedDrawing drawing = PlacedDrawing::Final);
 
+    // Keeps where the picture was just decoded from (PictureRead::origin) beside it; the next
+    // picture forgets it. Nothing happens while the canvas holds no picture.
+    void keepOrigin(const PictureOrigin& origin);
+
     // White canvas, no picture.
     void clear();
 

@@ -4,7 +4,12 @@
 #include <cmath>
 #include <future>
 
-#include <QPainter>
+#include <QPainterPath>
+
+#include "cubefold/core/assemblysteps.h"
+#include "cubefold/core/cornermodel.h"
+#include "cubefold/core/foldkinds.h"
+#include "page/sheetpainter.h"
 
 #include "cubefold/core/mainpicture.h"
 #include "cubefold/core/sheetlayout.h"
@@ -13,8 +18,10 @@ namespace picturecraft::cubefold {
 
 namespace {
 
-// The finest warp: image pixels per face pixel (about 1200 dpi on A4 paper).
-constexpr double kFinestScale = 13.0;
+// The finest warp: 600 pixels to the inch where the sheet is printed largest, across 90 % of
+// an A4 page's length (the widest paper the program offers).
+constexpr double kFinestPixelsPerInch = 600.0;
+constexpr double kWidestSheetInches = 0.9 * 297.0 / 25.4;
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 
 // A raster pixel's centre (the mappers' coordinates) and its square.
@@ -56,9 +63,11 @@ SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& can
             QSizeF(canvases.sheet.width(), canvases.sheet.height())};
 }
 
-SharpSheet makeSharpSheet(const QImage& picture, FitMode fit, const Placement& placement) {
+SharpSheet makeSharpSheet(const QImage& picture, FitMode fit, const Placement& placement,
+                          const PictureOrigin& origin) {
     MainPicture mainPicture;
     mainPicture.draw(picture, fit, placement);
+    mainPicture.keepOrigin(origin);
     return sharpSheetOf(mainPicture, SheetCanvases());
 }
 
@@ -96,46 +105,86 @@ QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale
     return image;
 }
 
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
-                    double lineWidth) {
-    if (sheet.sheetRaster.isEmpty()) return;
-    painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                           QPainter::LosslessImageRendering);
-    const QTransform base = painter.transform();
-    const QTransform sheetToPage =
-        QTransform::fromScale(target.width() / sheet.sheetRaster.width(),
-                              target.height() / sheet.sheetRaster.height()) *
-        QTransform::fromTranslate(target.left(), target.top()) * base;
-    painter.fillRect(target, Qt::white);
+namespace {
 
+// The pixels a face is warped at, per face pixel: the original's own density at the face's
+// centre (original pixels per face pixel), at least the sheet's and at most the finest.
+double warpScale(const SharpSheet& sheet, const FaceTransform& face) {
+    const PlacedPicture& placed = sheet.picture;
+    if (placed.isEmpty() || placed.placement.isEmpty()) return 1.0;
+    const QTransform toOriginal =
+        kSquareToCentre * face.faceToMain * kCentreToSquare * placed.canvasToOriginal();
+    // A face pixel's square at the centre, on the original: its area is the density squared.
+    const QPointF centre(kFaceSize / 2, kFaceSize / 2);
+    const QPolygonF square = toOriginal.map(QPolygonF(QRectF(centre, QSizeF(1, 1))));
+    double twiceArea = 0;
+    for (int i = 0; i < square.size(); ++i) {
+        const QPointF& a = square[i];
+        const QPointF& b = square[(i + 1) % square.size()];
+        twiceArea += a.x() * b.y() - b.x() * a.y();
+    }
+    const double density = std::sqrt(std::abs(twiceArea) / 2);
+    const double finest = kFinestPixelsPerInch * kWidestSheetInches / sheet.sheetRaster.width();
+    return std::clamp(density, 1.0, finest);
+}
+
+// What the paper asks of the user, over the faces: glue tabs, lines by kind, the legend. Its
+// words are sized for the sheet printed at its own size (the sheet canvas's twips per pixel).
+void addFoldMarks(sheetout::SheetDrawing& drawing, const SharpSheet& sheet) {
+    const double twipsPerUnit = sheet.sheetOuter.width() / sheet.sheetRaster.width();
+    // The marks count netOutline's pixel centres; the drawing, pixel squares.
+    using sheetout::appendMapped;
+    appendMapped(drawing.fills, kCentreToSquare, glueAreas());
+    appendMapped(drawing.texts, kCentreToSquare, glueLabels(twipsPerUnit));
+    appendMapped(drawing.lines, kCentreToSquare, sheetLines());
+    const sheetout::Legend legend = sheetLegend(twipsPerUnit);
+    appendMapped(drawing.lines, kCentreToSquare, legend.lines);
+    appendMapped(drawing.texts, kCentreToSquare, legend.texts);
+}
+
+}  // namespace
+
+sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
+    sheetout::SheetDrawing drawing;
+    drawing.size = QSizeF(sheet.sheetRaster);
+    if (sheet.sheetRaster.isEmpty()) return drawing;
     if (sheet.faces) {
-        painter.setTransform(sheetToPage);
-        painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(sheet.sheetRaster)));
-        const double deviceScale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-        const double scale = std::clamp(deviceScale, 1.0, kFinestScale);
+        const QRectF sheetArea(QPointF(0, 0), QSizeF(sheet.sheetRaster));
+        const bool photograph = sheet.picture.origin.photograph;
         // The faces are independent: each is warped on a thread of its own.
         std::array<std::future<QImage>, 3> warped;
         for (size_t i = 0; i < warped.size(); ++i)
-            warped.at(i) = std::async(std::launch::async, [&sheet, i, scale] {
-                return warpFace(sheet, sheet.faces->at(i), scale);
+            warped.at(i) = std::async(std::launch::async, [&sheet, i] {
+                const FaceTransform& face = sheet.faces->at(i);
+                return warpFace(sheet, face, warpScale(sheet, face));
             });
-        for (size_t i = 0; i < sheet.faces->size(); ++i) {
-            const QImage image = warped.at(i).get();
+        for (size_t i = 0; i < warped.size(); ++i) {
+            sheetout::PictureSource source{warped.at(i).get(), {}, photograph};
             const QPoint place = kFacePlaces.at(i) - QPoint(0, kLayoutShift);
-            const double step = kFaceSize / image.width();
-            painter.setTransform(QTransform::fromScale(step, step) *
-                                 QTransform::fromTranslate(place.x(), place.y()) * sheetToPage);
-            painter.drawImage(QPointF(0, 0), image);
+            const double step = kFaceSize / source.image.width();
+            sheetout::SheetPicture piece;
+            piece.imageToSheet =
+                QTransform::fromScale(step, step) * QTransform::fromTranslate(place.x(), place.y());
+            piece.clip.addRect(QRectF(place, QSizeF(kFaceSize, kFaceSize)).intersected(sheetArea));
+            piece.source = std::make_shared<const sheetout::PictureSource>(std::move(source));
+            drawing.pictures.push_back(std::move(piece));
         }
-        painter.setClipping(false);
     }
+    addFoldMarks(drawing, sheet);
+    return drawing;
+}
 
-    painter.setTransform(base);
-    painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const QTransform toPage = kCentreToSquare * sheetToPage * base.inverted();
-    for (const OutlineSegment& segment : netOutline()) painter.drawLine(toPage.map(segment.line));
-    painter.restore();
+sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet) {
+    sheetout::SharpPages pages{{sheetDrawingOf(sheet), sheet.sheetOuter}};
+    if (sheet.sheetRaster.isEmpty()) return pages;
+    const CornerModel model(sheet.picture);
+    pages.push_back({assemblyPage(model, sheetout::kAssemblyArea), sheetout::kAssemblyArea});
+    return pages;
+}
+
+void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+                    double lineWidth) {
+    sheetout::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
 }
 
 }  // namespace picturecraft::cubefold

@@ -1,21 +1,22 @@
 #pragma once
 
-// The sharp sheet: the sheet canvas's drawing (three faces, the net's outline) made again at
-// any resolution from the original picture, through a painter.
+// The sharp sheet: the sheet canvas's drawing (three faces, the net's outline) described again
+// from the original picture, as a SheetDrawing every device draws.
 //
-// Each face is warped at the device's resolution straight from the original:
+// Each face is warped straight from the original:
 //
 //   face image pixel --(scale to face pixels)--> face --(FaceTransform::faceToMain, a
 //       homography)--> mainCanvas --(the fit and the user's placement, inverted:
 //       PlacedPicture::canvasToOriginal)--> original
 //
-// sampled bilinearly, white where mainCanvas shows no picture; the image is then placed on the
-// sheet where ComposeSheet puts the face canvas, and the outline (netOutline) drawn over it
-// as black strokes. A device that takes affine maps only (a PDF) receives the warped faces as
-// images at its resolution.
+// sampled bilinearly, white where mainCanvas shows no picture, at the original's own density
+// (never finer than 600 pixels to the inch on the largest printed sheet); the image is then
+// placed on the sheet where ComposeSheet puts the face canvas, and the outline (netOutline)
+// drawn over it as lines.
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QRectF>
@@ -24,6 +25,8 @@
 #include "canvas/placedpicture.h"
 #include "cubefold/core/facetransforms.h"
 #include "cubefold/core/picturefit.h"
+#include "page/sharppage.h"
+#include "page/sheetdrawing.h"
 
 class QPainter;
 
@@ -44,15 +47,26 @@ struct SharpSheet {
 SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
 // The sharp sheet the command line's job makes (makeSheet's canvases).
+// `origin`: where the picture was decoded from (PictureRead::origin).
 SharpSheet makeSharpSheet(const QImage& picture, FitMode fit,
-                          const Placement& placement = Placement());
+                          const Placement& placement = Placement(),
+                          const PictureOrigin& origin = {});
 
 // One face warped from the original at `scale` image pixels per face pixel, on white.
 QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale);
 
-// Draws the sheet with the sheet canvas's raster stretched over `target` (painter units, as
-// the screen print stretches its picture), the lines `lineWidth` painter units wide. The
-// painter's state is as it was afterwards.
+// The sheet as a drawing over the sheet canvas's raster (sheet units: its pixels): the faces,
+// then what the paper asks of the user (foldkinds.h): the glue tabs tinted and labelled, every
+// line with its kind, the legend. The faces of a JPEG picture may be stored as JPEG by a
+// document (PictureSource::storeAsJpeg).
+sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+
+// The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
+sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+
+// Draws sheetDrawingOf(sheet) with the sheet canvas's raster stretched over `target` (painter
+// units, as the screen print stretches its picture), the lines `lineWidth` painter units wide.
+// The painter's state is as it was afterwards.
 void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
                     double lineWidth);
 

@@ -13,6 +13,7 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Cubefold);
     profile.voice = {
         QStringLiteral("ファイルを開けませんでした："),
         QStringLiteral("絵のファイルではありません："), QStringLiteral("ファイルが壊れています："),

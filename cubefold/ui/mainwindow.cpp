@@ -240,6 +240,7 @@ void MainWindow::LoadMainPicture() {
         return;
     }
     mainPicture_.draw(read.picture);
+    mainPicture_.keepOrigin(read.origin);
     mainView_->update();
     convertButton_->show();
     messageLabel_->setText(kWaitNotice);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sheet window's sharp print and PDF take their drawing from here: the main picture's
+// The sheet window's sharp print and documents take their pages from here: the main picture's
 // original and the canvases' sizes at the moment of asking.
 
 #include "cubefold/core/mainpicture.h"
@@ -9,6 +9,7 @@
 
 namespace picturecraft::cubefold {
 
-sheetout::SharpSheet sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases);
+// Page 1 the sheet.
+sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
 }  // namespace picturecraft::cubefold

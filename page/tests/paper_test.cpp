@@ -41,9 +41,10 @@ TEST_P(PapersOfferedTest, AreTheProgramsRowsInTheTablesOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, PapersOfferedTest,
-                         testing::Values(OfferCase{"Whirlfold", Program::Whirlfold, "a4|b5|b4|a3"},
-                                         OfferCase{"Cubefold", Program::Cubefold, "a4|b5"},
-                                         OfferCase{"Twinlens", Program::Twinlens, "a4|b5"}),
+                         testing::Values(OfferCase{"Whirlfold", Program::Whirlfold,
+                                                   "a4|b5|b4|a3|letter"},
+                                         OfferCase{"Cubefold", Program::Cubefold, "a4|b5|letter"},
+                                         OfferCase{"Twinlens", Program::Twinlens, "a4|b5|letter"}),
                          picturecraft::ByCaseName());
 
 TEST(PaperTable, AWordNamesAPaperOnlyAmongThePapersGiven) {

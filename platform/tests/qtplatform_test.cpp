@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 
@@ -237,3 +239,54 @@ TEST(QtPlatform, ATickDueUnderAModalDialogRunsOnlyAfterItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print preview's own print button, found as a person finds it: by its caption.
+QAction* previewPrintButton(QWidget* dialog) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : dialog->findChildren<QAction*>())
+        if (action->text() == print) return action;
+    return nullptr;
+}
+
+PrintPreview letterLandscapePreview(int& drawn, QSizeF& page) {
+    PrintPreview preview;
+    preview.paperCode = 1;
+    preview.orientationCode = 2;
+    preview.pageCount = 2;
+    preview.drawPage = [&drawn, &page](QPainter&, int, QSizeF pageTwips) {
+        ++drawn;
+        page = pageTwips;
+    };
+    return preview;
+}
+
+}  // namespace
+
+TEST(QtPlatform, ThePrintPreviewShowsThePagesOnTheProgramsPaperAndItsPrintButtonGoesOn) {
+    QtPlatform platform;
+    int drawn = 0;
+    QSizeF page;
+    bool sawPaper = false;
+    whenModal([&sawPaper](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        sawPaper = dialog->printer()->pageLayout().pageSize().id() == QPageSize::Letter;
+        QAction* print = previewPrintButton(dialog);
+        ASSERT_NE(print, nullptr);
+        print->trigger();  // ends the preview, asking for no printer of its own
+    });
+    EXPECT_TRUE(platform.showPrintPreview(letterLandscapePreview(drawn, page), nullptr));
+    EXPECT_TRUE(sawPaper);
+    EXPECT_GE(drawn, 2) << "both pages shown";
+    EXPECT_EQ(page.toSize(), QSize(15840, 12240)) << "Letter, landscape, in twips";
+}
+
+TEST(QtPlatform, ClosingThePrintPreviewGoesBack) {
+    QtPlatform platform;
+    int drawn = 0;
+    QSizeF page;
+    whenModal([](QWidget*) {});
+    EXPECT_FALSE(platform.showPrintPreview(letterLandscapePreview(drawn, page), nullptr));
+}

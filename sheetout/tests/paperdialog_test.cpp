@@ -86,7 +86,8 @@ TEST_P(PaperDialogTest, IsAModelessSizableTopLevelWindowCaptionedWithThePrograms
     EXPECT_EQ(dialog->parentWidget(), nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
-    const QSize client = GetParam() == Sample::Whirlfold ? QSize(370, 303) : QSize(347, 267);
+    // Three or four papers take the tall dialog; Whirlfold's fifth makes it one option taller.
+    const QSize client = GetParam() == Sample::Whirlfold ? QSize(370, 327) : QSize(370, 303);
     EXPECT_EQ(dialog->size(), client);
 }
 
@@ -186,7 +187,7 @@ TEST_P(PaperDialogTest, ShowingAnOpenDialogKeepsTheSameWindow) {
     PaperDialog* dialog = open();
     EXPECT_EQ(open(), dialog);
     EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(),
-              GetParam() == Sample::Whirlfold ? 6 : 4);
+              GetParam() == Sample::Whirlfold ? 7 : 5);
 }
 
 TEST_P(PaperDialogTest, PushButtonsAreFilledWithTheirColours) {
@@ -260,16 +261,17 @@ struct LayoutCase {
     std::vector<ControlRow> controls;
 };
 
-// Cubefold and Twinlens: the same controls without the two extra sizes.
+// Cubefold and Twinlens: three sizes in the tall dialog.
 std::vector<ControlRow> plainControls() {
-    return {{"Frame1", "QGroupBox", "紙の大きさ", "Form3", 600, 480, 2295, 1215},
+    return {{"Frame1", "QGroupBox", "紙の大きさ", "Form3", 600, 480, 2295, 1935},
             {"Option1(0)", "QRadioButton", "Ａ４", "Frame1", 480, 360, 1455, 255},
             {"Option1(1)", "QRadioButton", "Ｂ５", "Frame1", 480, 720, 1455, 255},
-            {"Frame2", "QGroupBox", "紙の向き", "Form3", 600, 2040, 2295, 1215},
+            {"Option1(2)", "QRadioButton", "レター", "Frame1", 480, 1080, 1455, 255},
+            {"Frame2", "QGroupBox", "紙の向き", "Form3", 600, 2760, 2295, 1215},
             {"Option2(0)", "QRadioButton", "横長", "Frame2", 480, 360, 1215, 375},
             {"Option2(1)", "QRadioButton", "たて長", "Frame2", 480, 720, 1215, 375},
-            {"Command1(0)", "QPushButton", "ＯＫ", "Form3", 3720, 2640, 1095, 495},
-            {"Command1(1)", "QPushButton", "やめる", "Form3", 3720, 3240, 1095, 495}};
+            {"Command1(0)", "QPushButton", "ＯＫ", "Form3", 4200, 3120, 1095, 495},
+            {"Command1(1)", "QPushButton", "やめる", "Form3", 4200, 3840, 1095, 495}};
 }
 
 class PaperDialogLayoutTest : public testing::TestWithParam<LayoutCase> {};
@@ -303,16 +305,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LayoutCase{"whirlfold",
                    Sample::Whirlfold,
-                   {{"Frame1", "QGroupBox", "紙の大きさ", "Form3", 600, 480, 2295, 1935},
+                   {{"Frame1", "QGroupBox", "紙の大きさ", "Form3", 600, 480, 2295, 2295},
                     {"Option1(0)", "QRadioButton", "Ａ４", "Frame1", 480, 360, 1455, 255},
                     {"Option1(1)", "QRadioButton", "Ｂ５", "Frame1", 480, 720, 1455, 255},
                     {"Option1(2)", "QRadioButton", "Ｂ４", "Frame1", 480, 1080, 1455, 255},
                     {"Option1(3)", "QRadioButton", "Ａ３", "Frame1", 480, 1440, 1455, 255},
-                    {"Frame2", "QGroupBox", "紙の向き", "Form3", 600, 2760, 2295, 1215},
+                    {"Option1(4)", "QRadioButton", "レター", "Frame1", 480, 1800, 1455, 255},
+                    {"Frame2", "QGroupBox", "紙の向き", "Form3", 600, 3120, 2295, 1215},
                     {"Option2(0)", "QRadioButton", "横長", "Frame2", 480, 360, 1215, 375},
                     {"Option2(1)", "QRadioButton", "たて長", "Frame2", 480, 720, 1215, 375},
-                    {"Command1(0)", "QPushButton", "ＯＫ", "Form3", 4200, 3120, 1095, 495},
-                    {"Command1(1)", "QPushButton", "やめる", "Form3", 4200, 3840, 1095, 495}}},
+                    {"Command1(0)", "QPushButton", "ＯＫ", "Form3", 4200, 3480, 1095, 495},
+                    {"Command1(1)", "QPushButton", "やめる", "Form3", 4200, 4200, 1095, 495}}},
         LayoutCase{"cubefold", Sample::Cubefold, plainControls()},
         LayoutCase{"twinlens", Sample::Twinlens, plainControls()}),
     ByCaseName());

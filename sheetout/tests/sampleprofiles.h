@@ -19,7 +19,7 @@ inline MessageVoice kanjiVoice() {
             QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
 }
 
-// Its four papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
+// Its five papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
 inline SheetProfile whirlfoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Whirlfold");
@@ -27,6 +27,7 @@ inline SheetProfile whirlfoldSample() {
     profile.startingPaper = {2, PaperOrientation::Landscape};
     profile.placement = PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
+    profile.layerLabels = layerLabelsOf(Program::Whirlfold);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
@@ -35,7 +36,7 @@ inline SheetProfile whirlfoldSample() {
     return profile;
 }
 
-// Its two papers starting at A4, JIS B5 beyond them, the sheet across the page, kanji.
+// Its three papers starting at A4, JIS B5 beyond them, the sheet across the page, kanji.
 inline SheetProfile cubefoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Cubefold");
@@ -43,6 +44,7 @@ inline SheetProfile cubefoldSample() {
     profile.paperBeyondOffered = paperOfSize(QPageSize::JisB5);
     profile.placement = PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
+    profile.layerLabels = layerLabelsOf(Program::Cubefold);
     profile.voice = kanjiVoice();
     return profile;
 }

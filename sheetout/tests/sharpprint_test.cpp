@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "canvas/canvas.h"
 #include "page/sharppage.h"
@@ -32,35 +33,51 @@ namespace {
 constexpr QRgb kBlue = 0xFF0000FFu;
 constexpr QRgb kRed = 0xFFFF0000u;
 
-void markTarget(QPainter& painter, const QRectF& target) {
-    painter.fillRect(target, QColor(kRed));
-    painter.fillRect(QRectF(target.topLeft(), target.size() / 2), QColor(kBlue));
+QPainterPath rectPath(const QRectF& rect) {
+    QPainterPath path;
+    path.addRect(rect);
+    return path;
+}
+
+// A sheet of 300 x 100 units: red, a blue top-left quarter, a picture in the lower right quarter
+// and a black diagonal line.
+SheetDrawing markedDrawing() {
     QImage picture(16, 8, QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 16, y * 32, 90));
-    painter.drawImage(QRectF(target.center(), target.size() / 2), picture);
-    painter.setPen(QPen(Qt::black, kSharpLineTwips));
-    painter.drawLine(target.topLeft(), target.bottomRight());
+    SheetDrawing drawing;
+    drawing.size = QSizeF(300, 100);
+    SheetPicture piece;
+    piece.source = std::make_shared<const PictureSource>(PictureSource{picture, {}});
+    piece.imageToSheet =
+        QTransform::fromScale(150.0 / 16, 50.0 / 8) * QTransform::fromTranslate(150, 50);
+    piece.clip = rectPath(QRectF(150, 50, 150, 50));
+    drawing.fills = {{rectPath(QRectF(0, 0, 300, 100)), QColor(kRed)},
+                     {rectPath(QRectF(0, 0, 150, 50)), QColor(kBlue)}};
+    drawing.pictures = {piece};
+    drawing.lines = {{QLineF(0, 0, 300, 100), LineKind::Cut}};
+    return drawing;
 }
 
 SharpSheet markedSheet(QSizeF outer = QSizeF(300, 100)) {
-    return {markTarget, outer};
+    return {markedDrawing(), outer};
 }
 
-// One program's sheet output with the stand-in as its sharp sheet.
+// One program's sheet output with the stand-in as its sharp sheet, `pageCount` pages of it.
 struct SampleProgram {
     explicit SampleProgram(Sample sample)
         : output(sampleProfile(sample), platform,
                  SheetSource{[this]() -> const Canvas& { return canvas; }, {}, {}, nullptr}) {
-        output.setSharpSource([this]() -> std::optional<SharpSheet> {
+        output.setSharpSource([this]() -> std::optional<SharpPages> {
             if (nothing) return std::nullopt;
-            return markedSheet();
+            return SharpPages(size_t(pageCount), markedSheet());
         });
     }
     ScriptedPlatform platform;
     Canvas canvas{300, 100};
     SheetOutput output;
     bool nothing = false;
+    int pageCount = 1;
     std::shared_ptr<RecordingPrinter::Log> log = std::make_shared<RecordingPrinter::Log>();
 };
 
@@ -86,10 +103,16 @@ TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
     const PrintCase& c = GetParam();
     SampleProgram program(c.sample);
     program.output.paperSettings() = c.settings;
+    program.platform.previewAnswers.push_back(true);
     program.platform.answerPrinterWith(program.log);
     program.output.printSharpSheet();
 
     const RecordingPrinter::Log& log = *program.log;
+    ASSERT_EQ(program.platform.previews.size(), 1u);
+    const ScriptedPlatform::Preview& preview = program.platform.previews[0];
+    EXPECT_EQ(preview.request.paperCode, c.paperCode) << "the preview shows the program's paper";
+    EXPECT_EQ(preview.request.orientationCode, c.orientationCode);
+    ASSERT_EQ(preview.pages.size(), 1u);
     EXPECT_EQ(log.paperCodes, std::vector<int>{c.paperCode});
     EXPECT_EQ(log.orientationCodes, std::vector<int>{c.orientationCode});
     EXPECT_TRUE(log.drawings.empty()) << "the screen picture is not printed";
@@ -108,6 +131,8 @@ TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
     EXPECT_NEAR(blue.top(), quarter.top(), 1.0);
     EXPECT_NEAR(blue.right() + 1, quarter.right(), 1.0);
     EXPECT_NEAR(blue.bottom() + 1, quarter.bottom(), 1.0);
+    EXPECT_TRUE(picturecraft::testing::samePixels(preview.pages[0], log.pages[0]))
+        << "the preview is the page printed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,25 +141,49 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"WhirlfoldB4Landscape", Sample::Whirlfold, {2, Landscape}, 12, 2},
         PrintCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, Portrait}, 8, 1},
         PrintCase{"CubefoldA4Landscape", Sample::Cubefold, {0, Landscape}, 9, 2},
+        PrintCase{"CubefoldLetterLandscape", Sample::Cubefold, {2, Landscape}, 1, 2},
         PrintCase{"CubefoldBeyondOfferedIsB5", Sample::Cubefold, {5, Portrait}, 13, 1},
         PrintCase{"TwinlensFittedAndCentred", Sample::Twinlens, {1, Landscape}, 13, 2}),
     ByCaseName());
 
-TEST(SharpPrint, CancelAndNothingToHandOutPrintNoPage) {
+TEST(SharpPrint, GoingBackFromThePreviewCancelAndNothingToHandOutPrintNoPage) {
+    SampleProgram back(Sample::Whirlfold);
+    back.platform.answerPrinterWith(back.log);
+    back.output.printSharpSheet();
+    EXPECT_EQ(back.platform.previews.size(), 1u);
+    EXPECT_EQ(back.platform.printerRequests, 0) << "going back asks for no printer";
+    EXPECT_TRUE(back.log->pages.empty());
+
     SampleProgram cancelled(Sample::Whirlfold);
+    cancelled.platform.previewAnswers.push_back(true);
     cancelled.output.printSharpSheet();
     EXPECT_EQ(cancelled.platform.printerRequests, 1);
 
     SampleProgram empty(Sample::Whirlfold);
     empty.nothing = true;
+    empty.platform.previewAnswers.push_back(true);
     empty.platform.answerPrinterWith(empty.log);
     empty.output.printSharpSheet();
+    EXPECT_TRUE(empty.platform.previews.empty()) << "no preview when there is nothing";
     EXPECT_TRUE(empty.log->pages.empty());
     EXPECT_FALSE(empty.log->ended);
 }
 
+TEST(SharpPrint, PrintsEveryPageOnAPageOfItsOwn) {
+    SampleProgram program(Sample::Cubefold);
+    program.pageCount = 2;
+    program.platform.previewAnswers.push_back(true);
+    program.platform.answerPrinterWith(program.log);
+    program.output.printSharpSheet();
+    EXPECT_EQ(program.platform.previews.at(0).pages.size(), 2u);
+    EXPECT_EQ(program.log->pages.size(), 2u);
+    EXPECT_EQ(program.log->newPages, 1);
+    EXPECT_TRUE(program.log->ended);
+}
+
 TEST(SharpPrint, ThePaperDialogsOkPrintsTheKindOfPageItWasOpenedFor) {
     SampleProgram program(Sample::Cubefold);
+    program.platform.previewAnswers.push_back(true);
     program.platform.answerPrinterWith(program.log);
     program.platform.answerPrinterWith(program.log);
 
@@ -216,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"WhirlfoldStartsOnB4Landscape", Sample::Whirlfold, {2, Landscape}, 364, 257},
         PdfCase{"WhirlfoldA3Portrait", Sample::Whirlfold, {3, Portrait}, 297, 420},
         PdfCase{"CubefoldA4Landscape", Sample::Cubefold, {0, Landscape}, 297, 210},
-        PdfCase{"CubefoldB5Portrait", Sample::Cubefold, {1, Portrait}, 182, 257}),
+        PdfCase{"CubefoldB5Portrait", Sample::Cubefold, {1, Portrait}, 182, 257},
+        PdfCase{"CubefoldLetterPortrait", Sample::Cubefold, {2, Portrait}, 215.9, 279.4}),
     ByCaseName());
 
 TEST(SavePdf, CancelAndNothingToHandOutWriteNothingAndSayNothing) {
@@ -247,30 +297,78 @@ TEST(SavePdf, AFailedWriteSaysSoInTheProgramsVoiceAndLeavesTheNameAsItWas) {
     EXPECT_TRUE(QFileInfo(taken).isDir());
 }
 
-TEST(SavePdf, IsTheSameDrawingAsThePageThroughTheRealPrintPath) {
+// The longest run of black pixels in a row of `image` below `top`.
+int longestBlackRun(const QImage& image, int top) {
+    int longest = 0;
+    for (int y = top; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(SavePdf, CentresTheSheetAtItsPrintedSizeWithAFiveCentimetreScaleBar) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
-    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
-    SampleProgram program(Sample::Whirlfold);
+    SampleProgram program(Sample::Whirlfold);  // JIS B4 landscape, 364 x 257 mm
     program.platform.saveAnswers.push_back(saved);
-    program.platform.printerAnswers.push_back([&]() -> std::unique_ptr<Printer> {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(printed);
-        printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        return std::make_unique<QtPrinter>(std::move(printer));
-    });
-
     ASSERT_TRUE(program.output.savePdf());
-    program.output.printSharpSheet();
 
-    EXPECT_EQ(pageSizeLine(printed), pageSizeLine(saved));
-    const QImage fromPrint = rendered(printed, 100);
-    const QImage fromSave = rendered(saved, 100);
-    ASSERT_FALSE(fromSave.isNull());
-    EXPECT_FALSE(boxOf(fromSave, kBlue).isEmpty());
-    EXPECT_TRUE(picturecraft::testing::samePixels(fromPrint, fromSave));
+    constexpr int kDpi = 100;
+    constexpr double kPixelsPerMm = kDpi / 25.4;
+    const QImage page = rendered(saved, kDpi);
+    ASSERT_FALSE(page.isNull());
+    const QRect sheet = boxOf(page, kRed) | boxOf(page, kBlue);
+    // 90 % of the paper's width, its height by the ratio 3 : 1, in the middle of the page.
+    EXPECT_NEAR(sheet.width(), 0.9 * 364 * kPixelsPerMm, 2);
+    EXPECT_NEAR(sheet.height(), 0.3 * 364 * kPixelsPerMm, 2);
+    EXPECT_NEAR(sheet.left(), page.width() - 1 - sheet.right(), 2);
+    EXPECT_NEAR(sheet.top(), page.height() - 1 - sheet.bottom(), 2);
+    EXPECT_GE(sheet.left(), 5 * kPixelsPerMm);
+    EXPECT_NEAR(longestBlackRun(page, sheet.bottom() + 2), 50 * kPixelsPerMm, 2)
+        << "the scale bar is 5 cm long";
+}
+
+QString attribute(const QXmlStreamAttributes& attributes, QStringView qualifiedName) {
+    for (const QXmlStreamAttribute& one : attributes)
+        if (one.qualifiedName() == qualifiedName) return one.value().toString();
+    return {};
+}
+
+TEST(SaveSvg, WritesTheSheetInLayersNamedInTheProgramsVoice) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("シート.svg"));
+    SampleProgram program(Sample::Cubefold);
+    program.output.paperSettings() = {2, Landscape};  // Letter
+    program.platform.saveAnswers.push_back(path);
+    ASSERT_TRUE(program.output.saveSvg());
+    EXPECT_EQ(program.platform.saveRequests.at(0).filter, QStringLiteral("(*.svg)|*.svg"));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList layers;
+    QString size;
+    int uses = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == u"svg")
+            size = attribute(attributes, u"width") + u'x' + attribute(attributes, u"height");
+        if (xml.name() == u"use") ++uses;
+        if (attribute(attributes, u"inkscape:groupmode") == u"layer")
+            layers << attribute(attributes, u"inkscape:label");
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(size, QStringLiteral("279.4mmx215.9mm")) << "Letter, landscape, in millimetres";
+    const LayerLabels labels = sampleProfile(Sample::Cubefold).layerLabels;
+    EXPECT_EQ(layers, QStringList({labels.picture, labels.cut, labels.mountain, labels.valley,
+                                   labels.bothWays}));
+    EXPECT_EQ(uses, 1) << "the one picture";
 }
 
 TEST(SharpSheetRaster, IsThePrintedRectangleAloneAtTheResolutionAsked) {

@@ -105,6 +105,11 @@ bool PictureSlots::FillSlot(int slot, PictureSource source,
     return true;
 }
 
+void PictureSlots::keepOrigin(int slot, const PictureOrigin& origin) {
+    PlacedPicture& placed = placed_.at(slot);
+    if (!placed.isEmpty()) placed.origin = origin;
+}
+
 void PictureSlots::setPlacement(int slot, const Placement& placement, PlacedDrawing drawing) {
     PlacedPicture& placed = placed_.at(slot);
     if (placed.isEmpty()) return;

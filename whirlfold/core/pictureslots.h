@@ -77,6 +77,9 @@ class PictureSlots {
     // the whole picture into, and the user's placement over it). Empty while the slot holds no
     // picture.
     const PlacedPicture& placedPicture(int slot) const { return placed_.at(slot); }
+    // Keeps where the slot's picture was just decoded from (PictureRead::origin) beside it;
+    // the next fill forgets it. Nothing happens to a slot without a picture.
+    void keepOrigin(int slot, const PictureOrigin& origin);
 
     // The user's placement of the slot's picture over its fit; a fill starts at the fit.
     const Placement& placement(int slot) const { return placed_.at(slot).userPlacement; }

@@ -1,26 +1,28 @@
 #pragma once
 
-// The sharp sheet: the backdrop's drawing (sheet, margins, net lines) made again at any
-// resolution from the slots' original pictures, through a painter.
+// The sharp sheet: the backdrop's drawing (sheet, margins, net lines) described again from the
+// slots' original pictures, as a SheetDrawing every device draws at its own resolution.
 //
-// Each of the 24 triangles shows its slot's original through the chain the screen sheet's
-// pixels follow, as one affine map:
+// Each of the 24 triangles shows its slot's original (one PictureSource a slot, with its JPEG
+// file's bytes) through the chain the screen sheet's pixels follow, as one affine map:
 //
 //   original pixels --(the fit and the user's placement: PlacedPicture::originalToCanvas)-->
 //       working canvas
 //       --(the region's transform: SheetTriangle::canvasToSheet)--> sheet (= backdrop)
-//       --(backdrop raster onto the target rectangle)--> paper
 //
-// clipped to the triangle and to the working canvas's raster, sampled smoothly by the device.
-// What the working canvas shows outside its picture, the unpainted margins and the spare
-// columns and rows are white; the net's line work (netMarks) lies on top as black strokes.
+// clipped to the triangle and to the working canvas's raster. What the working canvas shows
+// outside its picture, the unpainted margins and the spare columns and rows are white; the
+// net's line work (netMarks) lies on top as lines.
 
 #include <array>
+#include <vector>
 
 #include <QRectF>
 #include <QSize>
 
 #include "canvas/placedpicture.h"
+#include "page/sharppage.h"
+#include "page/sheetdrawing.h"
 #include "whirlfold/core/netlines.h"
 #include "whirlfold/core/sheetgeometry.h"
 
@@ -49,9 +51,17 @@ SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& c
 // The sharp sheet the command line's job makes: the slots filled as runSheetJob fills them.
 SharpSheet runSharpSheetJob(const SheetJob& job);
 
-// Draws the sheet with the backdrop's raster stretched over `target` (painter units, as the
-// screen print stretches the backdrop's picture), its lines `lineWidth` painter units wide.
-// The painter's state is as it was afterwards.
+// The sheet as a drawing over the backdrop's raster (sheet units: backdrop pixels): the
+// pictures, then what the paper asks of the user (foldkinds.h): the glue areas tinted and
+// labelled, every line with its kind, the legend.
+sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+
+// The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
+sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+
+// Draws sheetDrawingOf(sheet) with the backdrop's raster stretched over `target` (painter
+// units, as the screen print stretches the backdrop's picture), its lines `lineWidth` painter
+// units wide (sheetout::drawSheetDrawing). The painter's state is as it was afterwards.
 void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
                     double lineWidth);
 

@@ -17,6 +17,7 @@ LoadedJob loadJob(const SheetJob& job) {
         loaded.pictureSlots.FillSlot(
             slot, PictureSource::File, [&picture] { return std::optional<QImage>(picture); },
             job.fitMode);
+        loaded.pictureSlots.keepOrigin(slot, job.originsByNumber.at(size_t(place)));
         const Placement& placement = job.placementsByNumber.at(size_t(place));
         if (!placement.isFit()) loaded.pictureSlots.setPlacement(slot, placement);
     }

@@ -20,6 +20,8 @@ struct SheetJob {
     // [1] picture 2 (slot 2), [2] picture 3 (slot 1), [3] picture 4 (slot 3). A null picture
     // leaves that slot blank.
     std::array<QImage, 4> picturesByNumber;
+    // Where the pictures were decoded from (PictureRead::origin), by the same numbering.
+    std::array<PictureOrigin, 4> originsByNumber;
     // Each picture's placement over its fit, by the same numbering.
     std::array<Placement, 4> placementsByNumber;
     FitMode fitMode = FitMode::Wide;

@@ -251,6 +251,7 @@ void MainWindow::LoadPictureFile() {
     }
     const bool filled = slots_.FillSlot(
         currentSlot_, PictureSource::File, [&read] { return read.picture; }, fitMode_);
+    slots_.keepOrigin(currentSlot_, read.origin);
     refreshThumbnail(currentSlot_);
     if (filled) showConvertReady();
 }

@@ -1,18 +1,13 @@
 #include "whirlfold/ui/sharpsource.h"
 
-#include <memory>
-
 #include "whirlfold/core/sharpsheet.h"
 
 namespace picturecraft::whirlfold {
 
-sheetout::SharpSheet sharpSheetNow(const PictureSlots& pictureSlots,
+sheetout::SharpPages sharpSheetNow(const PictureSlots& pictureSlots,
                                    const SheetCanvases& canvases) {
-    const auto sheet = std::make_shared<SharpSheet>(sharpSheetOf(pictureSlots, canvases));
-    return {[sheet](QPainter& painter, const QRectF& target) {
-                drawSharpSheet(painter, *sheet, target, sheetout::kSharpLineTwips);
-            },
-            sheet->backdropOuter};
+    const SharpSheet sheet = sharpSheetOf(pictureSlots, canvases);
+    return sharpPagesOf(sheet);
 }
 
 }  // namespace picturecraft::whirlfold

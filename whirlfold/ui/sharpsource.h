@@ -1,6 +1,6 @@
 #pragma once
 
-// The sheet window's sharp print and PDF take their drawing from here: the slots' original
+// The sheet window's sharp print and documents take their pages from here: the slots' original
 // pictures and the sheet canvases' sizes at the moment of asking.
 
 #include "page/sharppage.h"
@@ -9,6 +9,7 @@
 
 namespace picturecraft::whirlfold {
 
-sheetout::SharpSheet sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
+// Page 1 the sheet.
+sheetout::SharpPages sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
 
 }  // namespace picturecraft::whirlfold

@@ -84,7 +84,8 @@ SheetWindow::~SheetWindow() = default;
 void SheetWindow::buildMenus() {
     sheetout::addSheetFileMenu(*this, output_,
                                {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ"),
-                                QStringLiteral("きれいにいんさつ"), QStringLiteral("PDFでほぞん")});
+                                QStringLiteral("きれいにいんさつ"), QStringLiteral("PDFでほぞん"),
+                                QStringLiteral("SVGでほぞん")});
 }
 
 void SheetWindow::syncCanvasSizes() {

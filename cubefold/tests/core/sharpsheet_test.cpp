@@ -100,3 +100,44 @@ TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DrawingCase {
+    const char* name;
+    QSize picture;
+    bool fromJpeg;
+    double leastPixelsPerFacePixel, mostPixelsPerFacePixel;
+};
+
+class CubefoldSheetDrawingTest : public ::testing::TestWithParam<DrawingCase> {};
+
+// The faces are warped at the picture's own density, never finer than 600 pixels to the inch on
+// the widest printed sheet (about 6.5 a sheet pixel), and may be stored as JPEG only when the
+// picture came from one.
+TEST_P(CubefoldSheetDrawingTest, WarpsTheFacesAtThePicturesOwnDensityUpTo600Ppi) {
+    const DrawingCase& c = GetParam();
+    const SharpSheet sheet = makeSharpSheet(
+        photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain, Placement(),
+        PictureOrigin{c.fromJpeg ? QByteArray("JPEG") : QByteArray(), c.fromJpeg});
+    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+    ASSERT_EQ(drawing.pictures.size(), 3u) << "the three faces";
+    for (const sheetout::SheetPicture& face : drawing.pictures) {
+        const double pixelsPerFacePixel = face.source->image.width() / kFaceSize;
+        EXPECT_GE(pixelsPerFacePixel, c.leastPixelsPerFacePixel);
+        EXPECT_LE(pixelsPerFacePixel, c.mostPixelsPerFacePixel);
+        EXPECT_EQ(face.source->storeAsJpeg, c.fromJpeg);
+        EXPECT_TRUE(face.source->jpegBytes.isEmpty()) << "computed pixels, no file of their own";
+    }
+    EXPECT_FALSE(drawing.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cubefold, CubefoldSheetDrawingTest,
+    ::testing::Values(
+        DrawingCase{"SmallPictureAtTheSheetsOwnResolution", {320, 240}, true, 1, 1.01},
+        DrawingCase{"LargePictureAtItsDensity", {1600, 1200}, false, 1.5, 4},
+        DrawingCase{"HugePictureCappedAt600Ppi", {6000, 4500}, true, 6.3, 6.6}),
+    picturecraft::ByCaseName());
+
+}  // namespace

@@ -53,7 +53,8 @@ TEST_F(CubefoldSharpOutput, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
     } kItems[] = {{"mnusave", "名前をつけて保存"},
                   {"mnuprint", "印刷"},
                   {"mnusharpprint", "きれいに印刷"},
-                  {"mnupdf", "PDFで保存"}};
+                  {"mnupdf", "PDFで保存"},
+                  {"mnusvg", "SVGで保存"}};
     for (const auto& item : kItems) {
         QAction* action = sheetAction(item.name);
         ASSERT_NE(action, nullptr) << item.name;
@@ -67,8 +68,11 @@ TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToOneSharpPage) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(platform.printerRequests, 0);
     auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.previewAnswers.push_back(true);
     platform.answerPrinterWith(log);
     dialog->okButton()->click();
+    ASSERT_EQ(platform.previews.size(), 1u) << "the print preview before the printer dialog";
+    EXPECT_EQ(platform.previews[0].request.paperCode, 9);
     EXPECT_EQ(log->paperCodes, std::vector<int>{9});
     EXPECT_TRUE(log->drawings.empty());
     ASSERT_EQ(log->pages.size(), 1u);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include <QPainter>
 
@@ -209,6 +210,46 @@ TEST(SharpSheet, EmptySlotsAndMarginsAreWhitePaper) {
                                     (screen.pixel(x + dx, y + dy) & 0xFFFFFF) == 0;
                 ASSERT_TRUE(lineNear) << x << ", " << y;
             }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithItsJpegFile) {
+    SheetJob job = jobOf(false);
+    job.originsByNumber[0] = {QByteArray("the JPEG file of picture 1"), true};
+    job.originsByNumber[1] = {QByteArray(), true};  // a turned JPEG: stored as JPEG again
+    job.picturesByNumber[3] = QImage();             // slot 3 left blank
+    const SharpSheet sheet = runSharpSheetJob(job);
+    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+
+    EXPECT_EQ(drawing.size, QSizeF(sheet.backdropRaster));
+    ASSERT_EQ(drawing.pictures.size(), 24u) << "the 24 triangles";
+    std::set<const sheetout::PictureSource*> sources;
+    int blank = 0;
+    for (const sheetout::SheetPicture& piece : drawing.pictures) {
+        EXPECT_FALSE(piece.paperUnder.isEmpty()) << "every triangle lies on paper";
+        if (!piece.source) {
+            ++blank;
+            continue;
+        }
+        sources.insert(piece.source.get());
+        EXPECT_FALSE(piece.clip.isEmpty());
+    }
+    EXPECT_EQ(blank, 6) << "the blank slot's triangles are paper only";
+    EXPECT_EQ(sources.size(), 3u) << "one source a slot, shared by its six triangles";
+    int withFile = 0;
+    int asJpeg = 0;
+    for (const sheetout::PictureSource* source : sources) {
+        withFile += source->jpegBytes == job.originsByNumber[0].jpegBytes ? 1 : 0;
+        asJpeg += source->storeAsJpeg ? 1 : 0;
+    }
+    EXPECT_EQ(withFile, 1);
+    EXPECT_EQ(asJpeg, 2) << "the photographs; the third picture losslessly";
+    EXPECT_FALSE(drawing.lines.empty());
+    for (const sheetout::SheetLine& line : drawing.lines)
+        EXPECT_EQ(line.kind, sheetout::LineKind::Cut) << "every line a cut line for now";
 }
 
 }  // namespace

@@ -195,7 +195,8 @@ const MenuRow kMenuRows[] = {
       {"mnuh2", "-"},
       {"mnuprint", "いんさつ"},
       {"mnusharpprint", "きれいにいんさつ"},
-      {"mnupdf", "PDFでほぞん"}}},
+      {"mnupdf", "PDFでほぞん"},
+      {"mnusvg", "SVGでほぞん"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, ::testing::ValuesIn(kMenuRows), ByCaseName());

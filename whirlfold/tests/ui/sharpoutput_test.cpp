@@ -33,7 +33,8 @@ TEST_F(SharpOutputTest, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
     } kItems[] = {{"mnusave", "名前をつけて　ほぞん"},
                   {"mnuprint", "いんさつ"},
                   {"mnusharpprint", "きれいにいんさつ"},
-                  {"mnupdf", "PDFでほぞん"}};
+                  {"mnupdf", "PDFでほぞん"},
+                  {"mnusvg", "SVGでほぞん"}};
     for (const auto& item : kItems) {
         QAction* action = sheetAction(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr) << item.name;
@@ -50,8 +51,11 @@ TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItSh
     EXPECT_EQ(platform.printerRequests, 0) << "the paper first";
 
     auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.previewAnswers.push_back(true);
     platform.answerPrinterWith(log);
     dialog->okButton()->click();
+    ASSERT_EQ(platform.previews.size(), 1u) << "the print preview before the printer dialog";
+    EXPECT_EQ(platform.previews[0].request.paperCode, 12);
     EXPECT_EQ(log->paperCodes, std::vector<int>{12});
     EXPECT_EQ(log->orientationCodes, std::vector<int>{2});
     EXPECT_TRUE(log->drawings.empty());

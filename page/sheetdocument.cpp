@@ -1,0 +1,423 @@
+#include "page/sheetdocument.h"
+
+#include <list>
+#include <map>
+#include <memory>
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <QBuffer>
+#include <QXmlStreamWriter>
+
+namespace picturecraft::sheetout {
+
+namespace {
+
+constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
+constexpr double kTwipsPerPoint = 20.0;
+constexpr double kLineMillimetres = kSharpLineTwips / kTwipsPerMillimetre;
+constexpr double kScaleLabelMillimetres = 3.0;  // the height of "5cm"
+// The text face of the words on the sheet: the Japanese font the programs install.
+constexpr const char* kTextFamily = "IPAGothic";
+
+// Sheet units -> millimetres on the page.
+QTransform sheetToPaper(const SheetDrawing& drawing, const DocumentPage& page) {
+    return QTransform::fromScale(page.sheet.width() / drawing.size.width(),
+                                 page.sheet.height() / drawing.size.height()) *
+           QTransform::fromTranslate(page.sheet.left(), page.sheet.top());
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// ---- PDF (cairo) ----
+
+cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<QByteArray*>(closure)->append(reinterpret_cast<const char*>(data), int(length));
+    return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_matrix_t cairoMatrix(const QTransform& t) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy());
+    return matrix;
+}
+
+void appendPath(cairo_t* cr, const QPainterPath& path) {
+    cairo_new_path(cr);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            cairo_move_to(cr, e.x, e.y);
+        } else if (e.isLineTo()) {
+            cairo_line_to(cr, e.x, e.y);
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            cairo_curve_to(cr, e.x, e.y, c2.x, c2.y, end.x, end.y);
+            i += 2;
+        }
+    }
+    cairo_set_fill_rule(cr, path.fillRule() == Qt::OddEvenFill ? CAIRO_FILL_RULE_EVEN_ODD
+                                                               : CAIRO_FILL_RULE_WINDING);
+}
+
+// The pictures of one document as cairo surfaces: each source once, over the source's own
+// pixels (no copy), carrying its JPEG file's bytes where it has them. The surfaces and the
+// bytes they point at live until the document is finished.
+class CairoPictures {
+  public:
+    ~CairoPictures() {
+        for (auto& [source, surface] : surfaces_) cairo_surface_destroy(surface);
+    }
+
+    cairo_surface_t* surfaceOf(const std::shared_ptr<const PictureSource>& source) {
+        const auto found = surfaces_.find(source.get());
+        if (found != surfaces_.end()) return found->second;
+        sources_.push_back(source);
+        images_.push_back(source->image.format() == QImage::Format_RGB32
+                              ? source->image
+                              : source->image.convertToFormat(QImage::Format_RGB32));
+        const QImage& image = images_.back();
+        // cairo reads the pixels of a source surface and never writes them.
+        auto* pixels = const_cast<unsigned char*>(image.constBits());
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            pixels, CAIRO_FORMAT_RGB24, image.width(), image.height(), int(image.bytesPerLine()));
+        const QByteArray& jpeg = keep(jpegOf(*source));
+        if (!jpeg.isEmpty())
+            cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG,
+                                        reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                        static_cast<unsigned long>(jpeg.size()), nullptr, nullptr);
+        const QByteArray& id = keep("picturecraft-" + QByteArray::number(surfaces_.size()));
+        cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_UNIQUE_ID,
+                                    reinterpret_cast<const unsigned char*>(id.constData()),
+                                    static_cast<unsigned long>(id.size()), nullptr, nullptr);
+        surfaces_[source.get()] = surface;
+        return surface;
+    }
+
+  private:
+    static QByteArray jpegOf(const PictureSource& source) {
+        if (!source.jpegBytes.isEmpty()) return source.jpegBytes;
+        if (source.storeAsJpeg) return encoded(source.image, "JPEG", kComputedJpegQuality);
+        return {};
+    }
+    const QByteArray& keep(const QByteArray& bytes) {
+        kept_.push_back(bytes);
+        return kept_.back();
+    }
+
+    std::map<const PictureSource*, cairo_surface_t*> surfaces_;
+    std::vector<std::shared_ptr<const PictureSource>> sources_;
+    std::list<QImage> images_;
+    std::list<QByteArray> kept_;
+};
+
+void setDashes(cairo_t* cr, LineKind kind, double width) {
+    std::vector<double> dashes = dashPattern(kind);
+    for (double& dash : dashes) dash *= width;
+    cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
+    cairo_set_line_cap(cr, dashes.empty() ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+}
+
+void showText(cairo_t* cr, const QString& text, QPointF at, double height) {
+    cairo_select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, height);
+    cairo_move_to(cr, at.x(), at.y());
+    cairo_show_text(cr, text.toUtf8().constData());
+}
+
+// One page, in millimetres from the paper's corner.
+void drawPdfPage(cairo_t* cr, const SharpSheet& sheet, const DocumentPage& page,
+                 CairoPictures& pictures) {
+    const SheetDrawing& drawing = sheet.drawing;
+    const QTransform toPaper = sheetToPaper(drawing, page);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, page.sheet.x(), page.sheet.y(), page.sheet.width(), page.sheet.height());
+    cairo_fill(cr);
+
+    cairo_save(cr);
+    const cairo_matrix_t sheetMatrix = cairoMatrix(toPaper);
+    cairo_transform(cr, &sheetMatrix);
+    for (const SheetPicture& piece : drawing.pictures) {
+        cairo_save(cr);
+        appendPath(cr, piece.paperUnder);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        if (piece.source && !piece.source->image.isNull()) {
+            appendPath(cr, piece.clip);
+            cairo_clip(cr);
+            const cairo_matrix_t toSheet = cairoMatrix(piece.imageToSheet);
+            cairo_transform(cr, &toSheet);
+            cairo_set_source_surface(cr, pictures.surfaceOf(piece.source), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+        }
+        cairo_restore(cr);
+    }
+    for (const SheetFill& fill : drawing.fills) {
+        appendPath(cr, fill.area);
+        cairo_set_source_rgba(cr, fill.colour.redF(), fill.colour.greenF(), fill.colour.blueF(),
+                              fill.colour.alphaF());
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, kLineMillimetres);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    for (const SheetLine& line : drawing.lines) {
+        const QLineF onPaper = toPaper.map(line.line);
+        setDashes(cr, line.kind, kLineMillimetres);
+        cairo_move_to(cr, onPaper.x1(), onPaper.y1());
+        cairo_line_to(cr, onPaper.x2(), onPaper.y2());
+        cairo_stroke(cr);
+    }
+    for (const SheetText& text : drawing.texts)
+        showText(cr, text.text, toPaper.map(text.at), text.height / kTwipsPerMillimetre);
+
+    setDashes(cr, LineKind::Cut, kLineMillimetres);
+    cairo_move_to(cr, page.scaleBar.x1(), page.scaleBar.y1());
+    cairo_line_to(cr, page.scaleBar.x2(), page.scaleBar.y2());
+    cairo_stroke(cr);
+    showText(cr, scaleBarLabel(), page.scaleLabel, kScaleLabelMillimetres);
+}
+
+// ---- SVG (QXmlStreamWriter) ----
+
+QString number(double value) {
+    return QString::number(value, 'g', 8);
+}
+
+QString matrixAttribute(const QTransform& t) {
+    return QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+        .arg(number(t.m11()), number(t.m12()), number(t.m21()), number(t.m22()), number(t.dx()),
+             number(t.dy()));
+}
+
+QString pathData(const QPainterPath& path) {
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            d += QStringLiteral("M%1 %2 ").arg(number(e.x), number(e.y));
+        } else if (e.isLineTo()) {
+            d += QStringLiteral("L%1 %2 ").arg(number(e.x), number(e.y));
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPainterPath::Element c2 = path.elementAt(i + 1);
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            d += QStringLiteral("C%1 %2 %3 %4 %5 %6 ")
+                     .arg(number(e.x), number(e.y), number(c2.x), number(c2.y), number(end.x),
+                          number(end.y));
+            i += 2;
+        }
+    }
+    return d.trimmed();
+}
+
+QString fillRule(const QPainterPath& path) {
+    return path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
+                                              : QStringLiteral("nonzero");
+}
+
+QString dashArray(LineKind kind) {
+    QStringList lengths;
+    for (double dash : dashPattern(kind)) lengths << number(dash * kLineMillimetres);
+    return lengths.join(QLatin1Char(' '));
+}
+
+void writeLine(QXmlStreamWriter& xml, const QLineF& line, LineKind kind) {
+    xml.writeEmptyElement(QStringLiteral("path"));
+    xml.writeAttribute(QStringLiteral("d"), QStringLiteral("M%1 %2 L%3 %4")
+                                                .arg(number(line.x1()), number(line.y1()),
+                                                     number(line.x2()), number(line.y2())));
+    xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+    xml.writeAttribute(QStringLiteral("stroke"), QStringLiteral("#000000"));
+    xml.writeAttribute(QStringLiteral("stroke-width"), number(kLineMillimetres));
+    const QString dashes = dashArray(kind);
+    xml.writeAttribute(QStringLiteral("stroke-linecap"),
+                       dashes.isEmpty() ? QStringLiteral("square") : QStringLiteral("butt"));
+    if (!dashes.isEmpty()) xml.writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
+}
+
+void writeText(QXmlStreamWriter& xml, const QString& text, QPointF at, double height) {
+    xml.writeStartElement(QStringLiteral("text"));
+    xml.writeAttribute(QStringLiteral("x"), number(at.x()));
+    xml.writeAttribute(QStringLiteral("y"), number(at.y()));
+    xml.writeAttribute(QStringLiteral("font-family"), QString::fromLatin1(kTextFamily));
+    xml.writeAttribute(QStringLiteral("font-size"), number(height));
+    xml.writeCharacters(text);
+    xml.writeEndElement();
+}
+
+void startLayer(QXmlStreamWriter& xml, const QString& id, const QString& label) {
+    xml.writeStartElement(QStringLiteral("g"));
+    xml.writeAttribute(QStringLiteral("id"), id);
+    xml.writeAttribute(QStringLiteral("inkscape:groupmode"), QStringLiteral("layer"));
+    xml.writeAttribute(QStringLiteral("inkscape:label"), label);
+}
+
+// The pictures (each source once, as an <image> to be used by every piece) and the pieces'
+// clips, in sheet units.
+std::map<const PictureSource*, QString> writeDefinitions(QXmlStreamWriter& xml,
+                                                         const SheetDrawing& drawing) {
+    std::map<const PictureSource*, QString> ids;
+    xml.writeStartElement(QStringLiteral("defs"));
+    for (const SheetPicture& piece : drawing.pictures) {
+        const PictureSource* source = piece.source.get();
+        if (!source || source->image.isNull() || ids.count(source)) continue;
+        const QString id = QStringLiteral("picture%1").arg(ids.size() + 1);
+        ids[source] = id;
+        const EmbeddedPicture embedded = embeddedPicture(*source);
+        xml.writeEmptyElement(QStringLiteral("image"));
+        xml.writeAttribute(QStringLiteral("id"), id);
+        xml.writeAttribute(QStringLiteral("width"), QString::number(source->image.width()));
+        xml.writeAttribute(QStringLiteral("height"), QString::number(source->image.height()));
+        xml.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+        xml.writeAttribute(
+            QStringLiteral("xlink:href"),
+            QStringLiteral("data:%1;base64,").arg(QString::fromLatin1(embedded.mimeType)) +
+                QString::fromLatin1(embedded.bytes.toBase64()));
+    }
+    for (size_t i = 0; i < drawing.pictures.size(); ++i) {
+        xml.writeStartElement(QStringLiteral("clipPath"));
+        xml.writeAttribute(QStringLiteral("id"), QStringLiteral("clip%1").arg(i + 1));
+        xml.writeAttribute(QStringLiteral("clipPathUnits"), QStringLiteral("userSpaceOnUse"));
+        xml.writeEmptyElement(QStringLiteral("path"));
+        const QPainterPath& clip = drawing.pictures[i].clip;
+        xml.writeAttribute(QStringLiteral("d"), pathData(clip));
+        xml.writeAttribute(QStringLiteral("clip-rule"), fillRule(clip));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    return ids;
+}
+
+void writeFilledPath(QXmlStreamWriter& xml, const QPainterPath& path, const QColor& colour) {
+    xml.writeEmptyElement(QStringLiteral("path"));
+    xml.writeAttribute(QStringLiteral("d"), pathData(path));
+    xml.writeAttribute(QStringLiteral("fill"), colour.name(QColor::HexRgb));
+    if (colour.alpha() != 255)
+        xml.writeAttribute(QStringLiteral("fill-opacity"), number(colour.alphaF()));
+    xml.writeAttribute(QStringLiteral("fill-rule"), fillRule(path));
+}
+
+void writePictureLayer(QXmlStreamWriter& xml, const SheetDrawing& drawing, const DocumentPage& page,
+                       const std::map<const PictureSource*, QString>& ids, const QString& label) {
+    startLayer(xml, QStringLiteral("picture"), label);
+    xml.writeEmptyElement(QStringLiteral("rect"));
+    xml.writeAttribute(QStringLiteral("x"), number(page.sheet.x()));
+    xml.writeAttribute(QStringLiteral("y"), number(page.sheet.y()));
+    xml.writeAttribute(QStringLiteral("width"), number(page.sheet.width()));
+    xml.writeAttribute(QStringLiteral("height"), number(page.sheet.height()));
+    xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ffffff"));
+
+    xml.writeStartElement(QStringLiteral("g"));
+    xml.writeAttribute(QStringLiteral("transform"), matrixAttribute(sheetToPaper(drawing, page)));
+    for (size_t i = 0; i < drawing.pictures.size(); ++i) {
+        const SheetPicture& piece = drawing.pictures[i];
+        if (!piece.paperUnder.isEmpty()) writeFilledPath(xml, piece.paperUnder, Qt::white);
+        const auto id = ids.find(piece.source.get());
+        if (id == ids.end()) continue;
+        xml.writeStartElement(QStringLiteral("g"));
+        xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#clip%1)").arg(i + 1));
+        xml.writeEmptyElement(QStringLiteral("use"));
+        xml.writeAttribute(QStringLiteral("xlink:href"), QLatin1Char('#') + id->second);
+        xml.writeAttribute(QStringLiteral("transform"), matrixAttribute(piece.imageToSheet));
+        xml.writeEndElement();
+    }
+    for (const SheetFill& fill : drawing.fills) writeFilledPath(xml, fill.area, fill.colour);
+    xml.writeEndElement();
+
+    const QTransform toPaper = sheetToPaper(drawing, page);
+    for (const SheetText& text : drawing.texts)
+        writeText(xml, text.text, toPaper.map(text.at), text.height / kTwipsPerMillimetre);
+    writeLine(xml, page.scaleBar, LineKind::Cut);
+    writeText(xml, scaleBarLabel(), page.scaleLabel, kScaleLabelMillimetres);
+    xml.writeEndElement();
+}
+
+struct LineLayer {
+    LineKind kind;
+    const char* id;
+};
+constexpr LineLayer kLineLayers[] = {{LineKind::Cut, "cut"},
+                                     {LineKind::Mountain, "mountain"},
+                                     {LineKind::Valley, "valley"},
+                                     {LineKind::BothWays, "bothways"}};
+
+}  // namespace
+
+EmbeddedPicture embeddedPicture(const PictureSource& source) {
+    if (!source.jpegBytes.isEmpty()) return {source.jpegBytes, "image/jpeg"};
+    if (source.storeAsJpeg)
+        return {encoded(source.image, "JPEG", kComputedJpegQuality), "image/jpeg"};
+    return {encoded(source.image, "PNG"), "image/png"};
+}
+
+QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const Paper& paper,
+                         PaperOrientation orientation) {
+    if (pages.empty()) return {};
+    QByteArray bytes;
+    CairoPictures pictures;
+    const QSizeF paperSize = documentPage(pages.front(), placement, paper, orientation).paper;
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(
+        appendToBytes, &bytes, paperSize.width() * kPointsPerMillimetre,
+        paperSize.height() * kPointsPerMillimetre);
+    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "picturecraft");
+    cairo_t* cr = cairo_create(pdf);
+    for (const SharpSheet& sheet : pages) {
+        cairo_save(cr);
+        cairo_scale(cr, kPointsPerMillimetre, kPointsPerMillimetre);
+        drawPdfPage(cr, sheet, documentPage(sheet, placement, paper, orientation), pictures);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_finish(pdf);
+    const bool finished = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(pdf);
+    if (!drawn || !finished) return {};
+    return bytes;
+}
+
+QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                         PaperOrientation orientation, const LayerLabels& labels) {
+    const DocumentPage page = documentPage(sheet, placement, paper, orientation);
+    const SheetDrawing& drawing = sheet.drawing;
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("svg"));
+    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+    xml.writeNamespace(QStringLiteral("http://www.w3.org/1999/xlink"), QStringLiteral("xlink"));
+    xml.writeNamespace(QStringLiteral("http://www.inkscape.org/namespaces/inkscape"),
+                       QStringLiteral("inkscape"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+    xml.writeAttribute(QStringLiteral("width"), number(page.paper.width()) + "mm");
+    xml.writeAttribute(QStringLiteral("height"), number(page.paper.height()) + "mm");
+    xml.writeAttribute(
+        QStringLiteral("viewBox"),
+        QStringLiteral("0 0 %1 %2").arg(number(page.paper.width()), number(page.paper.height())));
+    const auto ids = writeDefinitions(xml, drawing);
+    writePictureLayer(xml, drawing, page, ids, labels.picture);
+    const QTransform toPaper = sheetToPaper(drawing, page);
+    for (const LineLayer& layer : kLineLayers) {
+        startLayer(xml, QString::fromLatin1(layer.id), labels.of(layer.kind));
+        for (const SheetLine& line : drawing.lines)
+            if (line.kind == layer.kind) writeLine(xml, toPaper.map(line.line), line.kind);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+}  // namespace picturecraft::sheetout

@@ -1,0 +1,155 @@
+#include "page/sheetpainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <QFont>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include "page/sheetstyle.h"
+
+namespace picturecraft::sheetout {
+
+namespace {
+
+// A raster device gets a picture reduced to its own resolution first when the picture is finer
+// than this share of it: the device's smooth sampling looks at four pixels only.
+constexpr double kReduceBelow = 0.8;
+// Pixels kept around the part of a picture its pieces show, for the smooth sampling.
+constexpr int kCropMargin = 2;
+// The share of a picture above which it is drawn whole rather than copied in part.
+constexpr double kWholeAbove = 0.9;
+// Texts are laid out at this pixel size and scaled to their height.
+constexpr int kTextLayoutPixels = 100;
+
+// A source readied for one device: the part of it the pieces show, perhaps reduced, and the
+// map from its pixels to the source's.
+struct ReadiedPicture {
+    QImage image;
+    QTransform toSource;
+};
+
+// The part of `source` that the pieces drawn from it show (pixel-aligned, with a margin);
+// the source itself when that is most of it, so that nothing is copied.
+ReadiedPicture shownPart(const QImage& source, const QRectF& shown) {
+    const QRect part = shown.toAlignedRect()
+                           .adjusted(-kCropMargin, -kCropMargin, kCropMargin, kCropMargin)
+                           .intersected(source.rect());
+    const double share =
+        double(part.width()) * part.height() / (double(source.width()) * source.height());
+    if (part.isEmpty() || share > kWholeAbove) return {source, QTransform()};
+    return {source.copy(part), QTransform::fromTranslate(part.left(), part.top())};
+}
+
+// On a raster device, the picture reduced to about the device's resolution when it is much
+// finer; `toDevice` maps its pixels to the device's.
+ReadiedPicture forDevice(const QPainter& painter, ReadiedPicture picture,
+                         const QTransform& toDevice) {
+    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return picture;
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    if (!(scale < kReduceBelow)) return picture;
+    const QSize reduced(std::max(1, int(std::lround(picture.image.width() * scale))),
+                        std::max(1, int(std::lround(picture.image.height() * scale))));
+    const QTransform stretch =
+        QTransform::fromScale(double(picture.image.width()) / reduced.width(),
+                              double(picture.image.height()) / reduced.height());
+    return {picture.image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+            stretch * picture.toSource};
+}
+
+// Each source readied once for the device, however many pieces show it (a Whirlfold slot's
+// six triangles share one original).
+std::map<const PictureSource*, ReadiedPicture> readiedSources(const QPainter& painter,
+                                                              const SheetDrawing& drawing,
+                                                              const QTransform& sheetToDevice) {
+    std::map<const PictureSource*, QRectF> shown;
+    for (const SheetPicture& piece : drawing.pictures) {
+        if (!piece.source || piece.source->image.isNull()) continue;
+        const QRectF part = piece.imageToSheet.inverted().map(piece.clip).boundingRect();
+        shown[piece.source.get()] |= part;
+    }
+    std::map<const PictureSource*, ReadiedPicture> readied;
+    for (const SheetPicture& piece : drawing.pictures) {
+        const PictureSource* source = piece.source.get();
+        if (!source || source->image.isNull() || readied.count(source)) continue;
+        ReadiedPicture part = shownPart(source->image, shown[source]);
+        readied[source] =
+            forDevice(painter, part, part.toSource * piece.imageToSheet * sheetToDevice);
+    }
+    return readied;
+}
+
+void drawPictures(QPainter& painter, const SheetDrawing& drawing, const QTransform& sheetToPage) {
+    const QTransform sheetToDevice =
+        sheetToPage * painter.transform().inverted() * painter.deviceTransform();
+    const auto readied = readiedSources(painter, drawing, sheetToDevice);
+    for (const SheetPicture& piece : drawing.pictures) {
+        painter.setTransform(sheetToPage);
+        if (!piece.paperUnder.isEmpty()) painter.fillPath(piece.paperUnder, Qt::white);
+        const auto found = readied.find(piece.source.get());
+        if (found == readied.end()) continue;
+        painter.setClipPath(piece.clip);
+        painter.setTransform(found->second.toSource * piece.imageToSheet * sheetToPage);
+        painter.drawImage(QPointF(0, 0), found->second.image);
+        painter.setClipping(false);
+    }
+}
+
+QPen linePen(LineKind kind, double width) {
+    const std::vector<double> dashes = dashPattern(kind);
+    if (dashes.empty()) return QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    QPen pen(Qt::black, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
+    return pen;
+}
+
+void drawTexts(QPainter& painter, const SheetDrawing& drawing, const QTransform& sheetToBase,
+               double unitsPerTwip) {
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(kTextLayoutPixels);
+    for (const SheetText& text : drawing.texts) {
+        QPainterPath path;
+        path.addText(QPointF(0, 0), font, text.text);
+        const double scale = text.height * unitsPerTwip / kTextLayoutPixels;
+        const QPointF at = sheetToBase.map(text.at);
+        const QTransform place =
+            QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y());
+        painter.fillPath(place.map(path), Qt::black);
+    }
+}
+
+}  // namespace
+
+void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRectF& target,
+                      double lineWidth) {
+    if (drawing.size.isEmpty()) return;
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::LosslessImageRendering);
+    painter.setPen(Qt::NoPen);
+    const QTransform base = painter.transform();
+    const QTransform sheetToBase = QTransform::fromScale(target.width() / drawing.size.width(),
+                                                         target.height() / drawing.size.height()) *
+                                   QTransform::fromTranslate(target.left(), target.top());
+    const QTransform sheetToPage = sheetToBase * base;
+    painter.fillRect(target, Qt::white);
+    drawPictures(painter, drawing, sheetToPage);
+
+    painter.setTransform(sheetToPage);
+    for (const SheetFill& fill : drawing.fills) painter.fillPath(fill.area, fill.colour);
+
+    // The pen's width counts in the painter's own units, not in stretched sheet units.
+    painter.setTransform(base);
+    for (const SheetLine& line : drawing.lines) {
+        painter.setPen(linePen(line.kind, lineWidth));
+        painter.drawLine(sheetToBase.map(line.line));
+    }
+    painter.setPen(Qt::NoPen);
+    drawTexts(painter, drawing, sheetToBase, lineWidth / kSharpLineTwips);
+    painter.restore();
+}
+
+}  // namespace picturecraft::sheetout

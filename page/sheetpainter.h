@@ -1,0 +1,22 @@
+#pragma once
+
+// The one QPainter drawer of a SheetDrawing: the screen print at sharp quality, the sharp print
+// and the PNG raster all draw the sheet through it.
+
+#include <QRectF>
+
+#include "page/sheetdrawing.h"
+
+class QPainter;
+
+namespace picturecraft::sheetout {
+
+// Draws `drawing` with its size stretched over `target` (painter units), on white. Lines are
+// `lineWidth` painter units wide and a text `height` twips high is height * lineWidth /
+// kSharpLineTwips painter units high, so a painter counting twips passes kSharpLineTwips.
+// On a raster device a picture much finer than the device is reduced first (its smooth
+// sampling looks at four pixels only). The painter's state is as it was afterwards.
+void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRectF& target,
+                      double lineWidth);
+
+}  // namespace picturecraft::sheetout
