@@ -33,6 +33,10 @@ void PhotographSlot::place(const QRectF& placement) {
     placed_.placement = placement;
 }
 
+QImage PhotographSlot::alignedOriginal() const {
+    return placed_.original;
+}
+
 void PhotographSlot::clear() {
     placed_ = PlacedPicture();
     thumbnail_.picture = QImage();

@@ -59,6 +59,10 @@ class PhotographSlot {
     // The photograph as it came in, at full resolution, and where it lies on its channel
     // canvas; empty while the slot holds no photograph.
     const PlacedPicture& placedPicture() const { return placed_; }
+    // The photograph as the eye's view of the pair: the original resampled by the
+    // straightening "自動" chose, or the original itself; of the original's size. Null while
+    // the slot is empty.
+    QImage alignedOriginal() const;
     // The rectangle the photograph is drawn into on its channel canvas (twips, unshifted).
     const QRectF& placement() const { return placed_.placement; }
     const Thumbnail& thumbnail() const { return thumbnail_; }
