@@ -20,8 +20,10 @@
 #include "canvas/stereofile.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/pictureencoding.h"
+#include "twinlens/core/stereoformats.h"
 #include "twinlens/ui/artwork.h"
 #include "twinlens/ui/standarddialog.h"
+#include "twinlens/ui/stereosavedialog.h"
 #include "twinlens/ui/thumbnailview.h"
 #include "twinlens/ui/twinlenssheetprofile.h"
 #include "widgets/canvasview.h"
@@ -367,6 +369,7 @@ void MainWindow::buildMenus() {
     item(file, "mnusave", "保存", [this] { SaveComposite(); });
     item(file, "mnuprint", "印刷", [this] { printComposite(); });
     item(file, "mnusavelarge", "大きいまま保存", [this] { saveFullResolution(); });
+    item(file, "mnusaveother", "ほかの形で保存", [this] { saveInOtherForm(); });
     item(file, "mnuprintsharp", "きれいに印刷", [this] { printFullResolution(); });
     item(edit, "mnucopy", "コピー", [this] { CopyComposite(); });
     separator(edit, "mnu1");
@@ -512,12 +515,46 @@ void MainWindow::saveFullResolution() {
     platform_.setBusyPointer(true);
     const bool made = makeFullResolution();
     const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), *chosen) : QByteArray();
-    const bool written = !bytes.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), bytes) == 0;
     fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
+    finishSaving(bytes, *chosen);
+}
+
+void MainWindow::finishSaving(const QByteArray& bytes, const QString& name) {
+    const bool written = !bytes.isEmpty() && writeFileBytes(QFile::encodeName(name), bytes) == 0;
     platform_.setBusyPointer(false);
     if (!written)
-        platform_.showMessage(sheetout::saveFailedText(sheetOutput_.profile(), *chosen),
+        platform_.showMessage(sheetout::saveFailedText(sheetOutput_.profile(), name),
                               sheetOutput_.profile().programName, MessageButtons::Ok, this);
+}
+
+void MainWindow::saveInOtherForm() {
+    if (!stereoSaveDialog_) {
+        stereoSaveDialog_ = new StereoSaveDialog(this);
+        connect(stereoSaveDialog_, &QDialog::accepted, this, [this] { saveChosenForm(); });
+    }
+    stereoSaveDialog_->setViewsAvailable(anaglyph_.hasPicture1() && !anaglyph_.slot(2).isEmpty());
+    stereoSaveDialog_->open();
+}
+
+void MainWindow::saveChosenForm() {
+    const StereoLayout layout = stereoSaveDialog_->chosenLayout();
+    if (!needsBothViews(layout)) return saveFullResolution();
+    FileDialogSetup setup = sheetOutput_.profile().saveDialog;
+    setup.filter = layout == StereoLayout::MultiPicture ? QStringLiteral("(*.mpo)|*.mpo")
+                   : layout == StereoLayout::WiggleGif
+                       ? QStringLiteral("(*.gif)|*.gif")
+                       : QStringLiteral("(*.jpg)|*.jpg|(*.png)|*.png");
+    setup.filterIndex = 0;
+    setup.initialFolder = sheetout::dialogFolder();
+    setup.owner = this;
+    const std::optional<QString> chosen = platform_.askSaveFile(setup);
+    if (!chosen || chosen->isEmpty()) return;
+    platform_.setBusyPointer(true);
+    const StereoViews views = anaglyph_.fullResolutionViews();
+    finishSaving(views.isEmpty()
+                     ? QByteArray()
+                     : encodeStereoViews(views, layout, *chosen, stereoSaveDialog_->wiggleDelay()),
+                 *chosen);
 }
 
 void MainWindow::printFullResolution() {
