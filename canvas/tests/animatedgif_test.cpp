@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,6 +14,7 @@
 
 #include "canvas/animatedgif.h"
 #include "testsupport/casename.h"
+#include "testsupport/gifreading.h"
 #include "testsupport/pillowreader.h"
 #include "testsupport/pixels.h"
 
@@ -32,66 +32,6 @@ QImage shading(int width, int height, int turn) {
                              qRgb((x * 255 / (width - 1) + turn) % 256, y * 255 / (height - 1),
                                   (x + y) * 255 / (width + height - 2)));
     return picture;
-}
-
-// --- giflib's reading ------------------------------------------------------------------------
-
-struct GifReading {
-    const QByteArray* bytes;
-    qsizetype at = 0;
-};
-
-int readBytes(GifFileType* gif, GifByteType* into, int length) {
-    auto* reading = static_cast<GifReading*>(gif->UserData);
-    const int taken = int(std::min<qsizetype>(length, reading->bytes->size() - reading->at));
-    std::memcpy(into, reading->bytes->constData() + reading->at, size_t(taken));
-    reading->at += taken;
-    return taken;
-}
-
-struct GifCloser {
-    void operator()(GifFileType* gif) const { DGifCloseFile(gif, nullptr); }
-};
-
-struct SlurpedGif {
-    std::unique_ptr<GifFileType, GifCloser> gif;
-    GifReading reading;
-};
-
-// The whole file decoded by giflib, or null when it refuses it.
-std::unique_ptr<SlurpedGif> slurped(const QByteArray& bytes) {
-    auto read = std::make_unique<SlurpedGif>();
-    read->reading.bytes = &bytes;
-    int error = 0;
-    read->gif.reset(DGifOpen(&read->reading, readBytes, &error));
-    if (!read->gif || DGifSlurp(read->gif.get()) != GIF_OK) return nullptr;
-    return read;
-}
-
-// Frame `index` in colours, through its own colour map.
-QImage frameColours(const GifFileType& gif, int index) {
-    const SavedImage& frame = gif.SavedImages[index];
-    const GifImageDesc& desc = frame.ImageDesc;
-    QImage picture(desc.Width, desc.Height, QImage::Format_RGB32);
-    for (int y = 0; y < desc.Height; ++y)
-        for (int x = 0; x < desc.Width; ++x) {
-            const GifColorType& colour =
-                desc.ColorMap->Colors[frame.RasterBits[y * desc.Width + x]];
-            picture.setPixel(x, y, qRgb(colour.Red, colour.Green, colour.Blue));
-        }
-    return picture;
-}
-
-bool loopsForEver(const GifFileType& gif) {
-    const SavedImage& first = gif.SavedImages[0];
-    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& name = first.ExtensionBlocks[i];
-        const ExtensionBlock& count = first.ExtensionBlocks[i + 1];
-        if (name.Function == APPLICATION_EXT_FUNC_CODE && name.ByteCount == 11 &&
-            std::memcmp(name.Bytes, "NETSCAPE2.0", 11) == 0 && count.ByteCount == 3)
-            return count.Bytes[0] == 1 && count.Bytes[1] == 0 && count.Bytes[2] == 0;
-    }
-    return false;
 }
 
 // The frame mapped to its own palette without dithering: each pixel the nearest entry.
@@ -141,13 +81,13 @@ double shadeError(const QImage& picture, const QImage& source) {
 TEST(AnimatedGif, GiflibReadsEveryFrameInItsOwnPaletteLoopingForEver) {
     const QByteArray bytes = animatedGifBytes({shading(120, 80, 0), shading(120, 80, 128)}, 150);
     ASSERT_TRUE(bytes.startsWith("GIF89a"));
-    const std::unique_ptr<SlurpedGif> read = slurped(bytes);
+    const std::unique_ptr<ReadGif> read = ReadGif::of(bytes);
     ASSERT_TRUE(read);
-    const GifFileType& gif = *read->gif;
+    const GifFileType& gif = read->file();
     EXPECT_EQ(gif.SWidth, 120);
     EXPECT_EQ(gif.SHeight, 80);
     ASSERT_EQ(gif.ImageCount, 2);
-    EXPECT_TRUE(loopsForEver(gif));
+    EXPECT_TRUE(read->loopsForEver());
     for (int i = 0; i < 2; ++i) {
         const SavedImage& frame = gif.SavedImages[i];
         EXPECT_EQ(frame.ImageDesc.Width, 120);
@@ -163,11 +103,11 @@ TEST(AnimatedGif, GiflibReadsEveryFrameInItsOwnPaletteLoopingForEver) {
 // which no entry reaches, neither can).
 TEST(AnimatedGif, DitheringKeepsTheShading) {
     const QImage frame = shading(120, 80, 0);
-    const std::unique_ptr<SlurpedGif> read = slurped(animatedGifBytes({frame}, 150));
+    const std::unique_ptr<ReadGif> read = ReadGif::of(animatedGifBytes({frame}, 150));
     ASSERT_TRUE(read);
-    const double dithered = shadeError(frameColours(*read->gif, 0), frame);
+    const double dithered = shadeError(*read->colours(0), frame);
     const double plain =
-        shadeError(undithered(frame, *read->gif->SavedImages[0].ImageDesc.ColorMap), frame);
+        shadeError(undithered(frame, *read->file().SavedImages[0].ImageDesc.ColorMap), frame);
     EXPECT_LT(dithered, 1.5);
     EXPECT_LT(dithered, 0.6 * plain) << "without dithering " << plain;
 }
@@ -179,11 +119,11 @@ TEST(AnimatedGif, AFrameOfFewColoursKeepsThemExactly) {
     for (int y = 10; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
             flags.setPixel(x, y, x < 20 ? qRgb(0, 0, 0) : qRgb(200, 30, 60));
-    const std::unique_ptr<SlurpedGif> read =
-        slurped(animatedGifBytes({flags, solidPicture(40, 30, qRgb(17, 130, 250))}, 100));
+    const std::unique_ptr<ReadGif> read =
+        ReadGif::of(animatedGifBytes({flags, solidPicture(40, 30, qRgb(17, 130, 250))}, 100));
     ASSERT_TRUE(read);
-    EXPECT_TRUE(samePixels(frameColours(*read->gif, 0), flags));
-    EXPECT_TRUE(samePixels(frameColours(*read->gif, 1), solidPicture(40, 30, qRgb(17, 130, 250))));
+    EXPECT_TRUE(samePixels(*read->colours(0), flags));
+    EXPECT_TRUE(samePixels(*read->colours(1), solidPicture(40, 30, qRgb(17, 130, 250))));
 }
 
 // --- The delay ---------------------------------------------------------------------------------
@@ -198,15 +138,10 @@ class AnimatedGifDelay : public ::testing::TestWithParam<DelayCase> {};
 
 TEST_P(AnimatedGifDelay, IsEveryFramesInHundredths) {
     const DelayCase& c = GetParam();
-    const std::unique_ptr<SlurpedGif> read =
-        slurped(animatedGifBytes({shading(8, 6, 0), shading(8, 6, 60)}, c.milliseconds));
+    const std::unique_ptr<ReadGif> read =
+        ReadGif::of(animatedGifBytes({shading(8, 6, 0), shading(8, 6, 60)}, c.milliseconds));
     ASSERT_TRUE(read);
-    for (int i = 0; i < 2; ++i) {
-        GraphicsControlBlock control{};
-        ASSERT_EQ(DGifSavedExtensionToGCB(read->gif.get(), i, &control), GIF_OK);
-        EXPECT_EQ(control.DelayTime, c.hundredths);
-        EXPECT_EQ(control.TransparentColor, NO_TRANSPARENT_COLOR);
-    }
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(read->delay(i), c.hundredths);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, AnimatedGifDelay,
