@@ -12,6 +12,8 @@ packages=(
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   qt6-image-formats-plugins              # WebP and TIFF pictures
   libheif-dev                            # HEIC/HEIF pictures (its encoder makes the tests' samples)
+  libgif-dev                             # Twinlens's wiggle GIF is written with giflib
+  python3-pil                            # the tests read MPO and GIF files back with Pillow
   poppler-utils                          # the print tests read back their PDF pages
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair
