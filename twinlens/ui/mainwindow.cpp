@@ -85,6 +85,19 @@ const QString kConfirmTitle = QStringLiteral("確認");
 // A stereo file that holds one photograph, or none the program can tell apart.
 const QString kSingleViewLead = QStringLiteral("左右の写真がそろっていません：");
 
+// The save dialog's filter for a form of the two photographs: the side-by-side picture JPEG
+// first, as people share it.
+QString saveFilterOf(StereoLayout layout) {
+    switch (layout) {
+        case StereoLayout::MultiPicture:
+            return QStringLiteral("(*.mpo)|*.mpo");
+        case StereoLayout::WiggleGif:
+            return QStringLiteral("(*.gif)|*.gif");
+        default:
+            return QStringLiteral("(*.jpg)|*.jpg|(*.png)|*.png");
+    }
+}
+
 constexpr QRgb kWindowBack = 0xC0C0C0;
 constexpr QRgb kBlack = 0x000000;
 
@@ -503,15 +516,22 @@ bool MainWindow::makeFullResolution() {
     return true;
 }
 
-void MainWindow::saveFullResolution() {
-    if (!anaglyph_.CropOutput()) return;
+std::optional<QString> MainWindow::askSaveName(const QString& filter) {
     FileDialogSetup setup = sheetOutput_.profile().saveDialog;
-    setup.filter = QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg");
+    setup.filter = filter;
     setup.filterIndex = 0;
     setup.initialFolder = sheetout::dialogFolder();
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return;
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+void MainWindow::saveFullResolution() {
+    if (!anaglyph_.CropOutput()) return;
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg"));
+    if (!chosen) return;
     platform_.setBusyPointer(true);
     const bool made = makeFullResolution();
     const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), *chosen) : QByteArray();
@@ -539,16 +559,8 @@ void MainWindow::saveInOtherForm() {
 void MainWindow::saveChosenForm() {
     const StereoLayout layout = stereoSaveDialog_->chosenLayout();
     if (!needsBothViews(layout)) return saveFullResolution();
-    FileDialogSetup setup = sheetOutput_.profile().saveDialog;
-    setup.filter = layout == StereoLayout::MultiPicture ? QStringLiteral("(*.mpo)|*.mpo")
-                   : layout == StereoLayout::WiggleGif
-                       ? QStringLiteral("(*.gif)|*.gif")
-                       : QStringLiteral("(*.jpg)|*.jpg|(*.png)|*.png");
-    setup.filterIndex = 0;
-    setup.initialFolder = sheetout::dialogFolder();
-    setup.owner = this;
-    const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return;
+    const std::optional<QString> chosen = askSaveName(saveFilterOf(layout));
+    if (!chosen) return;
     platform_.setBusyPointer(true);
     const StereoViews views = anaglyph_.fullResolutionViews();
     finishSaving(views.isEmpty()

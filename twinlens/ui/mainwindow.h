@@ -140,6 +140,9 @@ class MainWindow : public QMainWindow {
     // Crops the output and makes it again at full resolution into fullPicture_; false when
     // there is nothing to hand out.
     bool makeFullResolution();
+    // The save dialog with the filter (its first entry chosen), in the dialogs' folder; the
+    // name chosen, or nullopt for Cancel.
+    std::optional<QString> askSaveName(const QString& filter);
     // The form chosen in "ほかの形で保存" saved: the save dialog, then the file.
     void saveChosenForm();
     // The end of a save begun with the busy pointer: the bytes written under the name
