@@ -23,46 +23,6 @@ int appendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
 
 // --- The palette ---------------------------------------------------------------------------
 
-// giflib's median cut over the frame's colours, then each entry moved to the mean of the
-// pixels it took: the cut counts colours in five bits a component, so its entries alone would
-// never reach full white.
-std::vector<GifColorType> framePalette(const QImage& frame) {
-    const auto count = size_t(frame.width()) * size_t(frame.height());
-    std::vector<GifByteType> red(count), green(count), blue(count), taken(count);
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x) {
-            const size_t at = size_t(y) * size_t(frame.width()) + size_t(x);
-            red[at] = GifByteType(qRed(row[x]));
-            green[at] = GifByteType(qGreen(row[x]));
-            blue[at] = GifByteType(qBlue(row[x]));
-        }
-    }
-    int size = kMostColours;
-    std::array<GifColorType, kMostColours> cut{};
-    if (GifQuantizeBuffer(unsigned(frame.width()), unsigned(frame.height()), &size, red.data(),
-                          green.data(), blue.data(), taken.data(), cut.data()) != GIF_OK)
-        return {};
-    std::vector<std::array<std::uint64_t, 4>> sums(size_t(size), {0, 0, 0, 0});
-    for (size_t at = 0; at < count; ++at) {
-        auto& sum = sums[std::min<size_t>(taken[at], sums.size() - 1)];
-        sum[0] += red[at];
-        sum[1] += green[at];
-        sum[2] += blue[at];
-        sum[3] += 1;
-    }
-    std::vector<GifColorType> palette(cut.begin(), cut.begin() + size);
-    for (size_t i = 0; i < palette.size(); ++i) {
-        const auto& sum = sums[i];
-        if (sum[3] == 0) continue;
-        const auto mean = [&sum](int component) {
-            return GifByteType((sum[size_t(component)] + sum[3] / 2) / sum[3]);
-        };
-        palette[i] = {mean(0), mean(1), mean(2)};
-    }
-    return palette;
-}
-
 // The palette entry nearest a colour, remembered for each cube of 4 x 4 x 4 colours (by the
 // cube's centre), so that a frame's million pixels search the palette a few thousand times.
 class NearestEntry {
@@ -97,6 +57,76 @@ class NearestEntry {
     const std::vector<GifColorType>& palette_;
     std::vector<std::int16_t> found_;
 };
+
+// The frame's components apart, as giflib's median cut takes them.
+struct Components {
+    std::vector<GifByteType> red, green, blue;
+};
+
+Components componentsOf(const QImage& frame) {
+    const auto count = size_t(frame.width()) * size_t(frame.height());
+    Components parts{std::vector<GifByteType>(count), std::vector<GifByteType>(count),
+                     std::vector<GifByteType>(count)};
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x) {
+            const size_t at = size_t(y) * size_t(frame.width()) + size_t(x);
+            parts.red[at] = GifByteType(qRed(row[x]));
+            parts.green[at] = GifByteType(qGreen(row[x]));
+            parts.blue[at] = GifByteType(qBlue(row[x]));
+        }
+    }
+    return parts;
+}
+
+// Each entry moved to the mean of the pixels that took it (`taken`, an entry a pixel); an
+// entry no pixel took stays.
+void moveToMeans(std::vector<GifColorType>& palette, const Components& parts,
+                 const std::vector<GifByteType>& taken) {
+    std::vector<std::array<std::uint64_t, 4>> sums(palette.size(), {0, 0, 0, 0});
+    for (size_t at = 0; at < taken.size(); ++at) {
+        auto& sum = sums[std::min<size_t>(taken[at], sums.size() - 1)];
+        sum[0] += parts.red[at];
+        sum[1] += parts.green[at];
+        sum[2] += parts.blue[at];
+        sum[3] += 1;
+    }
+    for (size_t i = 0; i < palette.size(); ++i) {
+        const auto& sum = sums[i];
+        if (sum[3] == 0) continue;
+        const auto mean = [&sum](int component) {
+            return GifByteType((sum[size_t(component)] + sum[3] / 2) / sum[3]);
+        };
+        palette[i] = {mean(0), mean(1), mean(2)};
+    }
+}
+
+// Rounds of moving every entry to the mean of the pixels nearest it, after the median cut.
+constexpr int kPaletteRounds = 6;
+
+// giflib's median cut over the frame's colours, then the entries moved towards the colours
+// they stand for (k-means rounds): the cut counts colours in five bits a component and gives
+// each box the plain mean of its colours, so its entries alone leave the darkest and lightest
+// parts of a photograph grey.
+std::vector<GifColorType> framePalette(const QImage& frame) {
+    Components parts = componentsOf(frame);
+    std::vector<GifByteType> taken(parts.red.size());
+    int size = kMostColours;
+    std::array<GifColorType, kMostColours> cut{};
+    if (GifQuantizeBuffer(unsigned(frame.width()), unsigned(frame.height()), &size,
+                          parts.red.data(), parts.green.data(), parts.blue.data(), taken.data(),
+                          cut.data()) != GIF_OK)
+        return {};
+    std::vector<GifColorType> palette(cut.begin(), cut.begin() + size);
+    moveToMeans(palette, parts, taken);
+    for (int round = 0; round < kPaletteRounds; ++round) {
+        NearestEntry nearest(palette);
+        for (size_t at = 0; at < taken.size(); ++at)
+            taken[at] = GifByteType(nearest(parts.red[at], parts.green[at], parts.blue[at]));
+        moveToMeans(palette, parts, taken);
+    }
+    return palette;
+}
 
 // --- Dithering -----------------------------------------------------------------------------
 

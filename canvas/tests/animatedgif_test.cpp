@@ -108,8 +108,8 @@ TEST(AnimatedGif, DitheringKeepsTheShading) {
     const double dithered = shadeError(*read->colours(0), frame);
     const double plain =
         shadeError(undithered(frame, *read->file().SavedImages[0].ImageDesc.ColorMap), frame);
-    EXPECT_LT(dithered, 1.5);
-    EXPECT_LT(dithered, 0.6 * plain) << "without dithering " << plain;
+    EXPECT_LT(dithered, 1.0);
+    EXPECT_LT(dithered, 0.75 * plain) << "without dithering " << plain;
 }
 
 // A frame of few colours comes back exactly, full white and black included.
