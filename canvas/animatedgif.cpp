@@ -23,14 +23,17 @@ int appendBytes(GifFileType* gif, const GifByteType* bytes, int length) {
 
 // --- The palette ---------------------------------------------------------------------------
 
-// The palette entry nearest a colour, remembered for each cube of 4 x 4 x 4 colours (by the
-// cube's centre), so that a frame's million pixels search the palette a few thousand times.
+// The palette entry nearest a colour, searched for the centre of its cube of 4 x 4 x 4
+// colours. For a frame of many pixels each cube's answer is remembered, so that a million
+// pixels search the palette a few thousand times; for a small one remembering would cost more
+// than it saves.
 class NearestEntry {
   public:
-    explicit NearestEntry(const std::vector<GifColorType>& palette)
-        : palette_(palette), found_(size_t(1) << 18, -1) {}
+    NearestEntry(const std::vector<GifColorType>& palette, size_t lookups)
+        : palette_(palette), found_(lookups >= kCubes ? kCubes : 0, -1) {}
 
     int operator()(int red, int green, int blue) {
+        if (found_.empty()) return search((red & ~3) + 2, (green & ~3) + 2, (blue & ~3) + 2);
         const size_t cube = size_t(red >> 2) << 12 | size_t(green >> 2) << 6 | size_t(blue >> 2);
         if (found_[cube] < 0)
             found_[cube] = std::int16_t(search((red & ~3) + 2, (green & ~3) + 2, (blue & ~3) + 2));
@@ -53,6 +56,8 @@ class NearestEntry {
         }
         return best;
     }
+
+    static constexpr size_t kCubes = size_t(1) << 18;
 
     const std::vector<GifColorType>& palette_;
     std::vector<std::int16_t> found_;
@@ -120,7 +125,7 @@ std::vector<GifColorType> framePalette(const QImage& frame) {
     std::vector<GifColorType> palette(cut.begin(), cut.begin() + size);
     moveToMeans(palette, parts, taken);
     for (int round = 0; round < kPaletteRounds; ++round) {
-        NearestEntry nearest(palette);
+        NearestEntry nearest(palette, taken.size());
         for (size_t at = 0; at < taken.size(); ++at)
             taken[at] = GifByteType(nearest(parts.red[at], parts.green[at], parts.blue[at]));
         moveToMeans(palette, parts, taken);
@@ -135,8 +140,8 @@ std::vector<GifColorType> framePalette(const QImage& frame) {
 std::vector<GifPixelType> ditheredFrame(const QImage& frame,
                                         const std::vector<GifColorType>& palette) {
     const int width = frame.width();
-    NearestEntry nearest(palette);
     std::vector<GifPixelType> entries(size_t(width) * size_t(frame.height()));
+    NearestEntry nearest(palette, entries.size());
     // Sixteenths of a level still owed, per component, for this row and the next; one column
     // of slack at each end.
     std::vector<int> owed(size_t(width + 2) * 3, 0);

@@ -1,5 +1,6 @@
 #include "twinlens/ui/stereosavedialog.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include <QButtonGroup>
@@ -85,6 +86,12 @@ StereoSaveDialog::StereoSaveDialog(QWidget* owner) : QDialog(owner) {
     about_ = new QLabel(this);
     about_->setObjectName(QStringLiteral("Label4"));
     about_->setWordWrap(true);
+    // Wide enough for the longest line, so that no form's words break mid-phrase.
+    int widest = about_->fontMetrics().horizontalAdvance(kViewsMissing);
+    for (const FormRow& form : kForms)
+        widest = std::max(widest,
+                          about_->fontMetrics().horizontalAdvance(QString::fromUtf8(form.about)));
+    about_->setMinimumWidth(widest);
 
     ok_ = new QPushButton(QStringLiteral("ＯＫ"), this);
     ok_->setObjectName(QStringLiteral("Command5(0)"));
