@@ -1,4 +1,4 @@
-// Twinlens: the conversion and the arrow pad, on the sizes a person meets.
+// Twinlens: the conversion, the arrow pad and the stereo forms, on the sizes a person meets.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/colourmethods.h"
+#include "twinlens/core/stereoformats.h"
 
 using namespace picturecraft;
 using namespace picturecraft::twinlens;
@@ -182,7 +183,7 @@ BENCHMARK(BM_AlignButtonTwelveMegapixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The output at full resolution of a 12-megapixel pair (4000 x 3000, factor 6: 3840 x 2880),
+// The output at full resolution of a 12-megapixel pair (4000 x 3000, factor 6.25: its own size),
 // converted and nudged, from the photographs already decoded: the enlarged copy made, its
 // channels and composite drawn, and the output cropped. Peak memory: run under
 // `/usr/bin/time -v` with --benchmark_filter=BM_FullResolution.
@@ -200,3 +201,29 @@ void BM_FullResolutionOutput12Megapixels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullResolutionOutput12Megapixels)->Unit(benchmark::kMillisecond);
+
+// The two views of the same 12-megapixel pair at full resolution (4000 x 3000 less the shift),
+// then each form written from them: what "ほかの形で保存" and `-o OUT.mpo|.gif|.jpg` cost after
+// the photographs are decoded. The wiggle GIF is reduced to 1000 pixels wide first.
+void BM_StereoForms12Megapixels(benchmark::State& state) {
+    application();
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(gradientPicture(4000, 3000));
+    anaglyph.loadPicture2(gradientPicture(4000, 3000).mirrored(true, false));
+    anaglyph.nudge(ArrowButton::RightRight);
+    const auto layout = static_cast<StereoLayout>(state.range(0));
+    for (auto _ : state) {
+        const StereoViews views = anaglyph.fullResolutionViews();
+        const QByteArray bytes = layout == StereoLayout::Anaglyph
+                                     ? QByteArray()
+                                     : encodeStereoViews(views, layout, QStringLiteral("pair.jpg"));
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_StereoForms12Megapixels)
+    ->ArgName("form")
+    ->Arg(int(StereoLayout::Anaglyph))  // the views alone
+    ->Arg(int(StereoLayout::Parallel))
+    ->Arg(int(StereoLayout::MultiPicture))
+    ->Arg(int(StereoLayout::WiggleGif))
+    ->Unit(benchmark::kMillisecond);

@@ -128,9 +128,17 @@ bool isPictureStart(const ByteView& bytes, qsizetype at) {
 
 // --- Multi-picture files -----------------------------------------------------------------
 
+constexpr uint32_t kTagVersion = 0xB000;
 constexpr uint32_t kTagNumberOfImages = 0xB001;
 constexpr uint32_t kTagEntries = 0xB002;
+constexpr uint32_t kTagIndividualNumber = 0xB101;
+constexpr uint32_t kTagBaseViewpoint = 0xB204;
+constexpr uint32_t kTagConvergenceAngle = 0xB205;
+constexpr uint32_t kTagBaselineLength = 0xB206;
 constexpr int kEntrySize = 16;
+// A disparity view of a multi-view stereo picture, and the flag of the representative one.
+constexpr uint32_t kTypeDisparity = 0x020002;
+constexpr uint32_t kRepresentativeFlag = 0x20000000;
 // Picture types that are preview copies of another picture, not views.
 constexpr uint32_t kTypeLargeThumbnailVga = 0x010001;
 constexpr uint32_t kTypeLargeThumbnailFullHd = 0x010002;
@@ -178,6 +186,126 @@ std::optional<std::vector<QByteArray>> indexedPictures(const QByteArray& data) {
         return pictures;
     }
     return std::nullopt;
+}
+
+// --- Writing multi-picture files ---------------------------------------------------------
+
+// The index and attributes are written big-endian ("MM"), their offsets counted from the byte
+// order mark, as the reader above counts them.
+class IndexWriter {
+  public:
+    enum Type : uint32_t { Long = 4, Rational = 5, Undefined = 7, SignedRational = 10 };
+
+    QByteArray bytes() const { return bytes_; }
+    qsizetype size() const { return bytes_.size(); }
+
+    void number(uint32_t value, int width) {
+        for (int i = width - 1; i >= 0; --i) bytes_.append(char((value >> (8 * i)) & 0xFF));
+    }
+    // One directory entry: tag, type, count, and the value or its offset.
+    void tag(uint32_t id, Type type, uint32_t count, uint32_t value) {
+        number(id, 2);
+        number(type, 2);
+        number(count, 4);
+        number(value, 4);
+    }
+    void version() {
+        number(kTagVersion, 2);
+        number(Undefined, 2);
+        number(4, 4);
+        bytes_.append("0100", 4);
+    }
+    void overwrite(qsizetype at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes_[at + i] = char((value >> (8 * (3 - i))) & 0xFF);
+    }
+
+  private:
+    QByteArray bytes_;
+};
+
+constexpr int kIfdEntry = 12;
+constexpr qsizetype kOrderMarkSize = 8;  // "MM\0*" and the first directory's offset
+// Unknown: the cameras' distance apart.
+constexpr uint32_t kUnknownRational = 0xFFFFFFFF;
+
+// The attribute directory of view `number` (1 the leftmost) at the writer's end, its values
+// after it, and nothing after them: the views are disparity views of one stereo pair, seen
+// from parallel axes, the base viewpoint the leftmost.
+void writeAttributes(IndexWriter& out, uint32_t number) {
+    constexpr int kTags = 5;
+    const uint32_t values = uint32_t(out.size() + 2 + kTags * kIfdEntry + 4);
+    out.number(kTags, 2);
+    out.version();
+    out.tag(kTagIndividualNumber, IndexWriter::Long, 1, number);
+    out.tag(kTagBaseViewpoint, IndexWriter::Long, 1, 1);
+    out.tag(kTagConvergenceAngle, IndexWriter::SignedRational, 1, values);
+    out.tag(kTagBaselineLength, IndexWriter::Rational, 1, values + 8);
+    out.number(0, 4);  // no directory follows
+    out.number(0, 4);  // convergence 0/1 degrees: parallel
+    out.number(1, 4);
+    out.number(kUnknownRational, 4);
+    out.number(kUnknownRational, 4);
+}
+
+// The start of an APP2 "MPF" segment's contents: the name, the byte order mark and the first
+// directory right after it.
+IndexWriter startMultiPictureSegment() {
+    IndexWriter out;
+    out.number(0x4D504600, 4);  // "MPF\0"
+    out.number(0x4D4D002A, 4);  // "MM\0*"
+    out.number(kOrderMarkSize, 4);
+    return out;
+}
+
+// Where a view's APP2 segment goes: after the picture's leading APP0 and APP1 segments (JFIF,
+// Exif), where cameras put it.
+qsizetype multiPictureSegmentPlace(const QByteArray& jpeg) {
+    qsizetype at = 2;
+    for (const Segment& segment : headerSegments(ByteView(jpeg), 0)) {
+        if (segment.marker != 0xE0 && segment.marker != 0xE1) break;
+        at = segment.contents + segment.length;
+    }
+    return at;
+}
+
+QByteArray withMultiPictureSegment(const QByteArray& jpeg, const QByteArray& contents) {
+    const qsizetype at = multiPictureSegmentPlace(jpeg);
+    const qsizetype length = contents.size() + 2;
+    QByteArray segment;
+    segment.append(char(kMarker)).append(char(0xE2));
+    segment.append(char(length >> 8)).append(char(length & 0xFF));
+    return jpeg.left(at) + segment + contents + jpeg.mid(at);
+}
+
+// The first view's segment: the index of every view, then its own attributes. The entries'
+// sizes and offsets are filled in once the views' sizes are known.
+struct IndexSegment {
+    IndexWriter writer;
+    qsizetype entries = 0;  // where the entries start in the writer
+};
+
+IndexSegment indexSegment(uint32_t views) {
+    IndexSegment index{startMultiPictureSegment()};
+    IndexWriter& out = index.writer;
+    constexpr int kTags = 3;
+    const qsizetype directory = out.size();
+    const qsizetype entriesAt = directory + 2 + kTags * kIfdEntry + 4;
+    const qsizetype base = 4;  // the byte order mark, after "MPF\0"
+    out.number(kTags, 2);
+    out.version();
+    out.tag(kTagNumberOfImages, IndexWriter::Long, 1, views);
+    out.tag(kTagEntries, IndexWriter::Undefined, kEntrySize * views, uint32_t(entriesAt - base));
+    const qsizetype attributesAt = entriesAt + kEntrySize * views;
+    out.number(uint32_t(attributesAt - base), 4);
+    index.entries = out.size();
+    for (uint32_t i = 0; i < views; ++i) {
+        out.number(kTypeDisparity | (i == 0 ? kRepresentativeFlag : 0), 4);
+        out.number(0, 4);  // size
+        out.number(0, 4);  // offset
+        out.number(0, 4);  // no dependent pictures
+    }
+    writeAttributes(out, 1);
+    return index;
 }
 
 struct ScannedPictures {
@@ -329,6 +457,35 @@ StereoRead splitStereoBytes(const QByteArray& bytes, StereoKind kind) {
     read.problem = readPictureBytes(bytes).problem;
     read.singleView = read.problem == PictureProblem::None;
     return read;
+}
+
+QByteArray multiPictureBytes(const QList<QByteArray>& jpegViews) {
+    const auto views = uint32_t(jpegViews.size());
+    if (views < 2) return {};
+    for (const QByteArray& view : jpegViews)
+        if (!isPictureStart(ByteView(view), 0)) return {};
+    IndexSegment index = indexSegment(views);
+    QList<QByteArray> pictures;
+    for (uint32_t i = 1; i < views; ++i) {
+        IndexWriter attributes = startMultiPictureSegment();
+        writeAttributes(attributes, i + 1);
+        pictures << withMultiPictureSegment(jpegViews[i], attributes.bytes());
+    }
+    // The first picture's size does not depend on the numbers filled in. Offsets count from
+    // its byte order mark: after the APP2 marker, the length and "MPF\0".
+    const qsizetype firstSize = jpegViews[0].size() + 4 + index.writer.size();
+    const qsizetype base = multiPictureSegmentPlace(jpegViews[0]) + 8;
+    qsizetype start = firstSize;
+    for (uint32_t i = 0; i < views; ++i) {
+        const qsizetype entry = index.entries + kEntrySize * qsizetype(i);
+        const qsizetype size = i == 0 ? firstSize : pictures[i - 1].size();
+        index.writer.overwrite(entry + 4, uint32_t(size));
+        index.writer.overwrite(entry + 8, i == 0 ? 0 : uint32_t(start - base));
+        if (i > 0) start += size;
+    }
+    QByteArray file = withMultiPictureSegment(jpegViews[0], index.writer.bytes());
+    for (const QByteArray& picture : pictures) file += picture;
+    return file;
 }
 
 StereoRead readStereoFile(const QString& path) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Stereo-camera files: one file holding the two views of a stereo pair. The in-memory
-// function comes first; the file function is a thin wrapper over it.
+// functions come first; the file function is a thin wrapper over them. Multi-picture files are
+// also written (multiPictureBytes), and read back by the same splitter.
 //
 //   .mpo  multi-picture file: JPEG pictures one after another, the first carrying an index
 //         (an APP2 "MPF" segment: a TIFF-style directory listing each picture's offset and
@@ -17,6 +18,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 #include "canvas/picturefile.h"
@@ -46,6 +48,13 @@ struct StereoRead {
 // Splits the bytes of a stereo file of `kind` into its left and right views. A kind of None
 // reads the bytes as an ordinary picture: one view, so singleView.
 StereoRead splitStereoBytes(const QByteArray& bytes, StereoKind kind);
+
+// A multi-picture file (.mpo) of the views' JPEG pictures (each as encoded, from its SOI), one
+// after another, leftmost first. The first carries the index of all of them (APP2 "MPF"), each
+// its own attributes: a disparity view numbered from the left (1, 2, ...), the leftmost the
+// base viewpoint and the representative picture, convergence 0 (parallel axes), the baseline
+// unknown. Empty for fewer than two views or one that does not start as a JPEG picture.
+QByteArray multiPictureBytes(const QList<QByteArray>& jpegViews);
 
 // Reads the file and splits it by the kind its name says. CannotOpen when it cannot be read.
 StereoRead readStereoFile(const QString& path);

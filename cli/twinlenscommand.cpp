@@ -2,11 +2,14 @@
 //
 //   picturecraft twinlens [--colors cyan|blue|green] [--method color|halfcolor|gray|dubois]
 //                         [--shift DX,DY | --align auto] [--swap] [--only left|right]
-//                         [--paper a4|b5] [--portrait] -o OUT LEFT [RIGHT]
+//                         [--paper a4|b5] [--portrait] [--layout anaglyph|parallel|cross]
+//                         [--delay MS] -o OUT LEFT [RIGHT]
 //
-// OUT's ending picks the output: .png, .jpg or .jpeg the anaglyph at full resolution, .pdf the
-// page "きれいに印刷" prints, any other name the bitmap "保存" writes. A single LEFT that is a
-// stereo-camera file (.mpo, .jps) gives both photographs.
+// OUT's ending picks the output: .png, .jpg or .jpeg the anaglyph at full resolution (or, with
+// --layout parallel|cross, the two views side by side), .mpo the multi-picture file of the two
+// views, .gif their wiggle GIF, .pdf the page "きれいに印刷" prints, any other name the bitmap
+// "保存" writes. A single LEFT that is a stereo-camera file (.mpo, .jps) gives both
+// photographs.
 
 #include <optional>
 #include <variant>
@@ -24,12 +27,14 @@
 #include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/pictureencoding.h"
+#include "twinlens/core/stereoformats.h"
 
 namespace picturecraft::cli {
 
 namespace {
 
 using twinlens::Conversion;
+using twinlens::StereoLayout;
 
 // The start of every report line (characters, so that nothing runs before main).
 constexpr char kReportPrefix[] = "picturecraft twinlens: ";
@@ -42,6 +47,7 @@ struct TwinlensLine {
     Conversion conversion = Conversion::Both;
     twinlens::ColourMethod method = twinlens::ColourMethod::Colour;
     bool shiftGiven = false;
+    bool anaglyphOptionGiven = false;  // --colors, --method or --only
     bool alignAuto = false;
     bool swap = false;
     QByteArray outputPath;
@@ -49,16 +55,27 @@ struct TwinlensLine {
     QByteArray rightPath;                                   // empty: no photograph 2
     std::optional<sheetout::Paper> paper;                   // --paper: a .pdf page's
     std::optional<sheetout::PaperOrientation> orientation;  // --portrait
+    std::optional<StereoLayout> layout;                     // --layout
+    std::optional<int> wiggleDelay;                         // --delay, milliseconds
 };
 
-enum class OutputKind { Bitmap, Picture, Page };
+// What the output's name asks for by its ending. The two views are written for .mpo and .gif,
+// and for a picture with --layout parallel or cross.
+enum class OutputKind { Bitmap, Picture, Page, Views };
 
 OutputKind outputKindOf(const QByteArray& name) {
     const QByteArray lower = name.toLower();
     if (lower.endsWith(".pdf")) return OutputKind::Page;
     if (lower.endsWith(".png") || lower.endsWith(".jpg") || lower.endsWith(".jpeg"))
         return OutputKind::Picture;
+    if (twinlens::layoutOfName(QFile::decodeName(name))) return OutputKind::Views;
     return OutputKind::Bitmap;
+}
+
+// The layout written: the output's own (.mpo, .gif), else the one chosen, else the anaglyph.
+StereoLayout layoutOf(const TwinlensLine& line) {
+    return twinlens::layoutOfName(QFile::decodeName(line.outputPath))
+        .value_or(line.layout.value_or(StereoLayout::Anaglyph));
 }
 
 struct UsageProblem {
@@ -94,6 +111,22 @@ std::optional<twinlens::ColourMethod> methodNamed(const QByteArray& value) {
     return std::nullopt;
 }
 
+std::optional<StereoLayout> layoutNamed(const QByteArray& value) {
+    if (value == "anaglyph") return StereoLayout::Anaglyph;
+    if (value == "parallel") return StereoLayout::Parallel;
+    if (value == "cross") return StereoLayout::Cross;
+    return std::nullopt;
+}
+
+// Milliseconds, a whole number within the wiggle's range.
+std::optional<int> delayNamed(const QByteArray& value) {
+    bool ok = false;
+    const int delay = value.toInt(&ok);
+    if (!ok || delay < twinlens::kLeastWiggleDelay || delay > twinlens::kMostWiggleDelay)
+        return std::nullopt;
+    return delay;
+}
+
 std::optional<Conversion> onlyNamed(const QByteArray& value) {
     if (value == "left") return Conversion::LeftOnly;
     if (value == "right") return Conversion::RightOnly;
@@ -121,6 +154,7 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
         if (!glasses)
             return UsageProblem{"--colors takes cyan, blue or green, not '" + value + "'"};
         line.glasses = *glasses;
+        line.anaglyphOptionGiven = true;
     } else if (arg.option == u"shift") {
         if (!readShift(value, line))
             return UsageProblem{"--shift takes DX,DY in twips, each a multiple of 15, not '" +
@@ -136,6 +170,7 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
             return UsageProblem{"--method takes color, halfcolor, gray or dubois, not '" + value +
                                 "'"};
         line.method = *method;
+        line.anaglyphOptionGiven = true;
     } else if (arg.option == u"align") {
         if (value != "auto") return UsageProblem{"--align takes auto, not '" + value + "'"};
         line.alignAuto = true;
@@ -145,6 +180,18 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
         const std::optional<Conversion> only = onlyNamed(value);
         if (!only) return UsageProblem{"--only takes left or right, not '" + value + "'"};
         line.conversion = *only;
+        line.anaglyphOptionGiven = true;
+    } else if (arg.option == u"layout") {
+        line.layout = layoutNamed(value);
+        if (!line.layout)
+            return UsageProblem{"--layout takes anaglyph, parallel or cross, not '" + value + "'"};
+    } else if (arg.option == u"delay") {
+        line.wiggleDelay = delayNamed(value);
+        if (!line.wiggleDelay)
+            return UsageProblem{"--delay takes milliseconds from " +
+                                QByteArray::number(twinlens::kLeastWiggleDelay) + " to " +
+                                QByteArray::number(twinlens::kMostWiggleDelay) + ", not '" + value +
+                                "'"};
     } else {
         if (!line.outputPath.isEmpty()) return UsageProblem{"-o given twice"};
         line.outputPath = value;
@@ -165,6 +212,27 @@ std::optional<UsageProblem> outputIsAPhotograph(const TwinlensLine& line) {
     return std::nullopt;
 }
 
+// The layout options against the output's name and the photographs given.
+std::optional<UsageProblem> layoutProblem(const TwinlensLine& line) {
+    const StereoLayout layout = layoutOf(line);
+    const bool named = twinlens::layoutOfName(QFile::decodeName(line.outputPath)).has_value();
+    if (line.layout && named)
+        return UsageProblem{"--layout goes with a .png or .jpg output; '" + line.outputPath +
+                            "' is written in its own"};
+    if ((layout == StereoLayout::Parallel || layout == StereoLayout::Cross) &&
+        outputKindOf(line.outputPath) != OutputKind::Picture)
+        return UsageProblem{"--layout parallel and cross write OUT.png or OUT.jpg"};
+    if (line.wiggleDelay && layout != StereoLayout::WiggleGif)
+        return UsageProblem{"--delay goes with a .gif output only"};
+    if (!twinlens::needsBothViews(layout)) return std::nullopt;
+    if (line.anaglyphOptionGiven)
+        return UsageProblem{"--colors, --method and --only make the anaglyph, not the two views"};
+    if (line.rightPath.isEmpty() &&
+        stereoKindOfName(QFile::decodeName(line.leftPath)) == StereoKind::None)
+        return UsageProblem{"the two views need LEFT and RIGHT, or one stereo-camera file"};
+    return std::nullopt;
+}
+
 std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
     static const std::vector<OptionSpec> kOptions = {
         {QStringLiteral("colors"), {"--colors"}, true},
@@ -175,6 +243,8 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         {QStringLiteral("method"), {"--method"}, true},
         {QStringLiteral("align"), {"--align"}, true},
         {QStringLiteral("swap"), {"--swap"}, false, true},
+        {QStringLiteral("layout"), {"--layout"}, true},
+        {QStringLiteral("delay"), {"--delay"}, true},
         {QStringLiteral("o"), {"-o", "--output"}, true},
     };
     TwinlensLine line;
@@ -204,6 +274,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
     line.leftPath = photographs[0];
     line.rightPath = photographs.value(1);
     if (std::optional<UsageProblem> problem = outputIsAPhotograph(line)) return *problem;
+    if (std::optional<UsageProblem> problem = layoutProblem(line)) return *problem;
     return line;
 }
 
@@ -276,9 +347,28 @@ QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line) {
                 picture, line.paper.value_or(offeredPapers().front()),
                 line.orientation.value_or(sheetout::PaperOrientation::Landscape));
         case OutputKind::Bitmap:
+        case OutputKind::Views:
             break;
     }
     return encodeBitmap(picture);
+}
+
+// What the job makes for the line: the anaglyph encoded by the output's kind, or the two
+// views in their layout.
+std::variant<QByteArray, twinlens::AnaglyphJobError> madeOutput(const twinlens::AnaglyphJob& job,
+                                                                const TwinlensLine& line,
+                                                                twinlens::AnaglyphJobShift& shift) {
+    const StereoLayout layout = layoutOf(line);
+    if (!twinlens::needsBothViews(layout)) {
+        auto made = twinlens::runAnaglyphJob(job, shift);
+        if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
+        return encodedOutput(std::get<QImage>(made), line);
+    }
+    auto made = twinlens::runStereoViewsJob(job, shift);
+    if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
+    return twinlens::encodeStereoViews(std::get<twinlens::StereoViews>(made), layout,
+                                       QFile::decodeName(line.outputPath),
+                                       line.wiggleDelay.value_or(twinlens::kDefaultWiggleDelay));
 }
 
 // The help's %1 (the papers' words as "a4|b5"), %2 (the same, padded to the column of the
@@ -297,12 +387,17 @@ QString twinlensUsage() {
         "                             [--only left|right] [--paper %1] [--portrait]\n"
         "                             -o OUT LEFT [RIGHT]\n"
         "       picturecraft twinlens [--method color|halfcolor|gray|dubois]\n"
-        "                             [--align auto] [--swap] ... -o OUT LEFT [RIGHT]\n\n"
+        "                             [--align auto] [--swap] ... -o OUT LEFT [RIGHT]\n"
+        "       picturecraft twinlens [--layout parallel|cross] [--delay MS]\n"
+        "                             [--shift DX,DY | --align auto] [--swap]\n"
+        "                             -o OUT.png|OUT.jpg|OUT.mpo|OUT.gif LEFT [RIGHT]\n\n"
         "Makes the anaglyph Twinlens saves: LEFT (the left-eye photograph) becomes the red\n"
         "channel, RIGHT the cyan, blue or green one(s), photograph 1 is shifted by DX, DY\n"
         "twips (15 twips to a pixel; positive right and down), and the overlap is written\n"
         "as a 24-bit Windows bitmap. A single LEFT that is a stereo-camera file (.mpo, .jps)\n"
-        "gives both photographs.\n\n"
+        "gives both photographs. Or writes the two photographs themselves, shifted and cut\n"
+        "to the same overlap, at their own resolution: side by side, as a multi-picture\n"
+        "file or as a wiggle GIF.\n\n"
         "  --colors cyan|blue|green  the right filter (default cyan: red/cyan glasses)\n"
         "  --shift DX,DY             offsets of photograph 1, multiples of 15 (default 0,0)\n"
         "  --only left|right         the preview of one photograph instead of the anaglyph\n"
@@ -317,10 +412,19 @@ QString twinlensUsage() {
         "  --swap                    exchange LEFT and RIGHT first\n"
         "  --paper %2 the paper of a .pdf output (default %3)\n"
         "  --portrait                a .pdf page upright (default landscape)\n"
+        "  --layout L                what OUT.png or OUT.jpg holds: anaglyph (default),\n"
+        "                            parallel (the two photographs side by side, the left\n"
+        "                            one on the left, for viewing with parallel eyes) or\n"
+        "                            cross (the right one on the left, for crossed eyes)\n"
+        "  --delay MS                how long the wiggle GIF shows each photograph, 20 to\n"
+        "                            5000 milliseconds (default 150)\n"
         "  -o OUT                    the file to write (replaced only once complete):\n"
         "                            OUT.png or OUT.jpg the anaglyph at the photographs' own\n"
-        "                            resolution, OUT.pdf its printed page, any other name\n"
-        "                            the bitmap\n"
+        "                            resolution, OUT.mpo the two photographs as a\n"
+        "                            multi-picture file (stereo cameras' and viewers' form),\n"
+        "                            OUT.gif the two in turn (at most 1000 pixels wide),\n"
+        "                            OUT.pdf the anaglyph's printed page, any other name the\n"
+        "                            bitmap\n"
         "  --                        ends the options: a photograph's name may start with '-'\n\n"
         "Exit codes: 0 written, 1 a picture could not be read or the output written,\n"
         "or --align auto could not decide (too few matching features, or matches that\n"
@@ -362,13 +466,12 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
         job.right = right.read.picture;
     }
     twinlens::AnaglyphJobShift shift;
-    const std::variant<QImage, twinlens::AnaglyphJobError> made =
-        twinlens::runAnaglyphJob(job, shift);
+    const std::variant<QByteArray, twinlens::AnaglyphJobError> made = madeOutput(job, line, shift);
     if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);
     }
-    const QByteArray bytes = encodedOutput(std::get<QImage>(made), line);
+    const QByteArray& bytes = std::get<QByteArray>(made);
     if (bytes.isEmpty())
         return fail(err,
                     "cannot write '" + line.outputPath + "': the picture could not be encoded");

@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "canvas/animatedgif.h"
 #include "canvas/canvas.h"
 #include "canvas/numbers.h"
 #include "canvas/picturecheck.h"
@@ -17,8 +18,11 @@
 #include "canvas/stereofile.h"
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
+#include "testsupport/gifreading.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/autoalign.h"
+#include "twinlens/core/pictureencoding.h"
+#include "twinlens/core/stereoformats.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/sheetconversion.h"
 
@@ -433,6 +437,55 @@ Finding fuzzStereoSplit(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// A view of the size given, each pixel from one byte (few colours, as a drawing has) or from
+// three (any colour, as a photograph has).
+QImage takeView(ByteStream& stream, QSize size, bool anyColour) {
+    QImage view(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb colour = anyColour
+                                    ? rgb(stream.take(256), stream.take(256), stream.take(256))
+                                    : stream.takeColour();
+            view.setPixel(x, y, 0xFF000000u | colour);
+        }
+    return view;
+}
+
+// The multi-picture file of the views splits into exactly the views its JPEGs decode to.
+Finding multiPictureRoundTrip(const twinlens::StereoViews& views) {
+    const QByteArray file = twinlens::encodeStereoViews(views, twinlens::StereoLayout::MultiPicture,
+                                                        QStringLiteral("pair.mpo"));
+    if (file.isEmpty()) return "a stereo pair could not be written as a multi-picture file";
+    const StereoRead read = splitStereoBytes(file, StereoKind::MultiPicture);
+    if (!read.ok()) return "a written multi-picture file does not split into two views";
+    if (read.left != readPictureBytes(twinlens::encodeJpeg(views.left)).picture ||
+        read.right != readPictureBytes(twinlens::encodeJpeg(views.right)).picture)
+        return "a written multi-picture file splits into other views than were written";
+    return std::nullopt;
+}
+
+// The wiggle GIF decodes (giflib's reader) into two frames of the views' size, every pixel an
+// entry of its frame's own palette, at the delay asked, looping for ever.
+Finding wiggleGifDecodes(const twinlens::StereoViews& views, int delay) {
+    const QByteArray gif = twinlens::encodeStereoViews(views, twinlens::StereoLayout::WiggleGif,
+                                                       QStringLiteral("pair.gif"), delay);
+    if (gif.isEmpty()) return "a stereo pair could not be written as a GIF";
+    const std::unique_ptr<testing::ReadGif> read = testing::ReadGif::of(gif);
+    if (!read) return "a written GIF does not decode";
+    if (read->frameCount() != 2) return "a written wiggle GIF has other than two frames";
+    if (!read->loopsForEver()) return "a written wiggle GIF does not loop";
+    const int hundredths = (std::max(delay, kLeastGifDelay) + kGifDelayStep / 2) / kGifDelayStep;
+    for (int frame = 0; frame < 2; ++frame) {
+        if (read->file().SavedImages[frame].ImageDesc.ColorMap == nullptr)
+            return "a wiggle GIF frame lacks its own palette";
+        const std::optional<QImage> colours = read->colours(frame);
+        if (!colours) return "a wiggle GIF frame points past its palette";
+        if (colours->size() != views.left.size()) return "a wiggle GIF frame has another size";
+        if (read->delay(frame) != hundredths) return "a wiggle GIF frame has another delay";
+    }
+    return std::nullopt;
+}
+
 Finding fuzzWhirlfoldSheet(const QByteArray& bytes) {
     ByteStream stream(bytes);
     std::array<Canvas, 4> canvases{takeCanvas(stream, 12), takeCanvas(stream, 12),
@@ -487,6 +540,18 @@ Finding fuzzTwinlensComposite(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+Finding fuzzStereoWrite(const QByteArray& bytes) {
+    ByteStream stream(bytes);
+    const QSize size(1 + stream.take(24), 1 + stream.take(24));
+    const int delay = stream.take(256) * 10;
+    const bool anyColour = stream.take(2) == 1;
+    twinlens::StereoViews views;
+    views.left = takeView(stream, size, anyColour);
+    views.right = takeView(stream, size, anyColour);
+    if (Finding finding = multiPictureRoundTrip(views)) return finding;
+    return wiggleGifDecodes(views, delay);
+}
+
 const std::vector<FuzzTarget>& fuzzTargets() {
     static const std::vector<FuzzTarget> kTargets = {
         {"picture_fit", fuzzPictureFit, 8192},
@@ -495,6 +560,7 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"twinlens_composite", fuzzTwinlensComposite, 256},
         {"twinlens_align", fuzzTwinlensAlign, 64},
         {"stereo_split", fuzzStereoSplit, 16384},
+        {"stereo_write", fuzzStereoWrite, 4096},
     };
     return kTargets;
 }

@@ -52,6 +52,12 @@ Finding fuzzTwinlensAlign(const QByteArray& bytes);
 // the same views on a second split.
 Finding fuzzStereoSplit(const QByteArray& bytes);
 
+// Two views of a size and pixels the bytes give, written as a multi-picture file and as a
+// wiggle GIF at a delay the bytes give: the file splits into exactly the views its JPEGs
+// decode to, and the GIF decodes (giflib) into two frames of the views' size, each pixel an
+// entry of its frame's palette, at that delay, looping.
+Finding fuzzStereoWrite(const QByteArray& bytes);
+
 struct FuzzTarget {
     const char* name;  // the fuzzer's name and its folders' name: "picture_fit"
     Finding (*run)(const QByteArray& bytes);

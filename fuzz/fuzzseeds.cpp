@@ -161,6 +161,23 @@ std::vector<Seed> stereoSeeds() {
     };
 }
 
+// Each seed: width - 1, height - 1, the delay in tens of milliseconds, 1 for any colour (three
+// bytes a pixel) or 0 for few (one byte), then the left view's pixels and the right view's.
+std::vector<Seed> stereoWriteSeeds() {
+    const auto pair = [](int width, int height, int delay, bool anyColour) {
+        QByteArray bytes;
+        bytes.append(char(width - 1)).append(char(height - 1)).append(char(delay));
+        bytes.append(char(anyColour ? 1 : 0));
+        const int perPixel = anyColour ? 3 : 1;
+        for (int i = 0; i < 2 * width * height * perPixel; ++i) bytes.append(char((i * 53) & 0xFF));
+        return bytes;
+    };
+    return {{"empty", {}},
+            {"few_colours", pair(6, 4, 15, false)},
+            {"any_colour", pair(20, 16, 40, true)},
+            {"one_pixel", pair(1, 1, 0, true)}};
+}
+
 }  // namespace
 
 std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
@@ -170,6 +187,7 @@ std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
     if (target == "twinlens_composite") return twinlensSeeds();
     if (target == "twinlens_align") return alignSeeds();
     if (target == "stereo_split") return stereoSeeds();
+    if (target == "stereo_write") return stereoWriteSeeds();
     return {};
 }
 

@@ -216,6 +216,14 @@ t align-auto-swap-png --align auto --swap -o out.png rgb.png baseline.jpg
 t align-auto-plain --align auto -o out.bmp transparent.png transparent.gif
 t align-auto-one --align auto -o out.bmp baseline.jpg
 t align-auto-and-shift --align auto --shift 15,0 -o out.bmp baseline.jpg rgb.png
+# The two views: side by side, multi-picture file, wiggle GIF (new with --layout and --delay).
+t layout-parallel --layout parallel --shift 30,0 -o out.jpg rgb24.bmp rgb.png
+t layout-cross-png --layout cross -o out.png rgb24.bmp rgb.png
+t views-mpo --shift 0,-15 -o out.mpo rgb24.bmp rgb.png
+t views-gif --delay 300 -o out.gif rgb24.bmp rgb.png
+t layout-with-bitmap --layout cross -o out.bmp rgb24.bmp rgb.png
+t views-of-one-photograph -o out.mpo rgb24.bmp
+t delay-without-gif --delay 300 -o out.png rgb24.bmp rgb.png
 
 # Damaged pictures, in every subcommand.
 for damaged in "$samples"/damaged/*; do

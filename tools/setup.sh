@@ -12,6 +12,8 @@ packages=(
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   qt6-image-formats-plugins              # WebP and TIFF pictures
   libheif-dev                            # HEIC/HEIF pictures (its encoder makes the tests' samples)
+  libgif-dev                             # Twinlens's wiggle GIF is written with giflib
+  python3-pil                            # the tests read MPO and GIF files back with Pillow
   poppler-utils                          # the print tests read back their PDF pages
   libcairo2-dev                          # the sharp PDF (page/sheetdocument.cpp)
   librsvg2-bin                           # the tests render the cutting machine's SVG

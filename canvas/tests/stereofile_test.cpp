@@ -10,6 +10,9 @@
 #include "canvas/picturefile.h"
 #include "canvas/stereofile.h"
 #include "testsupport/casename.h"
+#include "testsupport/pillowreader.h"
+#include "testsupport/pixels.h"
+#include "testsupport/samplepictures.h"
 #include "testsupport/stereofixtures.h"
 
 using namespace picturecraft;
@@ -241,6 +244,98 @@ TEST(StereoFile, ReadsAFileByItsName) {
     EXPECT_TRUE(isView(read.left, {48, 32}, kLeftColour));
     EXPECT_EQ(readStereoFile(folder.filePath(QStringLiteral("missing.mpo"))).problem,
               PictureProblem::CannotOpen);
+}
+
+// --- Writing multi-picture files ----------------------------------------------------------
+
+// Views whose every pixel differs, so that a view read from the wrong bytes shows.
+const QByteArray kNoisyLeft = jpegBytes(noisePicture(48, 32, 5u));
+const QByteArray kNoisyRight = jpegBytes(noisePicture(48, 32, 6u));
+
+QImage decoded(const QByteArray& jpeg) {
+    return readPictureBytes(jpeg).picture;
+}
+
+struct WrittenCase {
+    std::string name;
+    QList<QByteArray> views;
+};
+
+class MultiPictureWriting : public ::testing::TestWithParam<WrittenCase> {};
+
+// The splitter reads the written file by its index: the first two views, each exactly as its
+// own JPEG decodes.
+TEST_P(MultiPictureWriting, RoundTripsThroughTheSplitter) {
+    const QList<QByteArray>& views = GetParam().views;
+    const QByteArray file = multiPictureBytes(views);
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(file.startsWith(views[0].left(2)));
+    const StereoRead read = splitStereoBytes(file, StereoKind::MultiPicture);
+    ASSERT_TRUE(read.ok()) << int(read.problem) << " single " << read.singleView;
+    EXPECT_TRUE(samePixels(read.left, decoded(views[0])));
+    EXPECT_TRUE(samePixels(read.right, decoded(views[1])));
+}
+
+// Each view says which it is, counted from the left: its attributes' individual number.
+TEST_P(MultiPictureWriting, NumbersEachViewFromTheLeft) {
+    const QList<QByteArray>& views = GetParam().views;
+    const QByteArray file = multiPictureBytes(views);
+    qsizetype at = 0;
+    for (int number = 1; number <= views.size(); ++number) {
+        QByteArray individualNumber("\xB1\x01\x00\x04\x00\x00\x00\x01\x00\x00\x00", 11);
+        individualNumber.append(char(number));
+        at = file.indexOf(individualNumber, at);
+        EXPECT_GE(at, 0) << "view " << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MultiPictureWriting,
+    ::testing::Values(
+        WrittenCase{"TwoViews", {kNoisyLeft, kNoisyRight}},
+        WrittenCase{"ViewsWithExif",
+                    {withOrientation(kNoisyLeft, 1), withOrientation(kNoisyRight, 1)}},
+        // The views of a camera turned a quarter come the right way up from both.
+        WrittenCase{"TurnedViews",
+                    {withOrientation(kNoisyLeft, 6), withOrientation(kNoisyRight, 6)}},
+        WrittenCase{"ThreeViews", {kNoisyLeft, kNoisyRight, kLeftJpeg}}),
+    ByCaseName());
+
+TEST(MultiPictureWriting, NeedsTwoJpegViews) {
+    EXPECT_TRUE(multiPictureBytes({}).isEmpty());
+    EXPECT_TRUE(multiPictureBytes({kNoisyLeft}).isEmpty());
+    EXPECT_TRUE(multiPictureBytes({kNoisyLeft, pngBytes(noisePicture(8, 8))}).isEmpty());
+    EXPECT_TRUE(multiPictureBytes({kNoisyLeft, QByteArray()}).isEmpty());
+}
+
+// Another program's reader takes the file as two disparity views, the left one representing
+// the pair, each decoding as its own JPEG does.
+TEST(MultiPictureWriting, IsReadByPillowAsTwoFrames) {
+    if (!pillowPresent()) GTEST_SKIP() << "python3-pil is not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pair.mpo"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(multiPictureBytes({kNoisyLeft, kNoisyRight}));
+    file.close();
+    const std::vector<QPoint> points{{0, 0}, {20, 10}, {47, 31}};
+    const std::optional<PillowRead> read = readWithPillow(path, points);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->format, QStringLiteral("MPO"));
+    ASSERT_EQ(read->entries.size(), 2u);
+    for (const PillowEntry& entry : read->entries)
+        EXPECT_EQ(entry.type, QStringLiteral("Multi-Frame Image: (Disparity)"));
+    EXPECT_TRUE(read->entries[0].representative);
+    EXPECT_FALSE(read->entries[1].representative);
+    ASSERT_EQ(read->frames.size(), 2u);
+    const QImage views[] = {decoded(kNoisyLeft), decoded(kNoisyRight)};
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(read->frames[frame].size, QSize(48, 32));
+        ASSERT_EQ(read->frames[frame].samples.size(), points.size());
+        for (size_t i = 0; i < points.size(); ++i)
+            EXPECT_TRUE(near(read->frames[frame].samples[i], views[frame].pixel(points[i])))
+                << "frame " << frame << " at " << points[i].x() << ", " << points[i].y();
+    }
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <QImageReader>
+
 #include "canvas/picturefile.h"
+#include "canvas/stereofile.h"
 #include "cli/subcommand.h"
 #include "testsupport/casename.h"
+#include "testsupport/pillowreader.h"
 #include "testsupport/stereofixtures.h"
 #include "twinlens/tests/core/pictures.h"
 
@@ -19,6 +23,9 @@ using picturecraft::cli::ExitCode;
 using namespace picturecraft::twinlens::testing;
 using picturecraft::testing::jpegBytes;
 using picturecraft::testing::multiPictureFile;
+using picturecraft::testing::pillowPresent;
+using picturecraft::testing::PillowRead;
+using picturecraft::testing::readWithPillow;
 using picturecraft::testing::sideBySideFile;
 
 namespace {
@@ -73,6 +80,8 @@ class CommandLineTest : public ::testing::Test {
                                                              {"{outpng}", "out.png"},
                                                              {"{outjpg}", "out.jpg"},
                                                              {"{outpdf}", "out.pdf"},
+                                                             {"{outmpo}", "out.mpo"},
+                                                             {"{outgif}", "out.gif"},
                                                              {"{bigleft}", "big-left.png"},
                                                              {"{bigright}", "big-right.png"},
                                                              {"{mpo}", "pair.mpo"},
@@ -95,7 +104,7 @@ class CommandLineTest : public ::testing::Test {
         return code;
     }
     bool outputExists() const {
-        for (const char* name : {"out.bmp", "out.png", "out.jpg", "out.pdf"})
+        for (const char* name : {"out.bmp", "out.png", "out.jpg", "out.pdf", "out.mpo", "out.gif"})
             if (QFile::exists(path(name))) return true;
         return false;
     }
@@ -259,7 +268,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--align", "manual", "-o", "{out}", "{left}", "{right}"}},
         UsageCase{"automatic_alignment_and_a_shift",
                   {"--align", "auto", "--shift", "15,0", "-o", "{out}", "{left}", "{right}"}},
-        UsageCase{"swap_takes_no_value", {"--swap=yes", "-o", "{out}", "{left}", "{right}"}}),
+        UsageCase{"swap_takes_no_value", {"--swap=yes", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"an_unknown_layout",
+                  {"--layout", "over-under", "-o", "{outpng}", "{left}", "{right}"}},
+        UsageCase{"side_by_side_as_a_bitmap",
+                  {"--layout", "parallel", "-o", "{out}", "{left}", "{right}"}},
+        UsageCase{"side_by_side_on_a_page",
+                  {"--layout", "cross", "-o", "{outpdf}", "{left}", "{right}"}},
+        UsageCase{"a_layout_with_a_multi_picture_file",
+                  {"--layout", "anaglyph", "-o", "{outmpo}", "{left}", "{right}"}},
+        UsageCase{"a_delay_without_a_gif",
+                  {"--delay", "200", "-o", "{outpng}", "{left}", "{right}"}},
+        UsageCase{"a_delay_too_short", {"--delay", "10", "-o", "{outgif}", "{left}", "{right}"}},
+        UsageCase{"a_delay_that_is_not_a_number",
+                  {"--delay", "slow", "-o", "{outgif}", "{left}", "{right}"}},
+        UsageCase{"glasses_for_the_views",
+                  {"--colors", "blue", "-o", "{outmpo}", "{left}", "{right}"}},
+        UsageCase{
+            "a_method_for_the_views",
+            {"--method", "gray", "--layout", "parallel", "-o", "{outjpg}", "{left}", "{right}"}},
+        UsageCase{"a_preview_for_the_views",
+                  {"--only", "left", "-o", "{outgif}", "{left}", "{right}"}},
+        UsageCase{"one_photograph_for_the_views", {"-o", "{outmpo}", "{left}"}}),
     ByCaseName());
 
 struct FailureCase {
@@ -482,6 +512,122 @@ INSTANTIATE_TEST_SUITE_P(
                           480,
                           rgb(0x9A, 0xB8, 0xE1)}),
     ByCaseName());
+
+// The two views: side by side, as a multi-picture file, as a wiggle GIF; their order, sizes
+// and colours (photograph 1 kPhoto1, photograph 2 kPhoto2), from two files or one stereo file.
+struct ViewsCase {
+    const char* name;
+    QStringList args;
+    const char* output;
+    QSize size;  // of the side-by-side picture, or of each view
+    QRgb first;  // the left half, or the first view
+    QRgb second;
+};
+
+class CommandLineViewsTest : public CommandLineTest,
+                             public ::testing::WithParamInterface<ViewsCase> {};
+
+// Within a JPEG's or a palette's reach of a flat colour.
+::testing::AssertionResult nearColour(QRgb actual, QRgb expected) {
+    if (std::abs(qRed(actual) - qRed(expected)) <= 4 &&
+        std::abs(qGreen(actual) - qGreen(expected)) <= 4 &&
+        std::abs(qBlue(actual) - qBlue(expected)) <= 4)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << colourText(actual).toStdString() << " against " << colourText(expected).toStdString();
+}
+
+TEST_P(CommandLineViewsTest, WritesBothViewsInTheirLayout) {
+    const ViewsCase& c = GetParam();
+    ASSERT_EQ(run(c.args), ExitCode::Success) << errors.toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+    const QString written = path(c.output);
+    std::vector<QImage> views;
+    if (written.endsWith(QStringLiteral(".mpo"))) {
+        const StereoRead read = readStereoFile(written);
+        ASSERT_TRUE(read.ok());
+        views = {read.left, read.right};
+    } else if (written.endsWith(QStringLiteral(".gif"))) {
+        QImageReader reader(written);
+        EXPECT_EQ(reader.imageCount(), 2);
+        for (int i = 0; i < 2; ++i) views.push_back(reader.read());
+        EXPECT_EQ(reader.nextImageDelay(), c.args.contains(QStringLiteral("--delay")) ? 400 : 150);
+    } else {
+        const std::optional<QImage> both = decodePictureFile(written);
+        ASSERT_TRUE(both);
+        ASSERT_EQ(both->size(), c.size);
+        views = {both->copy(0, 0, c.size.width() / 2, c.size.height()),
+                 both->copy(c.size.width() / 2, 0, c.size.width() / 2, c.size.height())};
+    }
+    ASSERT_EQ(views.size(), 2u);
+    const QRgb colours[] = {c.first, c.second};
+    for (int i = 0; i < 2; ++i) {
+        if (!written.endsWith(QStringLiteral(".png")) &&
+            !written.endsWith(QStringLiteral(".jpg"))) {
+            EXPECT_EQ(views[i].size(), c.size);
+        }
+        EXPECT_TRUE(
+            nearColour(views[i].pixel(views[i].width() / 2, views[i].height() / 2), colours[i]))
+            << "view " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Twinlens, CommandLineViewsTest,
+                         ::testing::Values(ViewsCase{"parallel_png",
+                                                     {"--layout", "parallel", "-o", "{outpng}",
+                                                      "{bigleft}", "{bigright}"},
+                                                     "out.png",
+                                                     {2560, 960},
+                                                     kPhoto1,
+                                                     kPhoto2},
+                                           ViewsCase{"cross_jpeg_shifted",
+                                                     {"--layout", "cross", "--shift", "30,-15",
+                                                      "-o", "{outjpg}", "{bigleft}", "{bigright}"},
+                                                     "out.jpg",
+                                                     {2 * 1276, 958},
+                                                     kPhoto2,
+                                                     kPhoto1},
+                                           ViewsCase{"multi_picture",
+                                                     {"-o", "{outmpo}", "{bigleft}", "{bigright}"},
+                                                     "out.mpo",
+                                                     {1280, 960},
+                                                     kPhoto1,
+                                                     kPhoto2},
+                                           ViewsCase{"multi_picture_swapped",
+                                                     {"--swap", "-o", "{outmpo}", "{bigleft}",
+                                                      "{bigright}"},
+                                                     "out.mpo",
+                                                     {1280, 960},
+                                                     kPhoto2,
+                                                     kPhoto1},
+                                           ViewsCase{"wiggle_gif_at_most_a_thousand_wide",
+                                                     {"-o", "{outgif}", "{bigleft}", "{bigright}"},
+                                                     "out.gif",
+                                                     {1000, 750},
+                                                     kPhoto1,
+                                                     kPhoto2},
+                                           ViewsCase{"wiggle_gif_slower_from_a_multi_picture_file",
+                                                     {"--delay", "400", "-o", "{outgif}", "{mpo}"},
+                                                     "out.gif",
+                                                     {640, 480},
+                                                     kPhoto1,
+                                                     kPhoto2}),
+                         ByCaseName());
+
+// The files are read back as two frames by another program's reader.
+TEST_F(CommandLineTest, PillowReadsTheMultiPictureFileAndTheGifAsTwoFrames) {
+    if (!pillowPresent()) GTEST_SKIP() << "python3-pil is not installed";
+    for (const char* target : {"{outmpo}", "{outgif}"}) {
+        ASSERT_EQ(run({"-o", target, "{bigleft}", "{bigright}"}), ExitCode::Success);
+        const QString written =
+            path(QString::fromUtf8(target).contains(u"mpo") ? "out.mpo" : "out.gif");
+        const std::optional<PillowRead> read = readWithPillow(written, {{300, 300}});
+        ASSERT_TRUE(read) << target;
+        ASSERT_EQ(read->frames.size(), 2u) << target;
+        EXPECT_TRUE(nearColour(read->frames[0].samples.at(0), kPhoto1)) << target;
+        EXPECT_TRUE(nearColour(read->frames[1].samples.at(0), kPhoto2)) << target;
+    }
+}
 
 // The page: PDF, the paper and orientation asked for (points), the anaglyph embedded at full
 // resolution.

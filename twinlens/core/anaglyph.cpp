@@ -485,18 +485,22 @@ Canvas Anaglyph::eyeView(int eye) const {
 
 // --- Output ------------------------------------------------------------------------------
 
+QRectF Anaglyph::overlapOf(QSizeF composite, int offsetX, int offsetY) {
+    const double outputWidth = composite.width() - std::abs(offsetX);
+    const double outputHeight = composite.height() - std::abs(offsetY);
+    if (!(outputWidth > 0.0) || !(outputHeight > 0.0)) return {};
+    const double sourceX = offsetX > 0 ? offsetX : 0;
+    const double sourceY = offsetY > 0 ? offsetY : 0;
+    return {sourceX, sourceY, outputWidth, outputHeight};
+}
+
 bool Anaglyph::CropOutput() {
-    const double compositeWidth = composite_.width();
-    const double compositeHeight = composite_.height();
-    const double outputWidth = compositeWidth - std::abs(offsetX_);
-    const double outputHeight = compositeHeight - std::abs(offsetY_);
-    if (!(outputWidth > 0.0) || !(outputHeight > 0.0)) return false;
-    const double sourceX = offsetX_ > 0 ? offsetX_ : 0;
-    const double sourceY = offsetY_ > 0 ? offsetY_ : 0;
-    output_.resize(outputWidth, outputHeight);
+    const QRectF overlap =
+        overlapOf(QSizeF(composite_.width(), composite_.height()), offsetX_, offsetY_);
+    if (overlap.isEmpty()) return false;
+    output_.resize(overlap.width(), overlap.height());
     output_.clear();
-    output_.copyRect(composite_, QRectF(sourceX, sourceY, outputWidth, outputHeight),
-                     QPointF(0.0, 0.0));
+    output_.copyRect(composite_, overlap, QPointF(0.0, 0.0));
     return output_.rasterWidth() > 0 && output_.rasterHeight() > 0;
 }
 

@@ -23,6 +23,8 @@
 #include <optional>
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include "canvas/canvas.h"
@@ -67,6 +69,15 @@ enum class ArrowButton {
     RightRight = 6,  // "→→"  offsetX + 75
     DownDown = 7,    // "↓↓"  offsetY + 75
     Zero = 8,        // "0"   both offsets 0
+};
+
+// The left and the right eye's views of a stereo pair, of one size; both null when there are
+// none.
+struct StereoViews {
+    QImage left;
+    QImage right;
+
+    bool isEmpty() const { return left.isNull() || right.isNull(); }
 };
 
 class Anaglyph {
@@ -195,18 +206,24 @@ class Anaglyph {
     bool CropOutput();
 
     // --- Full resolution (fullresolution.cpp) ----------------------------------------------
-    // The largest whole factor k >= 1 at which neither photograph in its slot is drawn larger
-    // than its own pixels (k times its rectangle on the channel canvas fits within the
-    // original's pixels each way). 1 with no photograph or one already enlarged on screen.
-    // Smaller where the enlarged composite would pass kMaxFullResolutionPixels.
-    int fullResolutionFactor() const;
+    // The largest factor k >= 1 at which neither photograph in its slot is drawn larger than
+    // its own pixels (k times its rectangle on the channel canvas fits within the original's
+    // pixels each way): the smaller photograph is drawn at exactly its own pixels. Not
+    // necessarily whole. 1 with no photograph or one already enlarged on screen. Held where
+    // the enlarged composite would pass kMaxFullResolutionPixels.
+    double fullResolutionFactor() const;
     // This anaglyph as it would be with every canvas `factor` times as large: the designed
-    // size, each slot's rectangle and the offsets scaled by it, the photographs drawn again
-    // from the pictures the slots keep, and the composite on show made again by the same
-    // operations (the right channel in the colour it was filled with). Its CropOutput hands
-    // out the output at that size; its eyes' views are only kept when its method reads them.
-    // factor >= 1.
-    Anaglyph enlarged(int factor) const;
+    // size and each slot's rectangle scaled by it, the offsets to the nearest whole pixel of
+    // the enlarged canvases, the photographs drawn again from the pictures the slots keep, and
+    // the composite on show made again by the same operations (the right channel in the colour
+    // it was filled with). Its CropOutput hands out the output at that size; its eyes' views
+    // are only kept when its method reads them. factor >= 1.
+    Anaglyph enlarged(double factor) const;
+    // Each eye's aligned photograph (PhotographSlot::alignedOriginal) at full resolution, where
+    // the enlarged anaglyph draws it and cut to its output: both of the output's size, on black
+    // where an eye's channel does not reach. Empty without both photographs or without a pixel
+    // to hand out.
+    StereoViews fullResolutionViews() const;
 
     // --- State -----------------------------------------------------------------------------
     const Canvas& leftChannel() const { return leftChannel_; }
@@ -252,7 +269,14 @@ class Anaglyph {
     bool composeByMethod(MethodPart part);
     // Photograph 2 as the right channel draws it.
     void drawPicture2();
-    void enlarge(int factor);
+    void enlarge(double factor);
+    // The rectangle of a composite of that size (twips) that CropOutput hands out at the
+    // offsets; empty when it holds nothing.
+    static QRectF overlapOf(QSizeF composite, int offsetX, int offsetY);
+    // One eye's view, cut to `overlap` of the composite: its photograph drawn into `placement`
+    // moved by `shift`, on white within its channel of size `channel`, on black beyond.
+    static QImage croppedView(const QImage& photograph, QSizeF channel, const QRectF& placement,
+                              QPointF shift, const QRectF& overlap);
 
     // What the composite shows, so that an enlarged copy can make it again.
     enum class Shown { Plain, Both, LeftOnly, RightOnly };

@@ -2,14 +2,11 @@
 
 namespace picturecraft::twinlens {
 
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job) {
-    AnaglyphJobShift shift;
-    return runAnaglyphJob(job, shift);
-}
+namespace {
 
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
-                                                      AnaglyphJobShift& shift) {
-    Anaglyph anaglyph;
+// The window's steps up to the conversion on a fresh anaglyph; why not, when a step is refused.
+std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anaglyph,
+                                         AnaglyphJobShift& shift) {
     anaglyph.setGlasses(job.glasses);
     anaglyph.setMethod(job.method);
     anaglyph.loadPicture1(job.left);
@@ -27,11 +24,34 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
     shift.x = anaglyph.offsetX();
     shift.y = anaglyph.offsetY();
     anaglyph.convert(job.conversion);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job) {
+    AnaglyphJobShift shift;
+    return runAnaglyphJob(job, shift);
+}
+
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
+                                                      AnaglyphJobShift& shift) {
+    Anaglyph anaglyph;
+    if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
     if (!job.fullResolution) return anaglyph.output().picture();
     Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
     enlarged.CropOutput();
     return enlarged.output().picture();
+}
+
+std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,
+                                                              AnaglyphJobShift& shift) {
+    Anaglyph anaglyph;
+    if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
+    StereoViews views = anaglyph.fullResolutionViews();
+    if (views.isEmpty()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
+    return views;
 }
 
 }  // namespace picturecraft::twinlens

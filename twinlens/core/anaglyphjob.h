@@ -9,6 +9,7 @@
 // RightOnly) and crop the output as "保存" does. The same Anaglyph runs both, so the picture is
 // the window's, pixel for pixel.
 
+#include <optional>
 #include <variant>
 
 #include <QImage>
@@ -60,5 +61,11 @@ struct AnaglyphJobShift {
 // The same, also telling the offsets it used (those "自動" chose, with alignAuto).
 std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
                                                       AnaglyphJobShift& shift);
+
+// The same steps, then the eyes' views at full resolution instead of the anaglyph
+// (Anaglyph::fullResolutionViews; the conversion, glasses and method change nothing in them).
+// NoPixel also when a photograph is missing.
+std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,
+                                                              AnaglyphJobShift& shift);
 
 }  // namespace picturecraft::twinlens

@@ -1,5 +1,5 @@
-// The anaglyph at full resolution: Anaglyph::fullResolutionFactor and Anaglyph::enlarged
-// (declared with the rest of the class in anaglyph.h).
+// The anaglyph at full resolution: Anaglyph::fullResolutionFactor, Anaglyph::enlarged and
+// Anaglyph::fullResolutionViews (declared with the rest of the class in anaglyph.h).
 
 #include <algorithm>
 #include <cmath>
@@ -12,40 +12,81 @@ namespace picturecraft::twinlens {
 namespace {
 
 // The rectangle `factor` times as large, from the same corner.
-QRectF scaledBy(const QRectF& rect, int factor) {
+QRectF scaledBy(const QRectF& rect, double factor) {
     return {rect.x(), rect.y(), rect.width() * factor, rect.height() * factor};
+}
+
+// An offset of the arrow pad (twips, whole pixels) `factor` times as far, to the nearest whole
+// pixel of the enlarged canvases, so that the shifted photograph and the crop stay on the
+// pixel grid together.
+int scaledOffset(int offset, double factor) {
+    return static_cast<int>(std::lround(offset * factor / kStep)) * kStep;
 }
 
 }  // namespace
 
-int Anaglyph::fullResolutionFactor() const {
-    int factor = -1;  // no photograph yet
+double Anaglyph::fullResolutionFactor() const {
+    double factor = 0.0;  // 0: no photograph yet
     for (const PlacedPicture* placed : {&slot1_.placedPicture(), &slot2_.placedPicture()}) {
         if (placed->isEmpty() || placed->placement.isEmpty()) continue;
-        // Pixels of the original per pixel drawn on screen, each way; a hair of slack so that
-        // an exact multiple computed in floating point is not missed.
+        // Pixels of the original per pixel drawn on screen, each way.
         const double across = placed->original.width() * kTwipsPerPixel / placed->placement.width();
         const double down = placed->original.height() * kTwipsPerPixel / placed->placement.height();
-        const int most = static_cast<int>(std::floor(std::min(across, down) + 1e-9));
-        factor = factor < 0 ? most : std::min(factor, most);
+        const double most = std::min(across, down);
+        factor = factor == 0.0 ? most : std::min(factor, most);
     }
+    // A whole factor computed in floating point stays whole, so that every canvas is an exact
+    // multiple of the window's.
+    if (std::abs(factor - std::round(factor)) < 1e-9) factor = std::round(factor);
     // The enlarged composite is as large as the larger channel; beyond the ceiling the factor
-    // steps down.
+    // is held at it.
     const double channelPixels =
         double(std::max(leftChannel_.rasterWidth(), rightChannel_.rasterWidth())) *
         std::max(leftChannel_.rasterHeight(), rightChannel_.rasterHeight());
-    while (factor > 1 && channelPixels * factor * factor > kMaxFullResolutionPixels) --factor;
-    return std::max(factor, 1);
+    if (channelPixels * factor * factor > kMaxFullResolutionPixels)
+        factor = std::sqrt(kMaxFullResolutionPixels / channelPixels);
+    return std::max(factor, 1.0);
 }
 
-Anaglyph Anaglyph::enlarged(int factor) const {
+Anaglyph Anaglyph::enlarged(double factor) const {
     Anaglyph copy = *this;
     copy.beforeAlignment_.reset();
-    copy.enlarge(std::max(factor, 1));
+    copy.enlarge(std::max(factor, 1.0));
     return copy;
 }
 
-void Anaglyph::enlarge(int factor) {
+StereoViews Anaglyph::fullResolutionViews() const {
+    if (!hasPicture1() || slot2_.isEmpty()) return {};
+    const double factor = fullResolutionFactor();
+    const QSizeF channel1(leftChannel_.width() * factor, leftChannel_.height() * factor);
+    const QSizeF channel2(rightChannel_.width() * factor, rightChannel_.height() * factor);
+    // The composite a conversion makes: the larger width and the larger height.
+    const QSizeF composite(std::max(channel1.width(), channel2.width()),
+                           std::max(channel1.height(), channel2.height()));
+    const QPointF shift(scaledOffset(offsetX_, factor), scaledOffset(offsetY_, factor));
+    const QRectF overlap = overlapOf(composite, int(shift.x()), int(shift.y()));
+    if (overlap.isEmpty()) return {};
+    StereoViews views{croppedView(slot1_.alignedOriginal(), channel1,
+                                  scaledBy(slot1_.placement(), factor), shift, overlap),
+                      croppedView(slot2_.alignedOriginal(), channel2,
+                                  scaledBy(slot2_.placement(), factor), QPointF(), overlap)};
+    if (views.left.isNull() || views.left.size().isEmpty()) return {};
+    return views;
+}
+
+QImage Anaglyph::croppedView(const QImage& photograph, QSizeF channel, const QRectF& placement,
+                             QPointF shift, const QRectF& overlap) {
+    // The eye's channel: its photograph at the offsets, on white where it does not reach...
+    Canvas view = twipsCanvas(channel.width(), channel.height(), kWhiteBackground);
+    view.drawScaled(photograph, placement.translated(shift));
+    // ...on black beyond the channel, cut as CropOutput cuts the composite.
+    Canvas cropped = twipsCanvas(overlap.width(), overlap.height(), kCompositeBlack);
+    cropped.clear();
+    cropped.drawUnscaled(view, -overlap.topLeft(), Combine::Replace);
+    return cropped.picture();
+}
+
+void Anaglyph::enlarge(double factor) {
     const QRgb plain = composite_.pixel(0, 0);
     keepsViews_ = method_ != ColourMethod::Colour;
     if (!keepsViews_) leftView_ = rightView_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
@@ -57,8 +98,8 @@ void Anaglyph::enlarge(int factor) {
     spare_ = twipsCanvas(0.0, 0.0, spare_.background());
     designWidth_ *= factor;
     designHeight_ *= factor;
-    offsetX_ *= factor;
-    offsetY_ *= factor;
+    offsetX_ = scaledOffset(offsetX_, factor);
+    offsetY_ = scaledOffset(offsetY_, factor);
     for (PhotographSlot* slot : {&slot1_, &slot2_})
         if (!slot->isEmpty()) slot->place(scaledBy(slot->placement(), factor));
 

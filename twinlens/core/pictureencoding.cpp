@@ -5,7 +5,17 @@
 namespace picturecraft::twinlens {
 
 namespace {
+
 constexpr int kJpegQuality = 95;
+
+QByteArray encoded(const QImage& picture, const char* format, int quality) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, format, quality)) return {};
+    return bytes;
+}
+
 }  // namespace
 
 bool namesJpeg(const QString& name) {
@@ -14,12 +24,11 @@ bool namesJpeg(const QString& name) {
 }
 
 QByteArray encodeByName(const QImage& picture, const QString& name) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    const bool jpeg = namesJpeg(name);
-    if (!picture.save(&buffer, jpeg ? "JPG" : "PNG", jpeg ? kJpegQuality : -1)) return {};
-    return bytes;
+    return namesJpeg(name) ? encodeJpeg(picture) : encoded(picture, "PNG", -1);
+}
+
+QByteArray encodeJpeg(const QImage& picture) {
+    return encoded(picture, "JPG", kJpegQuality);
 }
 
 }  // namespace picturecraft::twinlens

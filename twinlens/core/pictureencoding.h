@@ -1,7 +1,7 @@
 #pragma once
 
-// Encoding the anaglyph at full resolution as a file's bytes: PNG, or JPEG when the name asks
-// for one.
+// Encoding the anaglyph or a stereo view at full resolution as a file's bytes: PNG, or JPEG
+// when the name asks for one.
 
 #include <QByteArray>
 #include <QImage>
@@ -15,5 +15,8 @@ bool namesJpeg(const QString& name);
 // The picture encoded by the name's kind: lossless PNG, or JPEG at quality 95. Empty when
 // encoding failed.
 QByteArray encodeByName(const QImage& picture, const QString& name);
+
+// The picture as JPEG at quality 95; empty when encoding failed.
+QByteArray encodeJpeg(const QImage& picture);
 
 }  // namespace picturecraft::twinlens

@@ -20,8 +20,10 @@
 #include "canvas/stereofile.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/pictureencoding.h"
+#include "twinlens/core/stereoformats.h"
 #include "twinlens/ui/artwork.h"
 #include "twinlens/ui/standarddialog.h"
+#include "twinlens/ui/stereosavedialog.h"
 #include "twinlens/ui/thumbnailview.h"
 #include "twinlens/ui/twinlenssheetprofile.h"
 #include "widgets/canvasview.h"
@@ -82,6 +84,19 @@ const QString kPasteQuestion2 = QStringLiteral("絵２にクリップボード�
 const QString kConfirmTitle = QStringLiteral("確認");
 // A stereo file that holds one photograph, or none the program can tell apart.
 const QString kSingleViewLead = QStringLiteral("左右の写真がそろっていません：");
+
+// The save dialog's filter for a form of the two photographs: the side-by-side picture JPEG
+// first, as people share it.
+QString saveFilterOf(StereoLayout layout) {
+    switch (layout) {
+        case StereoLayout::MultiPicture:
+            return QStringLiteral("(*.mpo)|*.mpo");
+        case StereoLayout::WiggleGif:
+            return QStringLiteral("(*.gif)|*.gif");
+        default:
+            return QStringLiteral("(*.jpg)|*.jpg|(*.png)|*.png");
+    }
+}
 
 constexpr QRgb kWindowBack = 0xC0C0C0;
 constexpr QRgb kBlack = 0x000000;
@@ -406,6 +421,7 @@ void MainWindow::buildMenus() {
     item(file, "mnusave", "保存", [this] { SaveComposite(); });
     item(file, "mnuprint", "印刷", [this] { printComposite(); });
     item(file, "mnusavelarge", "大きいまま保存", [this] { saveFullResolution(); });
+    item(file, "mnusaveother", "ほかの形で保存", [this] { saveInOtherForm(); });
     item(file, "mnuprintsharp", "きれいに印刷", [this] { printFullResolution(); });
     item(edit, "mnucopy", "コピー", [this] { CopyComposite(); });
     separator(edit, "mnu1");
@@ -539,24 +555,57 @@ bool MainWindow::makeFullResolution() {
     return true;
 }
 
-void MainWindow::saveFullResolution() {
-    if (!anaglyph_.CropOutput()) return;
+std::optional<QString> MainWindow::askSaveName(const QString& filter) {
     FileDialogSetup setup = sheetOutput_.profile().saveDialog;
-    setup.filter = QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg");
+    setup.filter = filter;
     setup.filterIndex = 0;
     setup.initialFolder = sheetout::dialogFolder();
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return;
+    if (!chosen || chosen->isEmpty()) return std::nullopt;
+    return chosen;
+}
+
+void MainWindow::saveFullResolution() {
+    if (!anaglyph_.CropOutput()) return;
+    const std::optional<QString> chosen =
+        askSaveName(QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg"));
+    if (!chosen) return;
     platform_.setBusyPointer(true);
     const bool made = makeFullResolution();
     const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), *chosen) : QByteArray();
-    const bool written = !bytes.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), bytes) == 0;
     fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
+    finishSaving(bytes, *chosen);
+}
+
+void MainWindow::finishSaving(const QByteArray& bytes, const QString& name) {
+    const bool written = !bytes.isEmpty() && writeFileBytes(QFile::encodeName(name), bytes) == 0;
     platform_.setBusyPointer(false);
     if (!written)
-        platform_.showMessage(sheetout::saveFailedText(sheetOutput_.profile(), *chosen),
+        platform_.showMessage(sheetout::saveFailedText(sheetOutput_.profile(), name),
                               sheetOutput_.profile().programName, MessageButtons::Ok, this);
+}
+
+void MainWindow::saveInOtherForm() {
+    if (!stereoSaveDialog_) {
+        stereoSaveDialog_ = new StereoSaveDialog(this);
+        connect(stereoSaveDialog_, &QDialog::accepted, this, [this] { saveChosenForm(); });
+    }
+    stereoSaveDialog_->setViewsAvailable(anaglyph_.hasPicture1() && !anaglyph_.slot(2).isEmpty());
+    stereoSaveDialog_->open();
+}
+
+void MainWindow::saveChosenForm() {
+    const StereoLayout layout = stereoSaveDialog_->chosenLayout();
+    if (!needsBothViews(layout)) return saveFullResolution();
+    const std::optional<QString> chosen = askSaveName(saveFilterOf(layout));
+    if (!chosen) return;
+    platform_.setBusyPointer(true);
+    const StereoViews views = anaglyph_.fullResolutionViews();
+    finishSaving(views.isEmpty()
+                     ? QByteArray()
+                     : encodeStereoViews(views, layout, *chosen, stereoSaveDialog_->wiggleDelay()),
+                 *chosen);
 }
 
 void MainWindow::printFullResolution() {

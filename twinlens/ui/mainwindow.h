@@ -22,7 +22,8 @@
 //   Label4(1)      the depth range 自動 measured
 //   Frame2/Option2(i) the colour method (方式)  Label2(i), Label3(0)  notes in the frames
 //   CommonDialog1/2  the open dialogs of slots 1 and 2
-//   mnufile: mnuopen1, mnuopen2, mnusave, mnusavelarge, mnuprint, mnuprintsharp
+//   mnufile: mnuopen1, mnuopen2, mnusave, mnusavelarge, mnusaveother, mnuprint, mnuprintsharp
+//   form10         ほかの形で保存 (StereoSaveDialog, its own controls in its header)
 //   mnuhenshu: mnucopy, mnupaste1, mnupaste2
 
 #include <functional>
@@ -46,6 +47,7 @@ struct DroppedPictures;
 namespace picturecraft::twinlens {
 
 class StandardDialog;
+class StereoSaveDialog;
 class ThumbnailView;
 
 class MainWindow : public QMainWindow {
@@ -75,6 +77,13 @@ class MainWindow : public QMainWindow {
     // (Anaglyph::enlarged) written atomically under the chosen name. Nothing to hand out and
     // Cancel are silent; a failed write says so and leaves any earlier file as it was.
     void saveFullResolution();
+    // "ほかの形で保存": the dialog of the forms (StereoSaveDialog), window-modal; its ＯＫ asks
+    // for the file (the save dialog's filter by the form) and writes the pair in that form at
+    // full resolution, atomically: side by side as JPEG (or PNG by the name), MPO, the wiggle
+    // GIF, or the anaglyph as "大きいまま保存" writes it. The forms of both photographs wait for
+    // both slots to be filled. Cancel is silent; a failed write says so.
+    void saveInOtherForm();
+    StereoSaveDialog* stereoSaveDialog() const { return stereoSaveDialog_; }
     // "きれいに印刷": the paper dialog, whose ＯＫ prints the output at full resolution,
     // fitted and centred as "印刷" places it.
     void printFullResolution();
@@ -143,6 +152,14 @@ class MainWindow : public QMainWindow {
     // Crops the output and makes it again at full resolution into fullPicture_; false when
     // there is nothing to hand out.
     bool makeFullResolution();
+    // The save dialog with the filter (its first entry chosen), in the dialogs' folder; the
+    // name chosen, or nullopt for Cancel.
+    std::optional<QString> askSaveName(const QString& filter);
+    // The form chosen in "ほかの形で保存" saved: the save dialog, then the file.
+    void saveChosenForm();
+    // The end of a save begun with the busy pointer: the bytes written under the name
+    // atomically, the pointer back to normal, and a failure (or no bytes) said in a message.
+    void finishSaving(const QByteArray& bytes, const QString& name);
     void runAndShow(const std::function<void()>& step);
     void showState();
 
@@ -167,8 +184,9 @@ class MainWindow : public QMainWindow {
     CanvasView* wiggleView_ = nullptr;       // Picture9, over Picture3
     std::unique_ptr<Timer> wiggleTimer_;
     int wiggleEye_ = 1;
-    StandardDialog* openDialog1_ = nullptr;  // CommonDialog1
-    StandardDialog* openDialog2_ = nullptr;  // CommonDialog2
+    StandardDialog* openDialog1_ = nullptr;         // CommonDialog1
+    StandardDialog* openDialog2_ = nullptr;         // CommonDialog2
+    StereoSaveDialog* stereoSaveDialog_ = nullptr;  // form10, made when first asked for
 
   public:
     // The files named at start-up, as if opened through the read buttons: the first into the

@@ -1,5 +1,7 @@
 // The anaglyph at full resolution: the factor, and the enlarged output against the window's.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -32,7 +34,7 @@ struct FactorCase {
     std::string name;
     QSize left;   // empty: no photograph 1
     QSize right;  // empty: no photograph 2
-    int factor;
+    double factor;
 };
 
 class FullResolutionFactor : public ::testing::TestWithParam<FactorCase> {};
@@ -44,7 +46,7 @@ TEST_P(FullResolutionFactor, IsTheLargestWithoutEnlargingEitherPhotograph) {
         anaglyph.loadPicture1(solidPicture(c.left.width(), c.left.height(), kPhoto1));
     if (!c.right.isEmpty())
         anaglyph.loadPicture2(solidPicture(c.right.width(), c.right.height(), kPhoto2));
-    EXPECT_EQ(anaglyph.fullResolutionFactor(), c.factor);
+    EXPECT_NEAR(anaglyph.fullResolutionFactor(), c.factor, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,16 +54,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FactorCase{"NoPhotograph", {}, {}, 1},
                       FactorCase{"SmallerThanTheWindow", {320, 240}, {320, 240}, 1},
                       FactorCase{"ExactlyTheWindow", {640, 480}, {640, 480}, 1},
-                      FactorCase{"JustShortOfTwice", {1279, 959}, {1280, 960}, 1},
+                      FactorCase{"JustShortOfTwice", {1279, 959}, {1280, 960}, 1279.0 / 640},
                       FactorCase{"Twice", {1280, 960}, {1280, 960}, 2},
+                      // The window shows them 480 pixels high.
+                      FactorCase{"NotWhole", {1282, 1110}, {1282, 1110}, 1110.0 / 480},
                       FactorCase{"TheSmallerPhotographDecides", {4000, 3000}, {1920, 1440}, 3},
                       FactorCase{"ASmallPhotographKeepsTheWindowSize", {4000, 3000}, {8, 6}, 1},
-                      FactorCase{"TwelveMegapixels", {4000, 3000}, {4000, 3000}, 6},
-                      FactorCase{"UprightPhotographFillsTheHeight", {960, 1280}, {}, 2},
+                      FactorCase{"TwelveMegapixels", {4000, 3000}, {4000, 3000}, 6.25},
+                      FactorCase{"UprightPhotographFillsTheHeight", {960, 1280}, {}, 1280.0 / 480},
                       FactorCase{"WidePhotographFillsTheWidth", {1920, 1000}, {}, 3},
-                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3},
-                      // 14 would make a composite of 60 million pixels; 12 makes 44 million.
-                      FactorCase{"AVeryLargePhotographStopsAtTheCeiling", {7000, 7000}, {}, 12}),
+                      FactorCase{"OnlyPhotograph2", {}, {2000, 1500}, 3.125},
+                      // 7000 / 480 would make a composite (as large as the empty right
+                      // channel, 640 x 480) of 65 million pixels.
+                      FactorCase{"AVeryLargePhotographStopsAtTheCeiling",
+                                 {7000, 7000},
+                                 {},
+                                 std::sqrt(kMaxFullResolutionPixels / (640.0 * 480.0))}),
     ByCaseName());
 
 TEST(FullResolutionFactor, ForgetsAClearedPhotographAndCountsAPastedOne) {
@@ -136,8 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                      ColourMethod::Dubois}),
     ByCaseName());
 
-// A smooth photograph of another shape: the output reduced to the window's size by averaging
-// stays within a level or two of the window's.
+// A smooth photograph of another shape, at a factor that is not whole (1700 / 640): the output
+// is the photographs' own size less the shift, and reduced to the window's size by averaging
+// it stays within a level or two of the window's.
 TEST(FullResolutionOutput, ReducedToTheWindowSizeMatchesItClosely) {
     QImage smooth(1700, 1000, QImage::Format_RGB32);
     for (int y = 0; y < smooth.height(); ++y)
@@ -150,8 +159,7 @@ TEST(FullResolutionOutput, ReducedToTheWindowSizeMatchesItClosely) {
     const QImage window = std::get<QImage>(runAnaglyphJob(job));
     job.fullResolution = true;
     const QImage enlarged = std::get<QImage>(runAnaglyphJob(job));
-    EXPECT_LE(std::abs(enlarged.width() - 2 * window.width()), 1);
-    EXPECT_LE(std::abs(enlarged.height() - 2 * window.height()), 1);
+    EXPECT_EQ(enlarged.size(), QSize(1700 - 8, 1000)) << "3 pixels of shift become 7.97";
     const QImage reduced =
         enlarged.scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double difference = 0.0;
@@ -164,6 +172,48 @@ TEST(FullResolutionOutput, ReducedToTheWindowSizeMatchesItClosely) {
         }
     EXPECT_LT(difference / (3.0 * window.width() * window.height()), 1.0);
 }
+
+// Photographs of 1282 x 1110 (a factor of 2.3125): every pixel of each is in the output, the
+// shift scaled to the nearest whole pixel, photograph 1 giving red and photograph 2 green and
+// blue.
+struct ShiftCase {
+    std::string name;
+    int shiftX, shiftY;    // twips on screen
+    int pixelsX, pixelsY;  // the same at full resolution
+};
+
+class FullResolutionNotWhole : public ::testing::TestWithParam<ShiftCase> {};
+
+TEST_P(FullResolutionNotWhole, HoldsEveryPixelOfThePhotographs) {
+    const ShiftCase& c = GetParam();
+    AnaglyphJob job;
+    job.left = noisePicture(1282, 1110, 3u);
+    job.right = noisePicture(1282, 1110, 4u);
+    job.shiftX = c.shiftX;
+    job.shiftY = c.shiftY;
+    job.fullResolution = true;
+    const auto made = runAnaglyphJob(job);
+    ASSERT_TRUE(std::holds_alternative<QImage>(made));
+    const QImage& output = std::get<QImage>(made);
+    QImage expected(1282 - std::abs(c.pixelsX), 1110 - std::abs(c.pixelsY), QImage::Format_RGB32);
+    const int fromX = std::max(c.pixelsX, 0);
+    const int fromY = std::max(c.pixelsY, 0);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb left = job.left.pixel(x + fromX - c.pixelsX, y + fromY - c.pixelsY);
+            const QRgb right = job.right.pixel(x + fromX, y + fromY);
+            expected.setPixel(x, y, qRgb(qRed(left), qGreen(right), qBlue(right)));
+        }
+    EXPECT_TRUE(picturecraft::testing::samePixels(output, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Twinlens, FullResolutionNotWhole,
+                         ::testing::Values(ShiftCase{"Unshifted", 0, 0, 0, 0},
+                                           // 3 pixels: 6.94; -2 pixels: -4.63.
+                                           ShiftCase{"RightAndUp", 45, -30, 7, -5},
+                                           // -10 pixels: -23.1; 1 pixel: 2.31.
+                                           ShiftCase{"LeftAndDown", -150, 15, -23, 2}),
+                         ByCaseName());
 
 // What the window shows is what is enlarged, whatever led to it.
 struct HistoryCase {

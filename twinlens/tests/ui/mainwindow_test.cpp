@@ -172,6 +172,7 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
                  {"mnupaste1", "絵１に貼り付け"},
                  {"mnupaste2", "絵２に貼り付け"},
                  {"mnusavelarge", "大きいまま保存"},
+                 {"mnusaveother", "ほかの形で保存"},
                  {"mnuprintsharp", "きれいに印刷"}};
     for (const auto& item : items) {
         QAction* action = control<QAction>(item.name);
