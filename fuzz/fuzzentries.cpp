@@ -529,11 +529,15 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+constexpr double kFuzzLayoutScale = 0.1;
+
 Finding fuzzTwinlensComposite(const QByteArray& bytes) {
     ByteStream stream(bytes);
     // A copy of one started anaglyph: its canvases are shared until a step paints them, so
-    // each input pays only for the steps it takes, each a few passes over 640 x 480 canvases.
-    static const twinlens::Anaglyph started;
+    // each input pays only for the steps it takes. The anaglyph is laid out at a tenth of the
+    // designed size, so that each step is a few passes over canvases of some 64 x 48 pixels:
+    // the same operations, hundreds of inputs a second.
+    static const twinlens::Anaglyph started(kFuzzLayoutScale);
     twinlens::Anaglyph anaglyph = started;
     for (int step = 0; step < kTwinlensSteps && !stream.atEnd(); ++step)
         if (Finding finding = twinlensStep(anaglyph, stream)) return finding;

@@ -80,7 +80,8 @@ SheetDrawing assemblyPage(QSizeF area, const std::vector<AssemblyStep>& steps) {
         const QRectF cell = cellRect(grid, i);
         const QRectF picture = stepPictureRect(area, i, count, QSizeF(step.picture.size()));
         if (!picture.isEmpty()) {
-            auto source = std::make_shared<PictureSource>(PictureSource{step.picture, {}});
+            // A rendering of the model, shaded: stored as a photograph is, compactly.
+            auto source = std::make_shared<PictureSource>(PictureSource{step.picture, {}, true});
             const QTransform imageToPage =
                 QTransform::fromScale(picture.width() / step.picture.width(),
                                       picture.height() / step.picture.height()) *

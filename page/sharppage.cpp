@@ -61,6 +61,11 @@ DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, cons
     return {paperSize, placed, bar, QPointF(bar.x2() + kLabelGap, barY + kLabelHalfHeight)};
 }
 
+double printedTwipsPerPixel(int rasterWidth) {
+    const QSizeF a4 = paperTwips(kPapers[0], PaperOrientation::Landscape);
+    return sheetPlacement(int(a4.width()), rasterWidth, 1.0).width() / rasterWidth;
+}
+
 QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation, const PdfWriting& writing) {
     const QSizeF paperSize = paperTwips(paper, orientation);

@@ -37,6 +37,11 @@ inline constexpr int kPdfResolution = 600;
 // The whole sheet of paper in that orientation, in twips rounded as a printer reports its page.
 QSizeF paperTwips(const Paper& paper, PaperOrientation orientation);
 
+// The twips one pixel of a sheet `rasterWidth` pixels wide takes when the sheet is printed
+// across A4 landscape (sheetPlacement): the scale a sheet's words are sized for. On a larger
+// paper they print larger with the sheet.
+double printedTwipsPerPixel(int rasterWidth);
+
 // How a picture page is written: the creator it names and its dots per inch.
 struct PdfWriting {
     QString creator = QStringLiteral("picturecraft");

@@ -175,12 +175,13 @@ QSizeF pagePoints(const QString& pdf) {
     return {};
 }
 
-std::vector<ListedImage> listedImages(const QString& pdf) {
+// The images of page `page` (1: the sheet; 2: the assembly steps).
+std::vector<ListedImage> listedImages(const QString& pdf, int page = 1) {
     std::vector<ListedImage> images;
     const QStringList lines = run(Poppler().pdfimages, {QStringLiteral("-list"), pdf}).split(u'\n');
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList f = lines[i].simplified().split(u' ');
-        if (f.size() < 14) continue;
+        if (f.size() < 14 || f[0].toInt() != page) continue;
         images.push_back(
             {QSize(f[3].toInt(), f[4].toInt()), f[8], f[10].toInt(), f[12].toDouble()});
     }
@@ -206,6 +207,8 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolu
         EXPECT_NE(image.size, QSize(1223, 500)) << "not the screen sheet as one raster";
     }
     EXPECT_EQ(objects.size(), 3u) << "each picture once, however many triangles show it";
+    EXPECT_EQ(listedImages(QStringLiteral("s.pdf"), 2).size(), 5u)
+        << "the second page: the folding in five pictures";
 }
 
 TEST_F(SharpOutputTest, CubefoldsPdfHoldsTheFacesAtThePicturesOwnDensityAndLinesAsVectors) {
@@ -272,7 +275,8 @@ TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsEachJpegFileOnceAndUnchangedUnlessItI
     // pdfimages -all writes each embedded stream as it is: the files' own bytes, and the turned
     // photograph stored again upright (600 x 800).
     run(QStandardPaths::findExecutable("pdfimages"),
-        {QStringLiteral("-all"), QStringLiteral("s.pdf"), QStringLiteral("out")});
+        {QStringLiteral("-all"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("s.pdf"),
+         QStringLiteral("out")});
     std::set<QByteArray> extracted;
     for (const QString& name : QDir().entryList({QStringLiteral("out-*.jpg")}))
         extracted.insert(fileBytes(name));
@@ -380,7 +384,9 @@ TEST_F(SharpOutputTest, TheSvgRendersLikeThePdfsFirstPage) {
     for (int y = 0; y < fromSvg.height(); ++y)
         for (int x = 0; x < fromSvg.width(); ++x)
             difference += std::abs(qGray(fromSvg.pixel(x, y)) - qGray(fromPdf.pixel(x, y)));
-    EXPECT_LT(difference / (fromSvg.width() * fromSvg.height()), 3.0) << "the same page";
+    // The words (the legend, "のりしろ") are set by each renderer's own text engine: a little
+    // more than the pictures' smoothing apart, still far from a page that differs.
+    EXPECT_LT(difference / (fromSvg.width() * fromSvg.height()), 4.0) << "the same page";
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ inline constexpr std::array<FoldingStep, 5> kFoldingSteps{{
 }};
 
 // Each step's picture size, pixels: the shape of the eye point's view (mainCanvas's raster).
-inline constexpr QSize kStepPictureSize{800, 566};
+inline constexpr QSize kStepPictureSize{480, 340};
 
 // How a step is seen: from the eye point (the picture again), or from the eye point's side
 // turned kStepTurnDegrees about the corner's upright edge, `scene` filling the picture.

@@ -129,9 +129,9 @@ double warpScale(const SharpSheet& sheet, const FaceTransform& face) {
 }
 
 // What the paper asks of the user, over the faces: glue tabs, lines by kind, the legend. Its
-// words are sized for the sheet printed at its own size (the sheet canvas's twips per pixel).
+// words are sized for the sheet printed across A4.
 void addFoldMarks(sheetout::SheetDrawing& drawing, const SharpSheet& sheet) {
-    const double twipsPerUnit = sheet.sheetOuter.width() / sheet.sheetRaster.width();
+    const double twipsPerUnit = sheetout::printedTwipsPerPixel(sheet.sheetRaster.width());
     // The marks count netOutline's pixel centres; the drawing, pixel squares.
     using sheetout::appendMapped;
     appendMapped(drawing.fills, kCentreToSquare, glueAreas());

@@ -82,15 +82,18 @@ QRgb rightFilterColour(Glasses glasses) {
     return rgb(0, 255, 255);
 }
 
-Anaglyph::Anaglyph()
-    : leftChannel_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      rightChannel_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      composite_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      output_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      spare_(twipsCanvas(kDesignWidth, kDesignHeight)),
-      leftView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhiteBackground)),
-      rightView_(twipsCanvas(kDesignWidth, kDesignHeight, kWhiteBackground)),
-      scaledPicture1_(twipsCanvas(0.0, 0.0, kWhiteBackground)) {
+Anaglyph::Anaglyph(double layoutScale)
+    : leftChannel_(twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale)),
+      rightChannel_(twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale)),
+      composite_(twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale)),
+      output_(twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale)),
+      spare_(twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale)),
+      leftView_(
+          twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale, kWhiteBackground)),
+      rightView_(
+          twipsCanvas(kDesignWidth * layoutScale, kDesignHeight * layoutScale, kWhiteBackground)),
+      scaledPicture1_(twipsCanvas(0.0, 0.0, kWhiteBackground)),
+      layoutScale_(layoutScale) {
     designWidth_ = composite_.width();
     designHeight_ = composite_.height();
     FillLeftChannel();
@@ -169,7 +172,7 @@ void Anaglyph::FitPicture2() {
 }
 
 void Anaglyph::fitPicture(int number) {
-    const QSizeF channel = slotNumbered(number).fit();
+    const QSizeF channel = slotNumbered(number).fit() * layoutScale_;
     channelOf(number).resize(channel.width(), channel.height());
 }
 

@@ -83,8 +83,11 @@ struct StereoViews {
 class Anaglyph {
   public:
     // The start-up state: red/cyan glasses, the left channel pure red, the right channel cyan,
-    // the composite black at 9600 x 7200 twips, both slots empty, offsets 0.
-    Anaglyph();
+    // the composite black at 9600 x 7200 twips, both slots empty, offsets 0. `layoutScale`
+    // makes the composite and every channel a photograph fits that many times the designed
+    // size: the programs and the command line use 1; a fuzzer's small anaglyph, a fraction,
+    // so that each of its inputs runs the same steps over a few thousand pixels.
+    explicit Anaglyph(double layoutScale = 1.0);
 
     // --- The slots -------------------------------------------------------------------------
     // A load or paste changes nothing unless it has a picture: a null picture returns false
@@ -297,6 +300,7 @@ class Anaglyph {
     PhotographSlot slot1_{375.0};
     PhotographSlot slot2_{255.0};
 
+    double layoutScale_ = 1.0;
     double designWidth_ = 0.0;
     double designHeight_ = 0.0;
     Glasses glasses_ = Glasses::RedCyan;

@@ -30,8 +30,9 @@ inline constexpr std::array<FoldingStep, 5> kFoldingSteps{{
     {1.0, "できあがり！ くるくる まわして みよう"},
 }};
 
-// Each step's picture size, pixels (4 : 3, as the preview's top view frames the ring).
-inline constexpr QSize kStepPictureSize{800, 600};
+// Each step's picture size, pixels (4 : 3, as the preview's top view frames the ring): about
+// 140 ppi in its cell of the page, plenty for a shaded picture of the model.
+inline constexpr QSize kStepPictureSize{480, 360};
 
 // How a step is seen: the preview's top view tilted 35 degrees towards its bottom edge, so that
 // the folds stand out, `scene` filling the picture.

@@ -96,9 +96,9 @@ sheetout::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTrian
 }
 
 // What the paper asks of the user, over the pictures: glue areas, lines by kind, the legend.
-// Its words are sized for the sheet printed at its own size (the backdrop's twips per pixel).
+// Its words are sized for the sheet printed across A4.
 void addFoldMarks(sheetout::SheetDrawing& drawing, const SharpSheet& sheet) {
-    const double twipsPerUnit = sheet.backdropOuter.width() / sheet.backdropRaster.width();
+    const double twipsPerUnit = sheetout::printedTwipsPerPixel(sheet.backdropRaster.width());
     // The marks count netMarks's pixel centres; the drawing, pixel squares.
     using sheetout::appendMapped;
     appendMapped(drawing.fills, kCentreToSquare, glueAreas(sheet.net));

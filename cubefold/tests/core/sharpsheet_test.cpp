@@ -11,8 +11,10 @@
 #include "cubefold/core/sharpsheet.h"
 #include "cubefold/core/sheetjob.h"
 #include "cubefold/core/sheetlayout.h"
+#include "page/sheetpainter.h"
 #include "testsupport/casename.h"
 #include "testsupport/pixels.h"
+#include "testsupport/screenlikedrawing.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
@@ -55,7 +57,11 @@ TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsO
     QImage drawn(screen.size() * 3, QImage::Format_RGB32);
     drawn.fill(Qt::black);
     QPainter painter(&drawn);
-    drawSharpSheet(painter, sheet, QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
+    std::vector<QLineF> outline;
+    for (const OutlineSegment& segment : netOutline()) outline.push_back(segment.line);
+    sheetout::drawSheetDrawing(
+        painter, picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), outline),
+        QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
     painter.end();
     const QImage reduced =
         drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -62,7 +62,7 @@ TEST_F(CubefoldSharpOutput, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
     }
 }
 
-TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToOneSharpPage) {
+TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToTheSheetAndItsAssemblySteps) {
     sheetAction("mnusharpprint")->trigger();
     sheetout::PaperDialog* dialog = window->sheetWindow()->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
@@ -75,7 +75,7 @@ TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToOneSharpPage) {
     EXPECT_EQ(platform.previews[0].request.paperCode, 9);
     EXPECT_EQ(log->paperCodes, std::vector<int>{9});
     EXPECT_TRUE(log->drawings.empty());
-    ASSERT_EQ(log->pages.size(), 1u);
+    ASSERT_EQ(log->pages.size(), 2u) << "the sheet, then the assembly steps";
     // The left face's picture is on the page, not white paper: about a fifth of the sheet's
     // width in from its corner, a third of the way down.
     const QImage& page = log->pages[0];

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include <QPainter>
 
+#include "page/sheetpainter.h"
 #include "testsupport/pixels.h"
+#include "testsupport/screenlikedrawing.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
+#include "whirlfold/core/sheettransforms.h"
 
 using namespace picturecraft;
 using namespace picturecraft::whirlfold;
@@ -46,15 +50,23 @@ SheetJob jobOf(bool fine) {
     return job;
 }
 
-// The sharp sheet drawn over a raster `scale` times the backdrop's size, lines `line` raster
-// pixels wide.
+// The sharp sheet as the screen shows it (without the marks only the paper carries).
+sheetout::SheetDrawing screenLike(const SharpSheet& sheet) {
+    std::vector<QLineF> lines;
+    for (const NetMark& mark : netMarks(sheet.net)) lines.push_back(mark.line);
+    return picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), lines);
+}
+
+// The sharp sheet, as the screen shows it, drawn over a raster `scale` times the backdrop's
+// size, lines `line` raster pixels wide.
 QImage drawnAt(const SharpSheet& sheet, double scale, double line) {
     const QSize size(int(std::lround(sheet.backdropRaster.width() * scale)),
                      int(std::lround(sheet.backdropRaster.height() * scale)));
     QImage raster(size, QImage::Format_RGB32);
     raster.fill(Qt::black);  // whatever the drawing leaves shows
     QPainter painter(&raster);
-    drawSharpSheet(painter, sheet, QRectF(QPointF(0, 0), QSizeF(size)), line);
+    sheetout::drawSheetDrawing(painter, screenLike(sheet), QRectF(QPointF(0, 0), QSizeF(size)),
+                               line);
     painter.end();
     return raster;
 }
@@ -151,8 +163,9 @@ TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
     window.fill(Qt::black);
     QPainter painter(&window);
     painter.translate(-corner);
-    drawSharpSheet(painter, sheet, QRectF(0, 0, width, sheet.backdropRaster.height() * scale),
-                   lineWidth);
+    sheetout::drawSheetDrawing(painter, screenLike(sheet),
+                               QRectF(0, 0, width, sheet.backdropRaster.height() * scale),
+                               lineWidth);
     painter.end();
 
     for (int y = 0; y < window.height(); ++y) {
@@ -247,9 +260,20 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     }
     EXPECT_EQ(withFile, 1);
     EXPECT_EQ(asJpeg, 2) << "the photographs; the third picture losslessly";
-    EXPECT_FALSE(drawing.lines.empty());
-    for (const sheetout::SheetLine& line : drawing.lines)
-        EXPECT_EQ(line.kind, sheetout::LineKind::Cut) << "every line a cut line for now";
+
+    // What the paper asks of the user lies over the pictures: every kind of line (the legend
+    // shows the valley the ring itself does not have), the glue areas tinted and labelled.
+    std::set<sheetout::LineKind> kinds;
+    for (const sheetout::SheetLine& line : drawing.lines) kinds.insert(line.kind);
+    EXPECT_EQ(kinds.size(), 4u);
+    std::set<QString> words;
+    for (const sheetout::SheetText& text : drawing.texts) words.insert(text.text);
+    for (const char* word : {"のりしろ", "きる", "やまおり", "たにおり", "どちらにもおる"})
+        EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
+    EXPECT_TRUE(std::any_of(
+        drawing.fills.begin(), drawing.fills.end(),
+        [](const sheetout::SheetFill& fill) { return fill.colour != QColor(Qt::white); }))
+        << "a glue area's tint";
 }
 
 }  // namespace

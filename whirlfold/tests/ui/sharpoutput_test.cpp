@@ -59,7 +59,7 @@ TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItSh
     EXPECT_EQ(log->paperCodes, std::vector<int>{12});
     EXPECT_EQ(log->orientationCodes, std::vector<int>{2});
     EXPECT_TRUE(log->drawings.empty());
-    ASSERT_EQ(log->pages.size(), 1u);
+    ASSERT_EQ(log->pages.size(), 2u) << "the sheet, then the assembly steps";
 
     // Where the screen print puts the backdrop, the page shows the backdrop.
     const QSize b4 = RecordingPrinter::portraitTwips(12).transposed();
