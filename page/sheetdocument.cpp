@@ -17,8 +17,6 @@ constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kLineMillimetres = kSharpLineTwips / kTwipsPerMillimetre;
 constexpr double kScaleLabelMillimetres = 3.0;  // the height of "5cm"
-// The text face of the words on the sheet: the Japanese font the programs install.
-constexpr const char* kTextFamily = "IPAGothic";
 
 // Sheet units -> millimetres on the page.
 QTransform sheetToPaper(const SheetDrawing& drawing, const DocumentPage& page) {

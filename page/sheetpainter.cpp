@@ -4,9 +4,11 @@
 #include <cmath>
 #include <map>
 
-#include <QFont>
+#include <cairo.h>
+
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "page/sheetstyle.h"
 
@@ -106,13 +108,48 @@ QPen linePen(LineKind kind, double width) {
     return pen;
 }
 
+// The outline of `text` in the sheet's face, `size` units high, its baseline starting at
+// (0, 0), as cairo sets it: the painter draws the same glyphs the documents hold, and needs no
+// GUI application's font database (the command line has none).
+QPainterPath textOutline(const QString& text, double size) {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, 0, 0);
+    cairo_text_path(cr, text.toUtf8().constData());
+    cairo_path_t* path = cairo_copy_path(cr);
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (int i = 0; path->status == CAIRO_STATUS_SUCCESS && i < path->num_data;
+         i += path->data[i].header.length) {
+        const cairo_path_data_t* data = &path->data[i];
+        const auto point = [data](int k) { return QPointF(data[k].point.x, data[k].point.y); };
+        switch (data->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                outline.moveTo(point(1));
+                break;
+            case CAIRO_PATH_LINE_TO:
+                outline.lineTo(point(1));
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                outline.cubicTo(point(1), point(2), point(3));
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                outline.closeSubpath();
+                break;
+        }
+    }
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return outline;
+}
+
 void drawTexts(QPainter& painter, const SheetDrawing& drawing, const QTransform& sheetToBase,
                double unitsPerTwip) {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(kTextLayoutPixels);
     for (const SheetText& text : drawing.texts) {
-        QPainterPath path;
-        path.addText(QPointF(0, 0), font, text.text);
+        const QPainterPath path = textOutline(text.text, kTextLayoutPixels);
         const double scale = text.height * unitsPerTwip / kTextLayoutPixels;
         const QPointF at = sheetToBase.map(text.at);
         const QTransform place =

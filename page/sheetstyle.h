@@ -19,6 +19,10 @@ inline constexpr double kTwipsPerMillimetre = kTwipsPerInch / kMillimetresPerInc
 // The width of every line of a sharp sheet.
 inline constexpr double kSharpLineTwips = 0.25 * kTwipsPerMillimetre;
 
+// The text face of the words on the sheet: the Japanese font the programs install. Every device
+// sets them through cairo (its fonts are fontconfig's, with no GUI application needed).
+inline constexpr const char* kTextFamily = "IPAGothic";
+
 // The dash pattern of a kind of line in line widths, dash and gap alternating from a dash;
 // empty for a solid line. Dashes end flat, so a dash of one width is a square dot.
 //   Cut       solid

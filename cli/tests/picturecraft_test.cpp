@@ -14,6 +14,7 @@
 #include <QByteArrayList>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -295,5 +296,32 @@ INSTANTIATE_TEST_SUITE_P(
         Command{"cubefold", {"cubefold"}, {}},
         Command{"twinlens_with_a_png_photograph_2", {"twinlens", "--shift", "30,15"}, {"in.png"}}),
     picturecraft::ByCaseName());
+
+}  // namespace
+
+namespace {
+
+// The sharp outputs set words on the paper (the legend, "のりしろ"): the process, which runs no
+// GUI application, must draw them as the programs do, into every kind of file.
+TEST(PicturecraftSharpOutput, SetsTheSheetsWordsWithoutAGuiApplication) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(noisePicture(64, 48).save(folder.filePath(QStringLiteral("in.bmp")), "BMP"));
+    const QByteArray dir = QFile::encodeName(folder.path());
+    const std::vector<QByteArrayList> commands = {
+        {"whirlfold", "--dpi", "100", "-o", "w.png", "in.bmp", "in.bmp", "-", "-"},
+        {"whirlfold", "-o", "w.pdf", "in.bmp", "-", "-", "-"},
+        {"whirlfold", "-o", "w.svg", "in.bmp", "-", "-", "-"},
+        {"cubefold", "--dpi", "100", "-o", "c.png", "in.bmp"},
+        {"cubefold", "-o", "c.pdf", "in.bmp"},
+    };
+    for (const QByteArrayList& args : commands) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Outcome outcome = runPicturecraft(dir, args);
+        EXPECT_EQ(outcome.code, 0) << outcome.errors.toStdString();
+        EXPECT_GT(
+            QFileInfo(folder.filePath(QString::fromUtf8(args.at(args.indexOf("-o") + 1)))).size(),
+            0);
+    }
+}
 
 }  // namespace
