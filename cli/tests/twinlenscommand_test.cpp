@@ -386,18 +386,11 @@ TEST_F(CommandLineTest, AutomaticAlignmentSaysTheShiftItChoseAndWritesWhatThatSh
     EXPECT_EQ(outputBytes(), aligned);
 }
 
-// A wallpaper (one tile of noise repeated) and the same wallpaper turned a little: every
-// feature has its twins, so the matches cannot agree on one straightening.
+// A wallpaper and the same wallpaper turned a little: the matches cannot agree.
 TEST_F(CommandLineTest, AutomaticAlignmentRefusesARepeatingPattern) {
-    const QImage tile = noisePicture(24, 24, 11);
-    QImage wallpaper(320, 240, QImage::Format_RGB32);
-    QPainter painter(&wallpaper);
-    for (int y = 0; y < 240; y += 24)
-        for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
-    painter.end();
-    ASSERT_TRUE(writePicture(wallpaper, path("wall1.bmp")));
-    ASSERT_TRUE(writePicture(wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240),
-                             path("wall2.bmp")));
+    const PhotographPair pair = wallpaperPair();
+    ASSERT_TRUE(writePicture(pair.left, path("wall1.bmp")));
+    ASSERT_TRUE(writePicture(pair.right, path("wall2.bmp")));
     EXPECT_EQ(run({"--align", "auto", "-o", "{out}", path("wall1.bmp"), path("wall2.bmp")}),
               ExitCode::Failure);
     EXPECT_FALSE(outputExists());

@@ -11,21 +11,6 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-Point3 operator+(Point3 a, Point3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Point3 operator-(Point3 a, Point3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Point3 operator*(double s, Point3 a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-double dot(Point3 a, Point3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Point3 cross(Point3 a, Point3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 Point3 unit(Point3 a) {
     return (1.0 / std::sqrt(dot(a, a))) * a;
 }

@@ -41,6 +41,23 @@ struct Point3 {
     double x = 0, y = 0, z = 0;
 };
 
+// Vector arithmetic on points: the ring's geometry and what is read off it (foldkinds.h).
+inline Point3 operator+(Point3 a, Point3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Point3 operator-(Point3 a, Point3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Point3 operator*(double s, Point3 a) {
+    return {s * a.x, s * a.y, s * a.z};
+}
+inline double dot(Point3 a, Point3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Point3 cross(Point3 a, Point3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 inline constexpr int kRingColumns = 6;
 
 // One sheet triangle in space.

@@ -60,17 +60,8 @@ std::map<EdgeKey, std::vector<int>> piecesByEdge(const std::vector<Piece>& piece
     return edges;
 }
 
-Point3 minus(Point3 a, Point3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-double dot(Point3 a, Point3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Point3 cross(Point3 a, Point3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 bool samePoint(Point3 a, Point3 b) {
-    const Point3 d = minus(a, b);
+    const Point3 d = (a - b);
     return dot(d, d) < 1e-18;
 }
 
@@ -94,8 +85,8 @@ double sideOfNeighbour(const RingFace& face, QPoint edgeStart, const RingFace& n
     while (neighbour.lattice[far] == neighbourEdge[0] || neighbour.lattice[far] == neighbourEdge[1])
         ++far;
     const Point3 normal =
-        cross(minus(face.corners[1], face.corners[0]), minus(face.corners[2], face.corners[0]));
-    const Point3 toFar = minus(neighbour.corners[far], cornerAt(face, edgeStart));
+        cross((face.corners[1] - face.corners[0]), (face.corners[2] - face.corners[0]));
+    const Point3 toFar = (neighbour.corners[far] - cornerAt(face, edgeStart));
     return dot(normal, toFar) / std::sqrt(dot(normal, normal) * dot(toFar, toFar));
 }
 

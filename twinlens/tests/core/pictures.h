@@ -4,7 +4,9 @@
 // readable colour.
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QTransform>
 
 #include "canvas/canvas.h"
 #include "testsupport/pixels.h"
@@ -21,6 +23,23 @@ inline constexpr QRgb kPhoto2 = rgb(0x47, 0xB8, 0xE1);
 // Writes the picture as a bitmap file; true when written.
 inline bool writePicture(const QImage& picture, const QString& path) {
     return picture.save(path, "BMP");
+}
+
+// A pair no alignment can decide: a wallpaper (one 24 x 24 tile of noise repeated over
+// 320 x 240) and the same wallpaper turned 2 degrees. Every feature has its twins, so the
+// matches cannot agree on one straightening.
+struct PhotographPair {
+    QImage left;
+    QImage right;
+};
+inline PhotographPair wallpaperPair() {
+    const QImage tile = noisePicture(24, 24, 11);
+    QImage wallpaper(320, 240, QImage::Format_RGB32);
+    QPainter painter(&wallpaper);
+    for (int y = 0; y < 240; y += 24)
+        for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
+    painter.end();
+    return {wallpaper, wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240)};
 }
 
 inline QString colourText(QRgb colour) {

@@ -14,6 +14,7 @@
 #include "canvas/picturefile.h"
 #include "canvas/stereofile.h"
 #include "testsupport/casename.h"
+#include "testsupport/pixels.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/stereoformats.h"
@@ -171,19 +172,6 @@ QImage smoothPicture(bool mirrored) {
 
 const StereoViews kFileViews{smoothPicture(false), smoothPicture(true)};
 
-// The mean difference of two pictures' components (a JPEG is near, not exact).
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
-
 struct FileCase {
     std::string name;
     StereoLayout layout;
@@ -224,8 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(read.ok());
                      ASSERT_EQ(read.left.size(), QSize(120, 90));
                      ASSERT_EQ(read.right.size(), QSize(120, 90));
-                     EXPECT_LT(meanDifference(read.left, kFileViews.left), 1.0);
-                     EXPECT_LT(meanDifference(read.right, kFileViews.right), 1.0);
+                     EXPECT_LT(
+                         picturecraft::testing::meanAbsoluteDifference(read.left, kFileViews.left),
+                         1.0);
+                     EXPECT_LT(picturecraft::testing::meanAbsoluteDifference(read.right,
+                                                                             kFileViews.right),
+                               1.0);
                  }},
         FileCase{"WiggleGifOfTwoFramesAtTheDelay", StereoLayout::WiggleGif, "pair.gif",
                  [](QByteArray bytes) {

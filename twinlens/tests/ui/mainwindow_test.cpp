@@ -542,15 +542,8 @@ TEST_F(MainWindowTest, ADeepPairIsNotedAfterAlignment) {
 }
 
 TEST_F(MainWindowTest, ARepeatingPatternIsRefusedWithItsReason) {
-    const QImage tile = noisePicture(24, 24, 11);
-    QImage wallpaper(320, 240, QImage::Format_RGB32);
-    QPainter painter(&wallpaper);
-    for (int y = 0; y < 240; y += 24)
-        for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
-    painter.end();
-    platform.openAnswers = {
-        writeFile("one.bmp", wallpaper),
-        writeFile("two.bmp", wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240))};
+    const PhotographPair pair = wallpaperPair();
+    platform.openAnswers = {writeFile("one.bmp", pair.left), writeFile("two.bmp", pair.right)};
     click("Command1(0)");
     click("Command1(1)");
     click("Command4(0)");

@@ -20,22 +20,13 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-Point3 minus(Point3 a, Point3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-double dot(Point3 a, Point3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Point3 cross(Point3 a, Point3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 double distance(Point3 a, Point3 b) {
-    return std::sqrt(dot(minus(a, b), minus(a, b)));
+    return std::sqrt(dot((a - b), (a - b)));
 }
 // The unit normal of the printed side.
 Point3 printedNormal(const RingFace& face) {
     const Point3 n =
-        cross(minus(face.corners[1], face.corners[0]), minus(face.corners[2], face.corners[0]));
+        cross((face.corners[1] - face.corners[0]), (face.corners[2] - face.corners[0]));
     const double length = std::sqrt(dot(n, n));
     return {n.x / length, n.y / length, n.z / length};
 }
@@ -104,14 +95,14 @@ double separation(const std::array<Point3, 4>& a, const std::array<Point3, 4>& b
     const auto edges = [](const std::array<Point3, 4>& t) {
         std::vector<Point3> e;
         for (size_t i = 0; i < 4; ++i)
-            for (size_t j = i + 1; j < 4; ++j) e.push_back(minus(t[j], t[i]));
+            for (size_t j = i + 1; j < 4; ++j) e.push_back((t[j] - t[i]));
         return e;
     };
     const std::vector<Point3> edgesA = edges(a);
     const std::vector<Point3> edgesB = edges(b);
     for (const auto& t : {a, b})
         for (size_t i = 0; i < 4; ++i)
-            axes.push_back(cross(minus(t[(i + 1) % 4], t[i]), minus(t[(i + 2) % 4], t[i])));
+            axes.push_back(cross((t[(i + 1) % 4] - t[i]), (t[(i + 2) % 4] - t[i])));
     for (const Point3& ea : edgesA)
         for (const Point3& eb : edgesB) axes.push_back(cross(ea, eb));
     double best = -INFINITY;
@@ -160,7 +151,7 @@ TEST(FoldedRing, TurnsThePrintedSideOutwards) {
             const Point3 inside{(t[0].x + t[1].x + t[2].x + t[3].x) / 4,
                                 (t[0].y + t[1].y + t[2].y + t[3].y) / 4,
                                 (t[0].z + t[1].z + t[2].z + t[3].z) / 4};
-            EXPECT_GT(dot(printedNormal(face), minus(face.corners[0], inside)), 0.1)
+            EXPECT_GT(dot(printedNormal(face), (face.corners[0] - inside)), 0.1)
                 << "phase " << phase << ", triangle " << face.triangle;
         }
     }
@@ -207,8 +198,8 @@ TEST(FoldedRing, ShowsOneBandWholeAtEachQuarter) {
                 "phase " + std::to_string(k) + "/4, triangle " + std::to_string(face.triangle);
             if (face.band == k) {
                 EXPECT_NEAR(facing, std::sqrt(3.0) / 2, kTolerance) << where;
-                const Point3 a = minus(face.corners[1], face.corners[0]);
-                const Point3 b = minus(face.corners[2], face.corners[0]);
+                const Point3 a = (face.corners[1] - face.corners[0]);
+                const Point3 b = (face.corners[2] - face.corners[0]);
                 seenArea += (a.x * b.y - a.y * b.x) / 2;
                 for (const Point3& c : face.corners)
                     farthest = std::max(farthest, std::hypot(c.x, c.y));
