@@ -11,10 +11,10 @@ constexpr int kAnaglyphPdfResolution = 1200;  // dots per inch of the page's coo
 }  // namespace
 
 QByteArray anaglyphPagePdf(const QImage& picture, const sheetout::Paper& paper,
-                           sheetout::PaperOrientation orientation) {
+                           sheetout::PaperOrientation orientation, bool fromPhotographs) {
     return sheetout::picturePagePdf(
         picture, sheetout::PagePlacement::FittedAndCentred, paper, orientation,
-        {QStringLiteral("picturecraft twinlens"), kAnaglyphPdfResolution});
+        {QStringLiteral("picturecraft twinlens"), kAnaglyphPdfResolution, !fromPhotographs});
 }
 
 }  // namespace picturecraft::cli

@@ -12,8 +12,9 @@
 namespace picturecraft::cli {
 
 // One page with the picture drawn at its own pixels into its place; empty when the PDF could
-// not be made.
+// not be made. An anaglyph computed from photographs (JPEG files, already stored with losses)
+// is stored as a JPEG of high quality, any other losslessly.
 QByteArray anaglyphPagePdf(const QImage& picture, const sheetout::Paper& paper,
-                           sheetout::PaperOrientation orientation);
+                           sheetout::PaperOrientation orientation, bool fromPhotographs);
 
 }  // namespace picturecraft::cli

@@ -338,14 +338,16 @@ std::optional<QByteArray> readStereoPair(const QByteArray& path, twinlens::Anagl
     return "cannot read the stereo pair '" + path + "': the file " + describePictureFile(failed);
 }
 
-QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line) {
+// `photographs`: the anaglyph was computed from JPEG files, so that its page may store it as
+// a JPEG too.
+QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line, bool photographs) {
     switch (outputKindOf(line.outputPath)) {
         case OutputKind::Picture:
             return twinlens::encodeByName(picture, QFile::decodeName(line.outputPath));
         case OutputKind::Page:
-            return anaglyphPagePdf(
-                picture, line.paper.value_or(offeredPapers().front()),
-                line.orientation.value_or(sheetout::PaperOrientation::Landscape));
+            return anaglyphPagePdf(picture, line.paper.value_or(offeredPapers().front()),
+                                   line.orientation.value_or(sheetout::PaperOrientation::Landscape),
+                                   photographs);
         case OutputKind::Bitmap:
         case OutputKind::Views:
             break;
@@ -357,12 +359,13 @@ QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line) {
 // views in their layout.
 std::variant<QByteArray, twinlens::AnaglyphJobError> madeOutput(const twinlens::AnaglyphJob& job,
                                                                 const TwinlensLine& line,
+                                                                bool photographs,
                                                                 twinlens::AnaglyphJobShift& shift) {
     const StereoLayout layout = layoutOf(line);
     if (!twinlens::needsBothViews(layout)) {
         auto made = twinlens::runAnaglyphJob(job, shift);
         if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
-        return encodedOutput(std::get<QImage>(made), line);
+        return encodedOutput(std::get<QImage>(made), line, photographs);
     }
     auto made = twinlens::runStereoViewsJob(job, shift);
     if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
@@ -451,6 +454,8 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
     job.swap = line.swap;
     job.alignAuto = line.alignAuto;
     job.fullResolution = outputKindOf(line.outputPath) != OutputKind::Bitmap;
+    // A stereo camera's file holds JPEG photographs.
+    bool photographs = true;
     if (line.rightPath.isEmpty() &&
         stereoKindOfName(QFile::decodeName(line.leftPath)) != StereoKind::None) {
         if (const std::optional<QByteArray> problem = readStereoPair(line.leftPath, job))
@@ -459,14 +464,17 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
         return fail(err, readFailure(1, line.leftPath, left));
     } else {
         job.left = left.read.picture;
+        photographs = left.read.origin.photograph;
     }
     if (!line.rightPath.isEmpty()) {
         const PictureFile right = readPictureFileBytes(line.rightPath);
         if (!right.read.ok()) return fail(err, readFailure(2, line.rightPath, right));
         job.right = right.read.picture;
+        photographs = photographs && right.read.origin.photograph;
     }
     twinlens::AnaglyphJobShift shift;
-    const std::variant<QByteArray, twinlens::AnaglyphJobError> made = madeOutput(job, line, shift);
+    const std::variant<QByteArray, twinlens::AnaglyphJobError> made =
+        madeOutput(job, line, photographs, shift);
     if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);

@@ -82,8 +82,9 @@ QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const 
             return {};
         QPainter painter;
         if (!painter.begin(&writer)) return {};
-        // Pictures go into the file as they are, as a printer writing a file keeps them.
-        painter.setRenderHint(QPainter::LosslessImageRendering);
+        // Pictures go into the file as they are, as a printer writing a file keeps them, unless
+        // the writing asks for a photograph's compact JPEG.
+        painter.setRenderHint(QPainter::LosslessImageRendering, writing.lossless);
         const double dotsPerTwip = writer.resolution() / kTwipsPerInch;
         const QRectF target =
             placeOnPage(placement, int(paperSize.width()), int(paperSize.height()), picture.width(),

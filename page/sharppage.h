@@ -42,10 +42,13 @@ QSizeF paperTwips(const Paper& paper, PaperOrientation orientation);
 // paper they print larger with the sheet.
 double printedTwipsPerPixel(int rasterWidth);
 
-// How a picture page is written: the creator it names and its dots per inch.
+// How a picture page is written: the creator it names, its dots per inch, and whether its
+// picture is kept losslessly (false: stored as a JPEG of the PDF engine's high quality, for a
+// picture computed from photographs).
 struct PdfWriting {
     QString creator = QStringLiteral("picturecraft");
     int resolution = kPdfResolution;
+    bool lossless = true;
 };
 
 // Where a saved page puts a sheet, in millimetres from the paper's top-left corner: at the size

@@ -305,6 +305,25 @@ TEST_F(SharpOutputTest, CubefoldsPdfOfAJpegStoresTheFacesAsJpeg) {
               1.5 * fileBytes("j1.jpg").size() + 500 * 1024);
 }
 
+// Twinlens's page holds the anaglyph at its own pixels: as a JPEG when both photographs were
+// JPEG files (already stored with losses), losslessly when either was not.
+TEST_F(SharpOutputTest, TwinlensPdfStoresAnAnaglyphOfPhotographsAsJpeg) {
+    if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
+    writeJpegs();
+    const struct {
+        const char* args;
+        const char* encoding;
+    } cases[] = {{"-o s.pdf j1.jpg j2.jpg", "jpeg"}, {"-o s.pdf j1.jpg p.png", "image"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        ASSERT_EQ(runCommand(runTwinlens, c.args), ExitCode::Success) << errors.constData();
+        const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_EQ(images[0].encoding, QString::fromLatin1(c.encoding));
+        EXPECT_LT(images[0].ppi, 600);
+    }
+}
+
 TEST_F(SharpOutputTest, LetterIsAPaperOfEachSheetProgram) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
     ASSERT_EQ(runCommand(runCubefold, "--paper letter --portrait -o s.pdf p.png"),
