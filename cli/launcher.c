@@ -8,13 +8,22 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "moduleload/modulefile.h"
 #include "cli/runentry.h"
+#include "moduleload/modulefile.h"
 
 // The exit code of a run that could not read a file (exitcode.h): the module is one.
 enum { kFailure = 1 };
 
 static const char kVersionLine[] = "picturecraft " PICTURECRAFT_VERSION "\n";
+
+#if defined(__SANITIZE_ADDRESS__)
+// In the sanitizer build: fontconfig, which cairo asks for the sheet's font, keeps its patterns
+// to the process's end; the leak checker is told that these are not ours.
+const char* __lsan_default_suppressions(void);
+const char* __lsan_default_suppressions(void) {
+    return "leak:libfontconfig\n";
+}
+#endif
 
 // Every other word after --version is not read.
 static int asksForVersion(int argc, char** argv) {

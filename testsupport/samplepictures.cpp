@@ -11,13 +11,6 @@
 
 #include <libheif/heif.h>
 
-// libx265, which libheif loads to encode the HEIC samples, keeps a buffer from its start-up
-// to the process's end. The sanitizer builds' leak checker (when the tests are listed, when the
-// fuzz seeds are made) is told that this one is not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libx265\n";
-}
-
 namespace picturecraft::testing {
 
 namespace {
