@@ -14,7 +14,6 @@ namespace picturecraft::sheetout {
 namespace {
 
 constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
-constexpr double kTwipsPerPoint = 20.0;
 constexpr double kLineMillimetres = kSharpLineTwips / kTwipsPerMillimetre;
 constexpr double kScaleLabelMillimetres = 3.0;  // the height of "5cm"
 
