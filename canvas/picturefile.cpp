@@ -1,5 +1,7 @@
 #include "canvas/picturefile.h"
 
+#include <limits>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -99,6 +101,12 @@ void whitenAroundFirstFrame(QImage& picture, const QByteArray& bytes) {
     picture = canvas;
 }
 
+// Writes the lowest `count` bytes of `value` at `out`, least significant first; the next place.
+char* putLittleEndian(char* out, quint32 value, int count) {
+    for (int index = 0; index < count; ++index) *out++ = char((value >> (8 * index)) & 0xFF);
+    return out;
+}
+
 }  // namespace
 
 QImage layOnPaper(const QImage& picture) {
@@ -123,12 +131,15 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Bytes that name no decoder here (or that it refuses) go through Qt's whole detection.
+    // Bytes that name no decoder here go through Qt's whole detection. Named bytes go to that
+    // decoder alone: left on, detection would still load every plugin to ask it about the name.
     const QByteArray named = formatNamedBy(bytes);
-    if (named.isEmpty())
+    if (named.isEmpty()) {
         reader.setDecideFormatFromContent(true);
-    else
+    } else {
         reader.setFormat(named);
+        reader.setAutoDetectImageFormat(false);
+    }
     // A photograph taken with the camera turned comes out the right way up; a picture without
     // an orientation tag decodes as it is stored.
     reader.setAutoTransform(true);
@@ -188,16 +199,58 @@ std::optional<QImage> decodePictureFile(const QString& path) {
 }
 
 QByteArray encodeBitmap(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    // RGB888 has no alpha channel, so the bitmap writer stores 24 bits per pixel.
-    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
-    // The header's resolution is the screen's the canvases are drawn for, 96 dpi, whatever
-    // the display (or none) the writing process has.
-    bitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
-    bitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
-    bitmap.save(&buffer, "BMP");
+    if (picture.isNull()) return {};
+    // A canvas's RGB32 pixels are written as they are; any other picture takes the 24-bit
+    // colours Qt's conversion gives it.
+    const bool rgb32 = picture.format() == QImage::Format_RGB32;
+    const QImage colours = rgb32 ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    const int width = colours.width();
+    const int height = colours.height();
+    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;  // rows padded to 4 bytes
+    const qint64 pixelBytes = rowBytes * height;
+    const qint64 headerBytes = 14 + 40;
+    if (headerBytes + pixelBytes > std::numeric_limits<qint32>::max()) return {};
+
+    // BITMAPFILEHEADER, then BITMAPINFOHEADER: bottom-up rows, 24 bits, uncompressed.
+    QByteArray bytes(headerBytes + pixelBytes, '\0');
+    char* out = bytes.data();
+    const auto put16 = [&out](quint16 value) { out = putLittleEndian(out, value, 2); };
+    const auto put32 = [&out](quint32 value) { out = putLittleEndian(out, value, 4); };
+    *out++ = 'B';
+    *out++ = 'M';
+    put32(quint32(headerBytes + pixelBytes));
+    put32(0);  // reserved
+    put32(quint32(headerBytes));
+    put32(40);
+    put32(quint32(width));
+    put32(quint32(height));
+    put16(1);   // planes
+    put16(24);  // bits per pixel
+    put32(0);   // no compression
+    put32(quint32(pixelBytes));
+    put32(kBitmapDotsPerMeter);
+    put32(kBitmapDotsPerMeter);
+    put32(0);  // colours used
+    put32(0);  // colours important
+
+    for (int y = height - 1; y >= 0; --y, out += rowBytes) {
+        char* pixel = out;
+        if (rgb32) {
+            const auto* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                *pixel++ = char(qBlue(row[x]));
+                *pixel++ = char(qGreen(row[x]));
+                *pixel++ = char(qRed(row[x]));
+            }
+        } else {
+            const uchar* row = colours.constScanLine(y);
+            for (int x = 0; x < width; ++x, row += 3) {
+                *pixel++ = char(row[2]);
+                *pixel++ = char(row[1]);
+                *pixel++ = char(row[0]);
+            }
+        }
+    }
     return bytes;
 }
 

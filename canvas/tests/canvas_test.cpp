@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "canvas/canvas.h"
@@ -217,3 +219,74 @@ TEST(Canvas, ClearPaintsTheBackground) {
     EXPECT_EQ(canvas.pixel(1, 1), rgb(0, 0, 128));
     EXPECT_EQ(canvas.picture().format(), QImage::Format_RGB32);
 }
+
+// A canvas painted in one colour throughout paints its memory only when its pixels are next
+// needed. Whatever that memory held before (here: a noisy picture), every reader must see the
+// colour, and a drawing after it must land on the colour.
+struct UniformPaint {
+    const char* name;
+    void (*paint)(Canvas&);
+};
+
+class UniformCanvas : public testing::TestWithParam<UniformPaint> {};
+
+TEST_P(UniformCanvas, ReadsAsItsColourEverywhere) {
+    constexpr QRgb kColour = rgb(10, 200, 30);
+    // Each reader looks at a canvas of its own: the first look may paint it.
+    const auto painted = [] {
+        Canvas canvas(5, 4, CanvasUnit::Pixels, CanvasEdge::None, kColour);
+        canvas.raster() = coordinatePicture(5, 4);
+        GetParam().paint(canvas);
+        return canvas;
+    };
+    const QImage expected = solidPicture(5, 4, kColour);
+    const auto onBlack = [](const std::function<void(Canvas&)>& draw) {
+        Canvas onto(5, 4, CanvasUnit::Pixels, CanvasEdge::None, rgb(0, 0, 0));
+        draw(onto);
+        return onto.picture();
+    };
+
+    EXPECT_EQ(painted().pixel(4, 3), kColour) << "pixel";
+    EXPECT_EQ(painted().picture(), expected) << "picture";
+    {
+        const Canvas reader = painted();
+        EXPECT_EQ(reader.raster(), expected) << "const raster";
+    }
+    EXPECT_EQ(Canvas(painted()).picture(), expected) << "a copy";
+    EXPECT_EQ(onBlack([&](Canvas& onto) {
+                  onto.drawUnscaled(painted(), QPointF(0, 0), Combine::Replace);
+              }),
+              expected)
+        << "drawn unscaled";
+    EXPECT_EQ(
+        onBlack([&](Canvas& onto) { onto.copyRect(painted(), QRectF(0, 0, 5, 4), QPointF(0, 0)); }),
+        expected)
+        << "copied";
+    EXPECT_EQ(onBlack([&](Canvas& onto) { onto.drawScaled(painted(), QRectF(0, 0, 5, 4)); }),
+              expected)
+        << "drawn scaled";
+    {
+        Canvas grown = painted();
+        grown.setBackground(rgb(1, 1, 1));
+        grown.resize(6, 4);
+        EXPECT_EQ(grown.pixel(4, 3), kColour) << "kept on resizing";
+        EXPECT_EQ(grown.pixel(5, 3), rgb(1, 1, 1)) << "new on resizing";
+    }
+    {
+        Canvas drawnOn = painted();
+        drawnOn.setPixel(2, 2, rgb(255, 0, 0));
+        QImage expectedDrawnOn = expected;
+        expectedDrawnOn.setPixel(2, 2, qRgb(255, 0, 0));
+        EXPECT_EQ(drawnOn.picture(), expectedDrawnOn) << "a pixel set afterwards";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, UniformCanvas,
+                         testing::Values(UniformPaint{"clear",
+                                                      [](Canvas& canvas) { canvas.clear(); }},
+                                         UniformPaint{"box_over_all",
+                                                      [](Canvas& canvas) {
+                                                          canvas.fillBox(QRectF(-1, -1, 9, 9),
+                                                                         rgb(10, 200, 30));
+                                                      }}),
+                         ByCaseName());

@@ -51,6 +51,47 @@ TEST(PictureFile, BitmapRoundTripIs24BitAndPixelExact) {
             ASSERT_EQ(decoded->pixel(x, y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF);
 }
 
+// The bitmaps written before the writer was our own came from Qt's BMP writer, after a
+// conversion to 24-bit colour; every stored file must stay byte for byte as it was.
+QByteArray qtWrittenBitmap(const QImage& picture) {
+    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
+    bitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
+    bitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bitmap.save(&buffer, "BMP");
+    return bytes;
+}
+
+struct BitmapBytesCase {
+    const char* name;
+    QImage::Format format;
+    int width;  // every padding of a row: 0 to 3 bytes
+};
+
+class BitmapBytes : public ::testing::TestWithParam<BitmapBytesCase> {};
+
+TEST_P(BitmapBytes, AreThoseQtsWriterGave) {
+    const BitmapBytesCase& c = GetParam();
+    QImage picture = gradient(c.width, 5).convertToFormat(c.format);
+    if (picture.hasAlphaChannel()) picture.setPixel(0, 0, qRgba(200, 100, 50, 90));
+    EXPECT_EQ(encodeBitmap(picture), qtWrittenBitmap(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, BitmapBytes,
+                         ::testing::ValuesIn(std::vector<BitmapBytesCase>{
+                             {"rgb32_width1", QImage::Format_RGB32, 1},
+                             {"rgb32_width2", QImage::Format_RGB32, 2},
+                             {"rgb32_width3", QImage::Format_RGB32, 3},
+                             {"rgb32_width4", QImage::Format_RGB32, 4},
+                             {"argb32", QImage::Format_ARGB32, 7},
+                             {"premultiplied", QImage::Format_ARGB32_Premultiplied, 6},
+                             {"rgb888", QImage::Format_RGB888, 5},
+                             {"indexed8", QImage::Format_Indexed8, 9},
+                             {"grayscale8", QImage::Format_Grayscale8, 10}}),
+                         picturecraft::ByCaseName());
+
 TEST(PictureFile, FailedWriteLeavesTheEarlierFileAlone) {
     QTemporaryDir folder;
     const QString path = folder.filePath("kept.bmp");

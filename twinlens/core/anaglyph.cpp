@@ -204,6 +204,11 @@ bool Anaglyph::setMethod(ColourMethod method) {
     return true;
 }
 
+void Anaglyph::keepViewsForMethodOnly() {
+    keepsViews_ = method_ != ColourMethod::Colour;
+    if (!keepsViews_) leftView_ = rightView_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
+}
+
 // --- Channel and composite operations ----------------------------------------------------
 
 // Each view follows its channel's size and starts white wherever the channel starts as its

@@ -129,6 +129,9 @@ class Anaglyph {
     // nothing: the method shows at the next composite (a conversion or an arrow).
     bool setMethod(ColourMethod method);
     ColourMethod method() const { return method_; }
+    // For an anaglyph made for one output, its method settled: from here on the eyes' views,
+    // which only the other methods read, are drawn only when the method reads them.
+    void keepViewsForMethodOnly();
 
     // --- Channel and composite operations (whole canvases) ---------------------------------
     void FillLeftChannel();   // red
@@ -307,8 +310,8 @@ class Anaglyph {
     Glasses rightFilledFor_ = Glasses::RedCyan;  // the glasses the right channel was filled for
     ColourMethod method_ = ColourMethod::Colour;
     Shown shown_ = Shown::Plain;
-    // The eyes' views are kept up to date; an enlarged copy made for output whose method
-    // combines the channels themselves (そのまま) skips them, sparing a pass over every pixel.
+    // The eyes' views are kept up to date; an anaglyph made for one output whose method
+    // combines the channels themselves (そのまま) skips them, sparing passes over every pixel.
     bool keepsViews_ = true;
     int offsetX_ = 0;
     int offsetY_ = 0;

@@ -9,6 +9,7 @@ std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anagl
                                          AnaglyphJobShift& shift) {
     anaglyph.setGlasses(job.glasses);
     anaglyph.setMethod(job.method);
+    anaglyph.keepViewsForMethodOnly();
     anaglyph.loadPicture1(job.left);
     if (!job.right.isNull()) anaglyph.loadPicture2(job.right);
     if (job.swap) anaglyph.swapPictures();

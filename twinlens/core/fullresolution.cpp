@@ -88,8 +88,7 @@ QImage Anaglyph::croppedView(const QImage& photograph, QSizeF channel, const QRe
 
 void Anaglyph::enlarge(double factor) {
     const QRgb plain = composite_.pixel(0, 0);
-    keepsViews_ = method_ != ColourMethod::Colour;
-    if (!keepsViews_) leftView_ = rightView_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
+    keepViewsForMethodOnly();
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
         *canvas =
             twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
