@@ -1,7 +1,5 @@
 #include "canvas/picturefile.h"
 
-#include <limits>
-
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -10,6 +8,7 @@
 #include <QTransform>
 #include "canvas/heifpicture.h"
 #include "canvas/picturecheck.h"
+#include "canvas/plainbitmap.h"
 
 namespace picturecraft {
 
@@ -101,12 +100,6 @@ void whitenAroundFirstFrame(QImage& picture, const QByteArray& bytes) {
     picture = canvas;
 }
 
-// Writes the lowest `count` bytes of `value` at `out`, least significant first; the next place.
-char* putLittleEndian(char* out, quint32 value, int count) {
-    for (int index = 0; index < count; ++index) *out++ = char((value >> (8 * index)) & 0xFF);
-    return out;
-}
-
 }  // namespace
 
 QImage layOnPaper(const QImage& picture) {
@@ -127,6 +120,8 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         qint64(announced.width()) * announced.height() * 4 > kMaxDecodedBytes)
         return {QImage(), PictureProblem::TooLarge};
     if (isHeifPicture(bytes)) return readHeifBytes(bytes);
+    if (std::optional<QImage> plain = readPlainBitmap(bytes))
+        return {*std::move(plain), PictureProblem::None, PictureOrigin{}};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -199,59 +194,7 @@ std::optional<QImage> decodePictureFile(const QString& path) {
 }
 
 QByteArray encodeBitmap(const QImage& picture) {
-    if (picture.isNull()) return {};
-    // A canvas's RGB32 pixels are written as they are; any other picture takes the 24-bit
-    // colours Qt's conversion gives it.
-    const bool rgb32 = picture.format() == QImage::Format_RGB32;
-    const QImage colours = rgb32 ? picture : picture.convertToFormat(QImage::Format_RGB888);
-    const int width = colours.width();
-    const int height = colours.height();
-    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;  // rows padded to 4 bytes
-    const qint64 pixelBytes = rowBytes * height;
-    const qint64 headerBytes = 14 + 40;
-    if (headerBytes + pixelBytes > std::numeric_limits<qint32>::max()) return {};
-
-    // BITMAPFILEHEADER, then BITMAPINFOHEADER: bottom-up rows, 24 bits, uncompressed.
-    QByteArray bytes(headerBytes + pixelBytes, '\0');
-    char* out = bytes.data();
-    const auto put16 = [&out](quint16 value) { out = putLittleEndian(out, value, 2); };
-    const auto put32 = [&out](quint32 value) { out = putLittleEndian(out, value, 4); };
-    *out++ = 'B';
-    *out++ = 'M';
-    put32(quint32(headerBytes + pixelBytes));
-    put32(0);  // reserved
-    put32(quint32(headerBytes));
-    put32(40);
-    put32(quint32(width));
-    put32(quint32(height));
-    put16(1);   // planes
-    put16(24);  // bits per pixel
-    put32(0);   // no compression
-    put32(quint32(pixelBytes));
-    put32(kBitmapDotsPerMeter);
-    put32(kBitmapDotsPerMeter);
-    put32(0);  // colours used
-    put32(0);  // colours important
-
-    for (int y = height - 1; y >= 0; --y, out += rowBytes) {
-        char* pixel = out;
-        if (rgb32) {
-            const auto* row = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
-            for (int x = 0; x < width; ++x) {
-                *pixel++ = char(qBlue(row[x]));
-                *pixel++ = char(qGreen(row[x]));
-                *pixel++ = char(qRed(row[x]));
-            }
-        } else {
-            const uchar* row = colours.constScanLine(y);
-            for (int x = 0; x < width; ++x, row += 3) {
-                *pixel++ = char(row[2]);
-                *pixel++ = char(row[1]);
-                *pixel++ = char(row[0]);
-            }
-        }
-    }
-    return bytes;
+    return writePlainBitmap(picture, kBitmapDotsPerMeter);
 }
 
 bool writeBitmapFile(const QImage& picture, const QString& path) {

@@ -62,6 +62,19 @@ static PictureCraftRunEntry openCommandLineModule(void) {
     return run;
 }
 
+// The run has written and closed its files and reported on unbuffered descriptors; what is
+// left is tearing down the libraries' globals and the memory the process hands back anyway.
+// The process ends at once instead, after the C library's own streams are flushed. The
+// sanitizer build ends normally, so that the leak checker still runs.
+static int endNow(int code) {
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    fflush(NULL);
+    _exit(code);
+#endif
+}
+
 int main(int argc, char** argv) {
     if (asksForVersion(argc, argv)) {
         tellVersion();
@@ -69,5 +82,5 @@ int main(int argc, char** argv) {
     }
     const PictureCraftRunEntry run = openCommandLineModule();
     if (!run) return kFailure;
-    return run(argc, argv);
+    return endNow(run(argc, argv));
 }

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,11 +8,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include "canvas/canvas.h"
 #include "canvas/picturecheck.h"
 #include "canvas/picturefile.h"
+#include "canvas/plainbitmap.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 
@@ -91,6 +94,121 @@ INSTANTIATE_TEST_SUITE_P(PictureFile, BitmapBytes,
                              {"indexed8", QImage::Format_Indexed8, 9},
                              {"grayscale8", QImage::Format_Grayscale8, 10}}),
                          picturecraft::ByCaseName());
+
+// --- The plain bitmap, read directly --------------------------------------------------------
+
+// The colour fields of a later info header: red, green, blue and alpha masks, colour space.
+struct LaterHeader {
+    int size = 40;  // 40: none
+    quint32 masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+    quint32 space = 0x73524742;  // 'sRGB'
+};
+
+// A plain bitmap of the gradient: bottom-up or top-down, the pixel data `gap` bytes after the
+// headers, stating `dotsPerMeter`.
+QByteArray plainBitmap(int width, int height, bool topDown, int gap, int dotsPerMeter,
+                       const LaterHeader& later = {}) {
+    QImage picture = gradient(width, height);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes = writePlainBitmap(topDown ? picture.mirrored() : picture, dotsPerMeter);
+    const auto put32 = [&bytes](int at, qint32 value) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = char((quint32(value) >> (8 * i)) & 0xFF);
+    };
+    if (topDown) put32(22, -height);
+    bytes.insert(54, QByteArray(gap + later.size - 40, '\x5A'));
+    put32(10, 14 + later.size + gap);
+    if (later.size > 40) {
+        put32(14, later.size);
+        for (int i = 0; i < 4; ++i) put32(54 + 4 * i, qint32(later.masks[i]));
+        put32(70, qint32(later.space));
+        bytes.replace(74, later.size - 60, QByteArray(later.size - 60, '\0'));
+    }
+    return bytes;
+}
+
+QImage qtDecodedBitmap(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
+struct PlainBitmapCase {
+    const char* name;
+    int width;
+    int height;
+    bool topDown;
+    int gap;
+    int dotsPerMeter;
+    LaterHeader later{};
+};
+
+class PlainBitmap : public ::testing::TestWithParam<PlainBitmapCase> {};
+
+TEST_P(PlainBitmap, ReadsAsQtsDecoderReadsIt) {
+    const PlainBitmapCase& c = GetParam();
+    const QByteArray bytes =
+        plainBitmap(c.width, c.height, c.topDown, c.gap, c.dotsPerMeter, c.later);
+    const QImage qt = qtDecodedBitmap(bytes);
+    ASSERT_FALSE(qt.isNull());
+    const std::optional<QImage> direct = readPlainBitmap(bytes);
+    ASSERT_TRUE(direct.has_value());
+    EXPECT_EQ(direct->format(), qt.format());
+    EXPECT_EQ(*direct, qt);
+    EXPECT_EQ(direct->dotsPerMeterX(), qt.dotsPerMeterX());
+    EXPECT_EQ(direct->dotsPerMeterY(), qt.dotsPerMeterY());
+    EXPECT_EQ(readPictureBytes(bytes).picture, qt);
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureFile, PlainBitmap,
+                         ::testing::ValuesIn(std::vector<PlainBitmapCase>{
+                             {"width1", 1, 3, false, 0, kBitmapDotsPerMeter},
+                             {"width2", 2, 3, false, 0, kBitmapDotsPerMeter},
+                             {"width3", 3, 2, false, 0, kBitmapDotsPerMeter},
+                             {"width4", 4, 2, false, 0, 2835},
+                             {"top_down", 5, 4, true, 0, kBitmapDotsPerMeter},
+                             {"data_after_a_gap", 7, 3, false, 10, kBitmapDotsPerMeter},
+                             {"no_resolution", 6, 6, false, 0, 0},
+                             {"v4_header", 5, 3, false, 0, 3937, {108}},
+                             {"v5_header", 6, 3, true, 4, 3937, {124}},
+                             {"v5_windows_colours",
+                              3,
+                              3,
+                              false,
+                              0,
+                              3937,
+                              {124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, 0x57696E20}},
+                             {"v5_alpha_mask",
+                              4,
+                              2,
+                              false,
+                              0,
+                              3937,
+                              {124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}}},
+                             {"v5_no_masks", 4, 2, false, 0, 3937, {124, {0, 0, 0, 0}}},
+                             {"v4_calibrated",
+                              4,
+                              2,
+                              false,
+                              0,
+                              3937,
+                              {108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, 0}}}),
+                         picturecraft::ByCaseName());
+
+// Bitmaps of any other kind, and a plain one cut short, are left to the general reader.
+TEST(PlainBitmap, LeavesOtherBitmapsToTheGeneralReader) {
+    const QByteArray plain = plainBitmap(5, 4, false, 0, kBitmapDotsPerMeter);
+    for (const QByteArray& other :
+         {bitmapBytes(BitmapKind::Rgb32, 5, 4), bitmapBytes(BitmapKind::Rle8, 5, 4),
+          bitmapBytes(BitmapKind::Palette8, 5, 4), plain.left(plain.size() - 1),
+          QByteArray(plain).replace(10, 4, QByteArray("\x20\0\0\0", 4)),
+          plainBitmap(5, 4, false, 0, 3937,
+                      {124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, 0x4D424544})}) {  // 'MBED'
+        EXPECT_FALSE(readPlainBitmap(other).has_value());
+    }
+}
 
 TEST(PictureFile, FailedWriteLeavesTheEarlierFileAlone) {
     QTemporaryDir folder;
