@@ -10,6 +10,7 @@
 
 #include "canvas/picturefile.h"
 #include "twinlens/core/anaglyph.h"
+#include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/colourmethods.h"
 #include "twinlens/core/stereoformats.h"
@@ -69,6 +70,24 @@ void BM_ConvertAndCombineFromFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConvertAndCombineFromFile)->Unit(benchmark::kMicrosecond);
+
+// The command line's job for a 640 x 480 pair, "変換・合成" with a shift: the one-pass
+// composition (Arg 1) against the window's steps on a fresh anaglyph (Arg 0).
+void BM_AnaglyphJob(benchmark::State& state) {
+    application();
+    AnaglyphJob job;
+    job.left = gradientPicture(640, 480);
+    job.right = gradientPicture(640, 480).mirrored(true, false);
+    job.shiftX = 90;
+    job.shiftY = -30;
+    for (auto _ : state) {
+        AnaglyphJobShift shift;
+        auto made = state.range(0) == 1 ? runAnaglyphJob(job, shift)
+                                         : runAnaglyphJobStepwise(job, shift);
+        benchmark::DoNotOptimize(std::get<QImage>(made).constBits());
+    }
+}
+BENCHMARK(BM_AnaglyphJob)->ArgName("one_pass")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One arrow press with a 6000 x 4000 photograph 1 (scaled once at the paste).
 void BM_ArrowPressLargePhotograph(benchmark::State& state) {
