@@ -70,6 +70,8 @@ TEST_P(DirectAnaglyph, MakesWhatTheStepsMake) {
     EXPECT_EQ(directShift.y, stepwiseShift.y);
 }
 
+// One case a row.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, DirectAnaglyph,
     ::testing::ValuesIn(std::vector<DirectCase>{
@@ -86,51 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
         {"one_photograph", {500, 400}, {}, 30, -30},
         {"swapped", {320, 240}, {400, 240}, 60, 0, Conversion::Both, Glasses::RedCyan, true},
         {"left_only", {640, 480}, {500, 500}, 30, 15, Conversion::LeftOnly},
-        {"right_only_blue",
-         {640, 480},
-         {500, 500},
-         -30,
-         0,
-         Conversion::RightOnly,
-         Glasses::RedBlue},
+        {"right_only_blue", {640, 480}, {500, 500}, -30, 0, Conversion::RightOnly, Glasses::RedBlue},
         {"green_glasses", {480, 640}, {640, 480}, 0, 60, Conversion::Both, Glasses::RedGreen},
-        {"indexed_colours",
-         {300, 200},
-         {300, 200},
-         15,
-         0,
-         Conversion::Both,
-         Glasses::RedCyan,
-         false,
-         QImage::Format_Indexed8},
-        {"see_through",
-         {300, 200},
-         {300, 200},
-         0,
-         15,
-         Conversion::Both,
-         Glasses::RedCyan,
-         false,
-         QImage::Format_ARGB32},
-        {"premultiplied",
-         {300, 200},
-         {280, 200},
-         0,
-         0,
-         Conversion::Both,
-         Glasses::RedCyan,
-         false,
-         QImage::Format_ARGB32_Premultiplied},
-        {"24_bit",
-         {299, 201},
-         {300, 200},
-         0,
-         0,
-         Conversion::Both,
-         Glasses::RedCyan,
-         false,
-         QImage::Format_RGB888}}),
+        {"indexed_colours", {300, 200}, {300, 200}, 15, 0, {}, {}, false, QImage::Format_Indexed8},
+        {"see_through", {300, 200}, {300, 200}, 0, 15, {}, {}, false, QImage::Format_ARGB32},
+        {"premultiplied", {300, 200}, {280, 200}, 0, 0, {}, {}, false, QImage::Format_ARGB32_Premultiplied},
+        {"24_bit", {299, 201}, {300, 200}, 0, 0, {}, {}, false, QImage::Format_RGB888}}),
     ByCaseName());
+// clang-format on
 
 // Jobs the one pass leaves to the steps.
 TEST(DirectAnaglyph, LeavesOtherJobsToTheSteps) {
