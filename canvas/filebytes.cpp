@@ -43,8 +43,10 @@ int readToEnd(int fd, QByteArray& bytes) {
     for (;;) {
         if (bytes.size() > kMaxDecodedBytes) return EFBIG;
         const qsizetype used = bytes.size();
-        bytes.resize(used + kReadChunk);
-        const ssize_t got = ::read(fd, bytes.data() + used, kReadChunk);
+        // Into the room already reserved, else another chunk.
+        const qsizetype room = bytes.capacity() > used ? bytes.capacity() - used : kReadChunk;
+        bytes.resize(used + room);
+        const ssize_t got = ::read(fd, bytes.data() + used, size_t(room));
         if (got < 0 && errno == EINTR) {
             bytes.resize(used);
             continue;
@@ -154,6 +156,10 @@ FileBytes readFileBytes(const QByteArray& name) {
     if (::fstat(file.get(), &status) != 0) return {{}, errno};
     if (S_ISDIR(status.st_mode)) return {{}, EISDIR};
     FileBytes result;
+    // A regular file's bytes in one allocation (one byte more, to see the end at once); the
+    // size is only a hint, since the file may change while it is read.
+    if (S_ISREG(status.st_mode) && status.st_size > 0 && status.st_size < kMaxDecodedBytes)
+        result.bytes.reserve(qsizetype(status.st_size) + 1);
     result.error = readToEnd(file.get(), result.bytes);
     if (result.error != 0) result.bytes.clear();
     return result;

@@ -77,14 +77,6 @@ bool isNumber(QRgb traced) {
     return traced < kNotCopied;
 }
 
-// What a layer XORs onto the composite at one pixel: nothing beyond it, its colour where no
-// photograph pixel lands, else its colour AND the photograph's pixel.
-QRgb layerPixel(const Layer& layer, QRgb column, QRgb row, const QRgb* photographRow) {
-    if (column == kNoChannel || row == kNoChannel) return 0;
-    if (!isNumber(column) || !isNumber(row)) return layer.colour;
-    return layer.colour & photographRow[column];
-}
-
 // The picture as the scaled drawing reads it.
 QImage asDrawn(const QImage& picture) {
     if (picture.isNull() || picture.format() == QImage::Format_RGB32 ||
@@ -97,46 +89,89 @@ bool numberable(const QImage& picture) {
     return picture.width() < kMostNumbered && picture.height() < kMostNumbered;
 }
 
-QImage composed(const Layer& a, const Layer& b, QSizeF composite, const QRectF& overlap) {
-    const std::vector<QRgb> columnsA =
-        traced(a, composite.width(), overlap.x(), overlap.width(), false);
-    const std::vector<QRgb> rowsA =
-        traced(a, composite.height(), overlap.y(), overlap.height(), true);
-    const std::vector<QRgb> columnsB =
-        traced(b, composite.width(), overlap.x(), overlap.width(), false);
-    const std::vector<QRgb> rowsB =
-        traced(b, composite.height(), overlap.y(), overlap.height(), true);
-    if (columnsA.empty() || rowsA.empty()) return {};
-    const QImage pictureA = asDrawn(a.picture);
-    const QImage pictureB = asDrawn(b.picture);
-    const QRgb background = kButtonFace | 0xFF000000u;  // the output canvas's
-    const int width = int(columnsA.size());
-    QImage output(width, int(rowsA.size()), QImage::Format_RGB32);
+// One axis of a layer as masks, so that the pixel a layer XORs onto the composite is
+//     colour AND column.keep AND row.keep AND (photograph pixel OR column.white OR row.white)
+// with no branch: keep is 0 beyond the layer (nothing XORed) and the colour's bits on it;
+// white is all bits where no photograph pixel lands (the colour alone), 0 where one does.
+struct AxisMasks {
+    std::vector<QRgb> keep;
+    std::vector<QRgb> white;
+    std::vector<int> index;  // the photograph's column (row); 0 where none lands
+};
+
+AxisMasks masksOf(const std::vector<QRgb>& traced) {
+    AxisMasks masks{std::vector<QRgb>(traced.size()), std::vector<QRgb>(traced.size()),
+                    std::vector<int>(traced.size())};
+    for (size_t i = 0; i < traced.size(); ++i) {
+        masks.keep[i] = traced[i] == kNoChannel ? 0u : 0xFFFFFFu;
+        masks.white[i] = isNumber(traced[i]) ? 0u : 0xFFFFFFu;
+        masks.index[i] = isNumber(traced[i]) ? int(traced[i]) : 0;
+    }
+    return masks;
+}
+
+// A layer traced along both axes, with the picture its photograph pixels come from.
+struct TracedLayer {
+    AxisMasks columns;
+    AxisMasks rows;
+    QImage picture;  // as drawn; null for the colour alone
+    QRgb colour;
+
+    // The photograph's row under output row y (any row where none lands: white covers it).
+    const QRgb* photographRow(int y) const {
+        static const QRgb kNoPhotograph = 0;
+        if (picture.isNull()) return &kNoPhotograph;
+        return reinterpret_cast<const QRgb*>(picture.constScanLine(rows.index[size_t(y)]));
+    }
+};
+
+TracedLayer tracedLayer(const Layer& layer, QSizeF composite, const QRectF& overlap) {
+    return {masksOf(traced(layer, composite.width(), overlap.x(), overlap.width(), false)),
+            masksOf(traced(layer, composite.height(), overlap.y(), overlap.height(), true)),
+            asDrawn(layer.picture), layer.colour};
+}
+
+// The output beyond the overlap copied keeps the output canvas's own background.
+void paintUncopied(QImage& output, const std::vector<QRgb>& columns,
+                   const std::vector<QRgb>& rows) {
+    const QRgb background = kButtonFace | 0xFF000000u;
     for (int y = 0; y < output.height(); ++y) {
         auto* to = reinterpret_cast<QRgb*>(output.scanLine(y));
-        if (rowsA[size_t(y)] == kNotCopied) {
-            std::fill(to, to + width, background);
-            continue;
-        }
-        const QRgb rowA = rowsA[size_t(y)];
-        const QRgb rowB = rowsB[size_t(y)];
-        const auto* fromA = isNumber(rowA) && !pictureA.isNull()
-                                ? reinterpret_cast<const QRgb*>(pictureA.constScanLine(int(rowA)))
-                                : nullptr;
-        const auto* fromB = isNumber(rowB) && !pictureB.isNull()
-                                ? reinterpret_cast<const QRgb*>(pictureB.constScanLine(int(rowB)))
-                                : nullptr;
-        for (int x = 0; x < width; ++x) {
-            const QRgb columnA = columnsA[size_t(x)];
-            if (columnA == kNotCopied) {
+        for (int x = 0; x < output.width(); ++x)
+            if (rows[size_t(y)] == kNotCopied || columns[size_t(x)] == kNotCopied)
                 to[x] = background;
-                continue;
-            }
-            const QRgb pixel = layerPixel(a, columnA, rowA, fromA) ^
-                               layerPixel(b, columnsB[size_t(x)], rowB, fromB);
-            to[x] = pixel | 0xFF000000u;
+    }
+}
+
+QImage composed(const Layer& a, const Layer& b, QSizeF composite, const QRectF& overlap) {
+    const std::vector<QRgb> columns =
+        traced(a, composite.width(), overlap.x(), overlap.width(), false);
+    const std::vector<QRgb> rows =
+        traced(a, composite.height(), overlap.y(), overlap.height(), true);
+    if (columns.empty() || rows.empty()) return {};
+    const TracedLayer first = tracedLayer(a, composite, overlap);
+    const TracedLayer second = tracedLayer(b, composite, overlap);
+
+    const int width = int(columns.size());
+    QImage output(width, int(rows.size()), QImage::Format_RGB32);
+    for (int y = 0; y < output.height(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(output.scanLine(y));
+        const QRgb keepA = first.colour & first.rows.keep[size_t(y)];
+        const QRgb whiteA = first.rows.white[size_t(y)];
+        const QRgb* fromA = first.photographRow(y);
+        const QRgb keepB = second.colour & second.rows.keep[size_t(y)];
+        const QRgb whiteB = second.rows.white[size_t(y)];
+        const QRgb* fromB = second.photographRow(y);
+        for (int x = 0; x < width; ++x) {
+            const size_t i = size_t(x);
+            const QRgb pixelA = keepA & first.columns.keep[i] &
+                                (fromA[first.columns.index[i]] | first.columns.white[i] | whiteA);
+            const QRgb pixelB = keepB & second.columns.keep[i] &
+                                (fromB[second.columns.index[i]] | second.columns.white[i] | whiteB);
+            to[x] = (pixelA ^ pixelB) | 0xFF000000u;
         }
     }
+    paintUncopied(output, columns, rows);
     return output;
 }
 
