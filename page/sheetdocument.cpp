@@ -4,10 +4,10 @@
 #include <map>
 #include <memory>
 
-#include <cairo-pdf.h>
-#include <cairo.h>
 #include <QBuffer>
 #include <QXmlStreamWriter>
+
+#include "page/cairolibrary.h"
 
 namespace picturecraft::sheetout {
 
@@ -41,27 +41,27 @@ cairo_status_t appendToBytes(void* closure, const unsigned char* data, unsigned 
 
 cairo_matrix_t cairoMatrix(const QTransform& t) {
     cairo_matrix_t matrix;
-    cairo_matrix_init(&matrix, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy());
+    cairo().matrix_init(&matrix, t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy());
     return matrix;
 }
 
 void appendPath(cairo_t* cr, const QPainterPath& path) {
-    cairo_new_path(cr);
+    cairo().new_path(cr);
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isMoveTo()) {
-            cairo_move_to(cr, e.x, e.y);
+            cairo().move_to(cr, e.x, e.y);
         } else if (e.isLineTo()) {
-            cairo_line_to(cr, e.x, e.y);
+            cairo().line_to(cr, e.x, e.y);
         } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
             const QPainterPath::Element c2 = path.elementAt(i + 1);
             const QPainterPath::Element end = path.elementAt(i + 2);
-            cairo_curve_to(cr, e.x, e.y, c2.x, c2.y, end.x, end.y);
+            cairo().curve_to(cr, e.x, e.y, c2.x, c2.y, end.x, end.y);
             i += 2;
         }
     }
-    cairo_set_fill_rule(cr, path.fillRule() == Qt::OddEvenFill ? CAIRO_FILL_RULE_EVEN_ODD
-                                                               : CAIRO_FILL_RULE_WINDING);
+    cairo().set_fill_rule(cr, path.fillRule() == Qt::OddEvenFill ? CAIRO_FILL_RULE_EVEN_ODD
+                                                                 : CAIRO_FILL_RULE_WINDING);
 }
 
 // The pictures of one document as cairo surfaces: each source once, over the source's own
@@ -70,7 +70,7 @@ void appendPath(cairo_t* cr, const QPainterPath& path) {
 class CairoPictures {
   public:
     ~CairoPictures() {
-        for (auto& [source, surface] : surfaces_) cairo_surface_destroy(surface);
+        for (auto& [source, surface] : surfaces_) cairo().surface_destroy(surface);
     }
 
     cairo_surface_t* surfaceOf(const std::shared_ptr<const PictureSource>& source) {
@@ -83,17 +83,18 @@ class CairoPictures {
         const QImage& image = images_.back();
         // cairo reads the pixels of a source surface and never writes them.
         auto* pixels = const_cast<unsigned char*>(image.constBits());
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        cairo_surface_t* surface = cairo().image_surface_create_for_data(
             pixels, CAIRO_FORMAT_RGB24, image.width(), image.height(), int(image.bytesPerLine()));
         const QByteArray& jpeg = keep(jpegOf(*source));
         if (!jpeg.isEmpty())
-            cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG,
-                                        reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                                        static_cast<unsigned long>(jpeg.size()), nullptr, nullptr);
+            cairo().surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG,
+                                          reinterpret_cast<const unsigned char*>(jpeg.constData()),
+                                          static_cast<unsigned long>(jpeg.size()), nullptr,
+                                          nullptr);
         const QByteArray& id = keep("picturecraft-" + QByteArray::number(surfaces_.size()));
-        cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_UNIQUE_ID,
-                                    reinterpret_cast<const unsigned char*>(id.constData()),
-                                    static_cast<unsigned long>(id.size()), nullptr, nullptr);
+        cairo().surface_set_mime_data(surface, CAIRO_MIME_TYPE_UNIQUE_ID,
+                                      reinterpret_cast<const unsigned char*>(id.constData()),
+                                      static_cast<unsigned long>(id.size()), nullptr, nullptr);
         surfaces_[source.get()] = surface;
         return surface;
     }
@@ -118,15 +119,15 @@ class CairoPictures {
 void setDashes(cairo_t* cr, LineKind kind, double width) {
     std::vector<double> dashes = dashPattern(kind);
     for (double& dash : dashes) dash *= width;
-    cairo_set_dash(cr, dashes.data(), int(dashes.size()), 0);
-    cairo_set_line_cap(cr, dashes.empty() ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+    cairo().set_dash(cr, dashes.data(), int(dashes.size()), 0);
+    cairo().set_line_cap(cr, dashes.empty() ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
 }
 
 void showText(cairo_t* cr, const QString& text, QPointF at, double height) {
-    cairo_select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, height);
-    cairo_move_to(cr, at.x(), at.y());
-    cairo_show_text(cr, text.toUtf8().constData());
+    cairo().select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo().set_font_size(cr, height);
+    cairo().move_to(cr, at.x(), at.y());
+    cairo().show_text(cr, text.toUtf8().constData());
 }
 
 // One page, in millimetres from the paper's corner.
@@ -134,54 +135,54 @@ void drawPdfPage(cairo_t* cr, const SharpSheet& sheet, const DocumentPage& page,
                  CairoPictures& pictures) {
     const SheetDrawing& drawing = sheet.drawing;
     const QTransform toPaper = sheetToPaper(drawing, page);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, page.sheet.x(), page.sheet.y(), page.sheet.width(), page.sheet.height());
-    cairo_fill(cr);
+    cairo().set_source_rgb(cr, 1, 1, 1);
+    cairo().rectangle(cr, page.sheet.x(), page.sheet.y(), page.sheet.width(), page.sheet.height());
+    cairo().fill(cr);
 
-    cairo_save(cr);
+    cairo().save(cr);
     const cairo_matrix_t sheetMatrix = cairoMatrix(toPaper);
-    cairo_transform(cr, &sheetMatrix);
+    cairo().transform(cr, &sheetMatrix);
     for (const SheetPicture& piece : drawing.pictures) {
-        cairo_save(cr);
+        cairo().save(cr);
         appendPath(cr, piece.paperUnder);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        cairo().set_source_rgb(cr, 1, 1, 1);
+        cairo().fill(cr);
         if (piece.source && !piece.source->image.isNull()) {
             appendPath(cr, piece.clip);
-            cairo_clip(cr);
+            cairo().clip(cr);
             const cairo_matrix_t toSheet = cairoMatrix(piece.imageToSheet);
-            cairo_transform(cr, &toSheet);
-            cairo_set_source_surface(cr, pictures.surfaceOf(piece.source), 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-            cairo_paint(cr);
+            cairo().transform(cr, &toSheet);
+            cairo().set_source_surface(cr, pictures.surfaceOf(piece.source), 0, 0);
+            cairo().pattern_set_filter(cairo().get_source(cr), CAIRO_FILTER_GOOD);
+            cairo().paint(cr);
         }
-        cairo_restore(cr);
+        cairo().restore(cr);
     }
     for (const SheetFill& fill : drawing.fills) {
         appendPath(cr, fill.area);
-        cairo_set_source_rgba(cr, fill.colour.redF(), fill.colour.greenF(), fill.colour.blueF(),
-                              fill.colour.alphaF());
-        cairo_fill(cr);
+        cairo().set_source_rgba(cr, fill.colour.redF(), fill.colour.greenF(), fill.colour.blueF(),
+                                fill.colour.alphaF());
+        cairo().fill(cr);
     }
-    cairo_restore(cr);
+    cairo().restore(cr);
 
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, kLineMillimetres);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo().set_source_rgb(cr, 0, 0, 0);
+    cairo().set_line_width(cr, kLineMillimetres);
+    cairo().set_line_join(cr, CAIRO_LINE_JOIN_MITER);
     for (const SheetLine& line : drawing.lines) {
         const QLineF onPaper = toPaper.map(line.line);
         setDashes(cr, line.kind, kLineMillimetres);
-        cairo_move_to(cr, onPaper.x1(), onPaper.y1());
-        cairo_line_to(cr, onPaper.x2(), onPaper.y2());
-        cairo_stroke(cr);
+        cairo().move_to(cr, onPaper.x1(), onPaper.y1());
+        cairo().line_to(cr, onPaper.x2(), onPaper.y2());
+        cairo().stroke(cr);
     }
     for (const SheetText& text : drawing.texts)
         showText(cr, text.text, toPaper.map(text.at), text.height / kTwipsPerMillimetre);
 
     setDashes(cr, LineKind::Cut, kLineMillimetres);
-    cairo_move_to(cr, page.scaleBar.x1(), page.scaleBar.y1());
-    cairo_line_to(cr, page.scaleBar.x2(), page.scaleBar.y2());
-    cairo_stroke(cr);
+    cairo().move_to(cr, page.scaleBar.x1(), page.scaleBar.y1());
+    cairo().line_to(cr, page.scaleBar.x2(), page.scaleBar.y2());
+    cairo().stroke(cr);
     showText(cr, scaleBarLabel(), page.scaleLabel, kScaleLabelMillimetres);
 }
 
@@ -359,27 +360,27 @@ EmbeddedPicture embeddedPicture(const PictureSource& source) {
 
 QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation) {
-    if (pages.empty()) return {};
+    if (pages.empty() || !cairoAvailable()) return {};
     QByteArray bytes;
     CairoPictures pictures;
     const QSizeF paperSize = documentPage(pages.front(), placement, paper, orientation).paper;
-    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(
+    cairo_surface_t* pdf = cairo().pdf_surface_create_for_stream(
         appendToBytes, &bytes, paperSize.width() * kPointsPerMillimetre,
         paperSize.height() * kPointsPerMillimetre);
-    cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "picturecraft");
-    cairo_t* cr = cairo_create(pdf);
+    cairo().pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "picturecraft");
+    cairo_t* cr = cairo().create(pdf);
     for (const SharpSheet& sheet : pages) {
-        cairo_save(cr);
-        cairo_scale(cr, kPointsPerMillimetre, kPointsPerMillimetre);
+        cairo().save(cr);
+        cairo().scale(cr, kPointsPerMillimetre, kPointsPerMillimetre);
         drawPdfPage(cr, sheet, documentPage(sheet, placement, paper, orientation), pictures);
-        cairo_restore(cr);
-        cairo_show_page(cr);
+        cairo().restore(cr);
+        cairo().show_page(cr);
     }
-    const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-    cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    const bool finished = cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(pdf);
+    const bool drawn = cairo().status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo().destroy(cr);
+    cairo().surface_finish(pdf);
+    const bool finished = cairo().surface_status(pdf) == CAIRO_STATUS_SUCCESS;
+    cairo().surface_destroy(pdf);
     if (!drawn || !finished) return {};
     return bytes;
 }

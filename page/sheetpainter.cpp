@@ -4,12 +4,11 @@
 #include <cmath>
 #include <map>
 
-#include <cairo.h>
-
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "page/cairolibrary.h"
 #include "page/sheetstyle.h"
 
 namespace picturecraft::sheetout {
@@ -112,13 +111,14 @@ QPen linePen(LineKind kind, double width) {
 // (0, 0), as cairo sets it: the painter draws the same glyphs the documents hold, and needs no
 // GUI application's font database (the command line has none).
 QPainterPath textOutline(const QString& text, double size) {
-    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-    cairo_t* cr = cairo_create(surface);
-    cairo_select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_move_to(cr, 0, 0);
-    cairo_text_path(cr, text.toUtf8().constData());
-    cairo_path_t* path = cairo_copy_path(cr);
+    if (!cairoAvailable()) return {};
+    cairo_surface_t* surface = cairo().recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* cr = cairo().create(surface);
+    cairo().select_font_face(cr, kTextFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo().set_font_size(cr, size);
+    cairo().move_to(cr, 0, 0);
+    cairo().text_path(cr, text.toUtf8().constData());
+    cairo_path_t* path = cairo().copy_path(cr);
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
     for (int i = 0; path->status == CAIRO_STATUS_SUCCESS && i < path->num_data;
@@ -140,9 +140,9 @@ QPainterPath textOutline(const QString& text, double size) {
                 break;
         }
     }
-    cairo_path_destroy(path);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    cairo().path_destroy(path);
+    cairo().destroy(cr);
+    cairo().surface_destroy(surface);
     return outline;
 }
 

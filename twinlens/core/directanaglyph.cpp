@@ -134,6 +134,10 @@ TracedLayer tracedLayer(const Layer& layer, QSizeF composite, const QRectF& over
 // The output beyond the overlap copied keeps the output canvas's own background.
 void paintUncopied(QImage& output, const std::vector<QRgb>& columns,
                    const std::vector<QRgb>& rows) {
+    const auto uncopied = [](const std::vector<QRgb>& line) {
+        return std::find(line.begin(), line.end(), kNotCopied) != line.end();
+    };
+    if (!uncopied(columns) && !uncopied(rows)) return;
     const QRgb background = kButtonFace | 0xFF000000u;
     for (int y = 0; y < output.height(); ++y) {
         auto* to = reinterpret_cast<QRgb*>(output.scanLine(y));
