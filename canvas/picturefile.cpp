@@ -100,6 +100,20 @@ void whitenAroundFirstFrame(QImage& picture, const QByteArray& bytes) {
     picture = canvas;
 }
 
+// A palette picture whose pixels point past its colour table (a damaged file may say so) gets
+// the rest of the table in opaque black, the colour Qt's conversions give such pixels: every
+// pixel then has a colour, however it is looked up.
+void completePalette(QImage& picture) {
+    const QImage::Format format = picture.format();
+    const int entries = format == QImage::Format_Indexed8                                   ? 256
+                        : format == QImage::Format_Mono || format == QImage::Format_MonoLSB ? 2
+                                                                                            : 0;
+    if (picture.colorCount() >= entries) return;
+    QList<QRgb> table = picture.colorTable();
+    table.resize(entries, qRgb(0, 0, 0));
+    picture.setColorTable(table);
+}
+
 }  // namespace
 
 QImage layOnPaper(const QImage& picture) {
@@ -148,6 +162,7 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
 
     QImage picture = prefilledImage(size, reader.imageFormat());
     if (!reader.read(&picture) || picture.isNull()) return {QImage(), PictureProblem::Damaged};
+    completePalette(picture);
     if (format == PictureFormat::WebP) {
         // The platform's WebP reader neither turns a picture nor fills an animation's canvas.
         whitenAroundFirstFrame(picture, bytes);

@@ -210,6 +210,36 @@ TEST(PlainBitmap, LeavesOtherBitmapsToTheGeneralReader) {
     }
 }
 
+// A palette bitmap whose pixels point past its two colours: those pixels come out black, as
+// Qt's conversions paint them, and every lookup of them gives that same colour.
+TEST(PictureFile, PixelsPastThePaletteAreBlack) {
+    constexpr int kWidth = 4;
+    QByteArray bytes("BM", 2);
+    const auto put = [&bytes](quint32 value, int count) {
+        for (int i = 0; i < count; ++i) bytes.append(char((value >> (8 * i)) & 0xFF));
+    };
+    const int offset = 14 + 40 + 2 * 4;
+    put(offset + kWidth, 4);  // one row of four indices
+    put(0, 4);
+    put(offset, 4);
+    for (const quint32 field : {40u, quint32(kWidth), 1u}) put(field, 4);
+    put(1, 2);  // planes
+    put(8, 2);  // bits per pixel
+    for (const quint32 field : {0u, quint32(kWidth), 3780u, 3780u, 2u, 0u}) put(field, 4);
+    put(0x00FF0000, 4);  // palette: red (blue, green, red, 0), then green
+    put(0x0000FF00, 4);
+    bytes.append(QByteArray("\x00\x01\x05\xFF", 4));
+
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok());
+    const QImage rgb = read.picture.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(rgb.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(rgb.pixel(1, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(rgb.pixel(2, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(read.picture.pixel(3, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(read.picture, readPictureBytes(bytes).picture);
+}
+
 TEST(PictureFile, FailedWriteLeavesTheEarlierFileAlone) {
     QTemporaryDir folder;
     const QString path = folder.filePath("kept.bmp");
