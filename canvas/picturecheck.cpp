@@ -7,30 +7,13 @@
 #include <limits>
 #include <optional>
 
+#include "canvas/bytefields.h"
+
 namespace picturecraft {
 
 namespace {
 
-// Little- and big-endian fields; 0 when the field lies past the end.
-uint32_t u8At(const QByteArray& bytes, qint64 at) {
-    return at >= 0 && at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0;
-}
-uint32_t le16At(const QByteArray& bytes, qint64 at) {
-    return u8At(bytes, at) | u8At(bytes, at + 1) << 8;
-}
-uint32_t le32At(const QByteArray& bytes, qint64 at) {
-    return le16At(bytes, at) | le16At(bytes, at + 2) << 16;
-}
-uint32_t be16At(const QByteArray& bytes, qint64 at) {
-    return u8At(bytes, at) << 8 | u8At(bytes, at + 1);
-}
-
-uint32_t be32At(const QByteArray& bytes, qint64 at) {
-    return be16At(bytes, at) << 16 | be16At(bytes, at + 2);
-}
-uint32_t le24At(const QByteArray& bytes, qint64 at) {
-    return le16At(bytes, at) | u8At(bytes, at + 2) << 16;
-}
+using namespace bytefields;
 
 // --- Bitmaps ---------------------------------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "canvas/bytefields.h"
+
 namespace picturecraft {
 
 namespace {
@@ -17,13 +19,6 @@ constexpr uint32_t kV5HeaderSize = 124;
 constexpr uint32_t kStandardRgb = 0x73524742;     // 'sRGB'
 constexpr uint32_t kWindowsColours = 0x57696E20;  // 'Win '
 constexpr uint32_t kCalibratedRgb = 0;
-
-uint32_t littleEndianAt(const QByteArray& bytes, int at, int count) {
-    uint32_t value = 0;
-    for (int index = count - 1; index >= 0; --index)
-        value = value << 8 | uint8_t(bytes.at(at + index));
-    return value;
-}
 
 // Writes the lowest `count` bytes of `value` at `out`, least significant first; the next place.
 char* putLittleEndian(char* out, uint32_t value, int count) {
@@ -42,7 +37,7 @@ qint64 rowBytesOf(qint64 width) {
 bool laterHeaderIsPlain(const QByteArray& bytes, uint32_t headerSize) {
     if (headerSize != kV4HeaderSize && headerSize != kV5HeaderSize) return false;
     if (bytes.size() < kFileHeaderSize + qint64(headerSize)) return false;
-    const uint32_t space = littleEndianAt(bytes, 70, 4);
+    const uint32_t space = bytefields::le32At(bytes, 70);
     return space == kStandardRgb || space == kWindowsColours || space == kCalibratedRgb;
 }
 
@@ -50,14 +45,14 @@ bool laterHeaderIsPlain(const QByteArray& bytes, uint32_t headerSize) {
 
 std::optional<QImage> readPlainBitmap(const QByteArray& bytes) {
     if (bytes.size() < kHeadersSize || !bytes.startsWith("BM")) return std::nullopt;
-    const qint64 pixelOffset = littleEndianAt(bytes, 10, 4);
-    const int32_t width = int32_t(littleEndianAt(bytes, 18, 4));
-    const int32_t height = int32_t(littleEndianAt(bytes, 22, 4));
-    const uint32_t headerSize = littleEndianAt(bytes, 14, 4);
+    const qint64 pixelOffset = bytefields::le32At(bytes, 10);
+    const int32_t width = int32_t(bytefields::le32At(bytes, 18));
+    const int32_t height = int32_t(bytefields::le32At(bytes, 22));
+    const uint32_t headerSize = bytefields::le32At(bytes, 14);
     const bool plain = (headerSize == kInfoHeaderSize || laterHeaderIsPlain(bytes, headerSize)) &&
-                       littleEndianAt(bytes, 26, 2) == 1 &&   // planes
-                       littleEndianAt(bytes, 28, 2) == 24 &&  // bits per pixel
-                       littleEndianAt(bytes, 30, 4) == 0;     // uncompressed
+                       bytefields::le16At(bytes, 26) == 1 &&   // planes
+                       bytefields::le16At(bytes, 28) == 24 &&  // bits per pixel
+                       bytefields::le32At(bytes, 30) == 0;     // uncompressed
     // The pixel data where the header says, and all of it; a top-down bitmap has a negative
     // height (whose absolute value int32 must hold).
     if (!plain || width <= 0 || height == 0 || height == std::numeric_limits<int32_t>::min() ||
@@ -77,8 +72,8 @@ std::optional<QImage> readPlainBitmap(const QByteArray& bytes) {
         const uint8_t* from = row;
         for (int x = 0; x < width; ++x, from += 3) to[x] = qRgb(from[2], from[1], from[0]);
     }
-    picture.setDotsPerMeterX(int32_t(littleEndianAt(bytes, 38, 4)));
-    picture.setDotsPerMeterY(int32_t(littleEndianAt(bytes, 42, 4)));
+    picture.setDotsPerMeterX(int32_t(bytefields::le32At(bytes, 38)));
+    picture.setDotsPerMeterY(int32_t(bytefields::le32At(bytes, 42)));
     return picture;
 }
 
