@@ -122,6 +122,24 @@ void BM_DragStep(benchmark::State& state) {
     }
 }
 
+// The same step as the sheet window follows it once a sheet has been made: mainCanvas drawn
+// again from the reduced copy, then the three faces mapped and the sheet composed again.
+void BM_DragStepWithSheet(benchmark::State& state) {
+    MainPicture main;
+    main.draw(twelveMegapixelPhoto());
+    SheetCanvases sheet;
+    Conversion conversion;
+    Placement placement{0, 0, 1.3, 12};
+    main.setPlacement(placement, PlacedDrawing::Draft);
+    conversion.run(main.canvas(), sheet);
+    for (auto _ : state) {
+        placement.dx = std::fmod(placement.dx + 0.003, 0.3);
+        main.setPlacement(placement, PlacedDrawing::Draft);
+        conversion.run(main.canvas(), sheet);
+        benchmark::DoNotOptimize(sheet.sheet.raster().constBits());
+    }
+}
+
 // The open preview following a drag step: the corner made again from the reduced copy as
 // placed, and one 800 x 600 frame drawn.
 void BM_CornerPreviewFollowsPlacement(benchmark::State& state) {
@@ -142,6 +160,7 @@ void BM_CornerPreviewFollowsPlacement(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragStepWithSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerPreviewFollowsPlacement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerPreviewFrame800x600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CornerPreviewUpdateInItsWindow)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

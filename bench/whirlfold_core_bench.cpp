@@ -171,6 +171,24 @@ void BM_DragStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 
+// The same step as the sheet window follows it once a sheet has been made: the working canvas
+// drawn again from the reduced copy, then the whole sheet mapped again from the four slots.
+void BM_DragStepWithSheet(benchmark::State& state) {
+    using namespace picturecraft::whirlfold;
+    LoadedJob loaded = loadJob(twelveMegapixelJob());
+    PictureSlots& pictureSlots = loaded.pictureSlots;
+    SheetCanvases& canvases = loaded.canvases;
+    picturecraft::Placement placement{0, 0, 1.3, 12};
+    pictureSlots.setPlacement(0, placement, picturecraft::PlacedDrawing::Draft);
+    for (auto _ : state) {
+        placement.dx = std::fmod(placement.dx + 0.003, 0.3);
+        pictureSlots.setPlacement(0, placement, picturecraft::PlacedDrawing::Draft);
+        convertSheet(pictureSlots.workingCanvases(), canvases.sheet, canvases.backdrop);
+        benchmark::DoNotOptimize(canvases.backdrop.raster().constBits());
+    }
+}
+BENCHMARK(BM_DragStepWithSheet)->Unit(benchmark::kMillisecond);
+
 // The drag's end: the same drawn from the full 12-megapixel original.
 void BM_DragEnd(benchmark::State& state) {
     using namespace picturecraft::whirlfold;

@@ -164,9 +164,15 @@ void MainWindow::placePicture(const Placement& placement, PlacedDrawing drawing)
     mainPicture_.setPlacement(placement, drawing);
     mainView_->update();
     if (placementView_) placementView_->canvasView().update();
-    // An open preview follows the picture the sheet was made from.
-    if (sheetWindow_ && mainPicture_.placedPicture().original.cacheKey() == foldedOriginal_)
-        sheetWindow_->followPlacedPicture(mainPicture_.placedPicture(drawing));
+    if (!sheetWindow_) return;
+    // The same picture moved: the sheet is mapped again, the preview only moves its texture.
+    convertToSheet(*sheetWindow_);
+    sheetWindow_->followPlacedPicture(mainPicture_.placedPicture(drawing));
+}
+
+void MainWindow::convertToSheet(SheetWindow& sheet) {
+    conversion_.run(mainPicture_.canvas(), sheet.canvases());
+    sheet.refreshViews();
 }
 
 void MainWindow::openPlacementView() {
@@ -195,10 +201,8 @@ void MainWindow::convertClicked() {
 void MainWindow::conversionTick() {
     conversionTimer_->setInterval(0);
     SheetWindow& sheet = sheetWindowCreated();
-    conversion_.run(mainPicture_.canvas(), sheet.canvases());
+    convertToSheet(sheet);
     sheet.setFoldedPicture(mainPicture_.placedPicture());
-    foldedOriginal_ = mainPicture_.placedPicture().original.cacheKey();
-    sheet.refreshViews();
     sheet.show();
     sheet.raise();
     sheet.activateWindow();
@@ -242,15 +246,24 @@ void MainWindow::LoadMainPicture() {
     mainPicture_.draw(read.picture);
     mainPicture_.keepOrigin(read.origin);
     mainView_->update();
+    if (placementView_) placementView_->canvasView().update();
+    // Once a sheet has been made it follows the new picture, as does an open preview.
+    if (sheetWindow_) {
+        convertToSheet(*sheetWindow_);
+        sheetWindow_->setFoldedPicture(mainPicture_.placedPicture());
+    }
+    showConvertReady();
+}
+
+void MainWindow::showConvertReady() {
     convertButton_->show();
     messageLabel_->setText(kWaitNotice);
     messageLabel_->hide();
 }
 
 void MainWindow::returnFromSheet() {
-    messageLabel_->setText(kOpenPrompt);
-    messageLabel_->show();
-    convertButton_->show();
+    // The picture the sheet was made from is still loaded: ready to convert again.
+    showConvertReady();
     if (sheetWindow_) sheetWindow_->hide();
     show();
     raise();

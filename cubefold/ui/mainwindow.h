@@ -84,6 +84,13 @@ class MainWindow : public QMainWindow {
   private:
     void buildControls();
     void buildMenu();
+    // The main picture converted onto the sheet window's canvases, the views shown at once.
+    // Once the sheet window exists, every change of the picture or its placement runs this
+    // (and hands the preview the picture), so the sheet, what it saves and prints, and the
+    // preview follow the job.
+    void convertToSheet(SheetWindow& sheet);
+    // The convert button shows, the message hides.
+    void showConvertReady();
     // A drop on the picture: its first file, loaded as a file chosen in the open dialog is.
     void openDroppedFile(const QStringList& files);
     SheetWindow& sheetWindowCreated();
@@ -100,7 +107,6 @@ class MainWindow : public QMainWindow {
     QLabel* messageLabel_ = nullptr;            // Label1
     QPushButton* convertButton_ = nullptr;      // Command1
     std::unique_ptr<PlacementView> placementView_;
-    qint64 foldedOriginal_ = 0;  // the cache key of the picture the sheet was made from
 
   public:
     // The file named at start-up, as if opened through File > Open; only the first of `paths`

@@ -111,8 +111,17 @@ void SheetWindow::backClicked() {
     if (back_) back_();
 }
 
+void SheetWindow::setFoldedPicture(const PlacedPicture& picture) {
+    foldedPicture_ = picture;
+    foldPreviewAgain(picture);
+}
+
 void SheetWindow::followPlacedPicture(const PlacedPicture& picture) {
     foldedPicture_.userPlacement = picture.userPlacement;
+    foldPreviewAgain(picture);
+}
+
+void SheetWindow::foldPreviewAgain(const PlacedPicture& picture) {
     if (!preview_ || !cornerModel_) return;
     *cornerModel_ = CornerModel(picture);
     preview_->update();

@@ -52,7 +52,7 @@ class SheetWindow : public QMainWindow {
     void refreshViews();
 
     // The main picture the sheet was made from, for the folded preview.
-    void setFoldedPicture(const PlacedPicture& picture) { foldedPicture_ = picture; }
+    void setFoldedPicture(const PlacedPicture& picture);
     // The same picture placed anew (during a drag its reduced copy stands for it): an open
     // preview follows at once.
     void followPlacedPicture(const PlacedPicture& picture);
@@ -72,6 +72,8 @@ class SheetWindow : public QMainWindow {
     void buildControls();
     void buildMenu();
     void showAgain();
+    // An open preview folds `picture` as it is now.
+    void foldPreviewAgain(const PlacedPicture& picture);
 
     Platform& platform_;
     std::function<void()> back_;

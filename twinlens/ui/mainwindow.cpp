@@ -241,11 +241,13 @@ void MainWindow::buildConversionControls(QWidget* client) {
         {"Command1(2)", "変換・合成", twipsRect(8520, 120, 3015, 495), 0xC0FFC0},
         {"Command2(2)", "clear", twipsRect(11640, 120, 615, 495), 0xFFC0FF},
     };
-    const std::function<void()> actions[] = {
-        [this] { runAndShow([this] { anaglyph_.convert(Conversion::LeftOnly); }); },
-        [this] { runAndShow([this] { anaglyph_.convert(Conversion::RightOnly); }); },
-        [this] { runAndShow([this] { anaglyph_.convert(Conversion::Both); }); },
-        [this] { runAndShow([this] { anaglyph_.ClearComposite(); }); }};
+    const std::function<void()> actions[] = {[this] { runConversion(Conversion::LeftOnly); },
+                                             [this] { runConversion(Conversion::RightOnly); },
+                                             [this] { runConversion(Conversion::Both); },
+                                             [this] {
+                                                 shownConversion_.reset();
+                                                 runAndShow([this] { anaglyph_.ClearComposite(); });
+                                             }};
     for (int i = 0; i < 4; ++i)
         connect(makeButton(client, buttons[i]), &QPushButton::clicked, this, actions[i]);
     makeLabel(client, "Label1(2)", "合成した写真", twipsRect(2640, 720, 9615, 255), 0xC0FFC0,
@@ -266,7 +268,10 @@ void MainWindow::buildArrowPad(QWidget* client) {
     };
     for (int i = 0; i < 9; ++i) {
         connect(makeButton(client, buttons[i]), &QPushButton::clicked, this, [this, i] {
-            runAndShow([this, i] { anaglyph_.nudge(static_cast<ArrowButton>(i)); });
+            runAndShow([this, i] {
+                if (anaglyph_.nudge(static_cast<ArrowButton>(i)))
+                    shownConversion_ = Conversion::Both;
+            });
         });
     }
 }
@@ -298,6 +303,7 @@ void MainWindow::buildSettingsFrame(QWidget* client) {
     connect(colourOptions_, &QButtonGroup::idClicked, this, [this](int i) {
         anaglyph_.setGlasses(static_cast<Glasses>(i));
         showMethodAvailability();
+        compositeFollowsSettings();
     });
     colourOptions_->button(0)->setChecked(true);
 
@@ -331,6 +337,7 @@ void MainWindow::buildMethodFrame(QWidget* client) {
     connect(methodOptions_, &QButtonGroup::idClicked, this, [this](int i) {
         anaglyph_.setMethod(static_cast<ColourMethod>(i));
         showMethodAvailability();
+        compositeFollowsSettings();
     });
     methodOptions_->button(0)->setChecked(true);
     makeLabel(frame, "Label3(0)", "（赤・水のみ）", twipsRect(90, 1680, 1215, 255), kWindowBack,
@@ -642,7 +649,12 @@ QString alignRefusalText(Anaglyph::AlignOutcome outcome) {
 void MainWindow::alignAutomatically() {
     Anaglyph::AlignOutcome outcome = Anaglyph::AlignOutcome::NoPair;
     platform_.setBusyPointer(true);
+    const std::optional<Conversion> shownBefore = shownConversion_;
     runAndShow([&] { outcome = anaglyph_.alignAutomatically(); });
+    if (outcome == Anaglyph::AlignOutcome::Aligned) {
+        conversionBeforeAlignment_ = shownBefore;
+        shownConversion_ = Conversion::Both;
+    }
     platform_.setBusyPointer(false);
     const QString& title = sheetOutput_.profile().programName;
     if (outcome != Anaglyph::AlignOutcome::Aligned) {
@@ -658,14 +670,26 @@ void MainWindow::alignAutomatically() {
 }
 
 void MainWindow::restoreAlignment() {
-    runAndShow([this] { anaglyph_.restoreAlignment(); });
+    runAndShow([this] {
+        if (anaglyph_.restoreAlignment()) shownConversion_ = conversionBeforeAlignment_;
+    });
 }
 
 void MainWindow::swapPictures() {
+    shownConversion_ = Conversion::Both;
     runAndShow([this] {
         anaglyph_.swapPictures();
         anaglyph_.convert(Conversion::Both);
     });
+}
+
+void MainWindow::runConversion(Conversion kind) {
+    shownConversion_ = kind;
+    runAndShow([this, kind] { anaglyph_.convert(kind); });
+}
+
+void MainWindow::compositeFollowsSettings() {
+    if (shownConversion_) runConversion(*shownConversion_);
 }
 
 void MainWindow::setWiggling(bool on) {

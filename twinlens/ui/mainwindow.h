@@ -27,6 +27,7 @@
 //   mnuhenshu: mnucopy, mnupaste1, mnupaste2
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QStringList>
@@ -162,9 +163,18 @@ class MainWindow : public QMainWindow {
     void finishSaving(const QByteArray& bytes, const QString& name);
     void runAndShow(const std::function<void()>& step);
     void showState();
+    // A conversion button's conversion, remembered as the one the composite shows.
+    void runConversion(Conversion kind);
+    // The glasses or the method changed: a composite made since the last "clear" is made again
+    // as it was made (an arrow, "自動" and "入れかえ" make both photographs'), so the composite
+    // and all that is saved and printed from it show the settings chosen.
+    void compositeFollowsSettings();
 
     Platform& platform_;
     Anaglyph anaglyph_;
+    // What the composite shows: none before the first conversion and after "clear".
+    std::optional<Conversion> shownConversion_;
+    std::optional<Conversion> conversionBeforeAlignment_;  // what "もどす" shows again
     sheetout::SheetOutput sheetOutput_;
     // The output at full resolution while it is saved or printed, and its own print path.
     Canvas fullPicture_{0.0, 0.0, CanvasUnit::Twips};

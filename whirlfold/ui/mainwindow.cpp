@@ -206,13 +206,12 @@ void MainWindow::buildMenus() {
 
 void MainWindow::runStartup() {
     pictureSizeDialog_ =
-        std::make_unique<PictureSizeDialog>([this](int index) { fitMode_ = FitMode(index); });
+        std::make_unique<PictureSizeDialog>([this](int index) { fitPicturesAnew(FitMode(index)); });
     pictureSizeDialog_->selectOption(0);
     fitMode_ = FitMode::Wide;
 
     sheetWindow_ = std::make_unique<SheetWindow>(platform_, quit_);
-    connect(sheetWindow_.get(), &SheetWindow::backRequested, this,
-            &MainWindow::showWaitingForPictures);
+    connect(sheetWindow_.get(), &SheetWindow::backRequested, this, &MainWindow::showBackFromSheet);
     sheetWindow_->sheetOutput().paperSettings().paperSize = 2;
     sheetWindow_->sheetOutput().setSharpSource(
         [this] { return std::optional(sharpSheetNow(slots_, sheetWindow_->canvases())); });
@@ -253,6 +252,7 @@ void MainWindow::LoadPictureFile() {
         currentSlot_, PictureSource::File, [&read] { return read.picture; }, fitMode_);
     slots_.keepOrigin(currentSlot_, read.origin);
     refreshThumbnail(currentSlot_);
+    sheetFollowsPictures();
     if (filled) showConvertReady();
 }
 
@@ -264,6 +264,7 @@ void MainWindow::pasteFrom(const std::function<std::optional<QImage>()>& readPic
     const bool filled =
         slots_.FillSlot(currentSlot_, PictureSource::Clipboard, readPicture, fitMode_);
     refreshThumbnail(currentSlot_);
+    sheetFollowsPictures();
     if (filled) showConvertReady();
 }
 
@@ -309,12 +310,44 @@ void MainWindow::convertClicked() {
 
 void MainWindow::convertOnTick() {
     timer_->setInterval(0);
+    sheetMade_ = true;
+    sheetFollowsPictures();
+    sheetWindow_->showSheet();
+}
+
+std::array<PlacedPicture, kSlotCount> MainWindow::placedPictures() const {
+    std::array<PlacedPicture, kSlotCount> pictures;
+    for (int k = 0; k < kSlotCount; ++k) pictures.at(size_t(k)) = slots_.placedPicture(k);
+    return pictures;
+}
+
+void MainWindow::convertSlotsToSheet() {
     SheetCanvases& canvases = sheetWindow_->canvases();
     convertSheet(slots_.workingCanvases(), canvases.sheet, canvases.backdrop);
-    sheetWindow_->setFoldedPictures({slots_.placedPicture(0), slots_.placedPicture(1),
-                                     slots_.placedPicture(2), slots_.placedPicture(3)},
-                                    sheetTriangles(slots_.workingCanvases(), canvases.sheet));
-    sheetWindow_->showSheet();
+    sheetWindow_->refreshViews();
+}
+
+void MainWindow::sheetFollowsPictures() {
+    if (!sheetMade_) return;
+    convertSlotsToSheet();
+    sheetWindow_->setFoldedPictures(
+        placedPictures(), sheetTriangles(slots_.workingCanvases(), sheetWindow_->canvases().sheet));
+}
+
+void MainWindow::fitPicturesAnew(FitMode mode) {
+    fitMode_ = mode;
+    bool refitted = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const PlacedPicture placed = slots_.placedPicture(slot);
+        if (placed.isEmpty()) continue;
+        slots_.FillSlot(
+            slot, PictureSource::File, [&placed] { return std::optional(placed.original); }, mode);
+        slots_.keepOrigin(slot, placed.origin);
+        if (!placed.userPlacement.isFit()) slots_.setPlacement(slot, placed.userPlacement);
+        refreshThumbnail(slot);
+        refitted = true;
+    }
+    if (refitted) sheetFollowsPictures();
 }
 
 void MainWindow::showConvertReady() {
@@ -323,10 +356,17 @@ void MainWindow::showConvertReady() {
     statusLabel_->hide();
 }
 
-void MainWindow::showWaitingForPictures() {
-    statusLabel_->setText(kOpenPicturesText);
-    statusLabel_->show();
-    convertButton_->show();
+void MainWindow::showBackFromSheet() {
+    const std::array<PlacedPicture, kSlotCount> pictures = placedPictures();
+    const bool anyPicture = std::any_of(pictures.begin(), pictures.end(),
+                                        [](const PlacedPicture& p) { return !p.isEmpty(); });
+    if (anyPicture) {
+        showConvertReady();
+    } else {
+        statusLabel_->setText(kOpenPicturesText);
+        statusLabel_->show();
+        convertButton_->show();
+    }
     sheetWindow_->hide();
     show();
     raise();
@@ -357,9 +397,9 @@ PlacementTarget MainWindow::placementTarget(int slot, const Canvas& canvas) {
 void MainWindow::placeSlot(int slot, const Placement& placement, PlacedDrawing drawing) {
     slots_.setPlacement(slot, placement, drawing);
     refreshThumbnail(slot);
-    std::array<PlacedPicture, kSlotCount> pictures;
-    for (int k = 0; k < kSlotCount; ++k) pictures.at(size_t(k)) = slots_.placedPicture(k);
-    sheetWindow_->followPlacedPictures(pictures);
+    // The same pictures moved: the sheet is mapped again, the preview only moves its textures.
+    if (sheetMade_) convertSlotsToSheet();
+    sheetWindow_->followPlacedPictures(placedPictures());
 }
 
 void MainWindow::openPlacementView(int slot) {

@@ -25,7 +25,8 @@
 //
 // Placing: on a thumbnail that holds a picture the placement gestures (placementgestures.h)
 // move, zoom and turn the picture over its fit; the larger view does the same over the working
-// canvas with the hexagon's three rhombi as its guide. An open preview follows at once.
+// canvas with the hexagon's three rhombi as its guide. Once a sheet has been made, the sheet
+// window (and all it saves and prints) and an open preview follow every change at once.
 
 #include <array>
 #include <functional>
@@ -94,7 +95,19 @@ class MainWindow : public QMainWindow {
     void convertOnTick();
     void thumbnailPressed(int slot, Qt::MouseButton button);
     void showConvertReady();
-    void showWaitingForPictures();
+    // After "もどる": ready to convert again while any slot holds a picture, else the request
+    // to open pictures.
+    void showBackFromSheet();
+    std::array<PlacedPicture, kSlotCount> placedPictures() const;
+    // The slots' working canvases mapped onto the sheet window's canvases, shown at once.
+    void convertSlotsToSheet();
+    // Once a sheet has been made, every change of the pictures (loaded, pasted, fitted anew)
+    // makes it again from the slots as they are now, and hands the preview the new pictures:
+    // the sheet window, what it saves and prints, and the preview follow the job.
+    void sheetFollowsPictures();
+    // The picture-size option chose `mode`: the pictures already loaded are fitted anew with
+    // it, each keeping its placement, as a fresh start with that option would load them.
+    void fitPicturesAnew(FitMode mode);
     void refreshThumbnail(int slot);
     // Fills currentSlot as PastePicture does, from `readPicture` in place of the clipboard.
     void pasteFrom(const std::function<std::optional<QImage>()>& readPicture);
@@ -114,6 +127,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<PlacementView> placementView_;
 
     FitMode fitMode_ = FitMode::Wide;
+    bool sheetMade_ = false;  // a conversion has run: the sheet follows the pictures from now on
     int currentSlot_ = 0;
     QString pictureFile_;
     SheetSizes sheetSizes_;

@@ -1,8 +1,8 @@
 #pragma once
 
 // PictureSizeDialog (Form4): the picture-size option, "小さい（ワイド）" (fitMode 0) or
-// "大きい（ズーム）" (fitMode 1), for the next picture loaded or pasted. Modeless; "もどる"
-// hides it. Pictures already in the slots are never fitted again.
+// "大きい（ズーム）" (fitMode 1), for every picture of the job: those already in the slots are
+// fitted anew, keeping their placements. Modeless; "もどる" hides it.
 //
 // Controls by objectName:
 //   Form4        this window     Frame1       the frame of the two options

@@ -95,18 +95,30 @@ void SheetWindow::syncCanvasSizes() {
 }
 
 void SheetWindow::showSheet() {
-    sheetView_->update();
-    backdropView_->update();
-    shownSheet_->refresh();
+    refreshViews();
     show();
     raise();
     activateWindow();
+}
+
+void SheetWindow::refreshViews() {
+    sheetView_->update();
+    backdropView_->update();
+    shownSheet_->refresh();
 }
 
 void SheetWindow::setFoldedPictures(const std::array<PlacedPicture, 4>& pictures,
                                     std::vector<SheetTriangle> triangles) {
     foldedPictures_ = pictures;
     foldedTriangles_ = std::move(triangles);
+    if (!preview_ || !ringModel_) return;
+    *ringModel_ = RingModel(foldedPictures_, foldedTriangles_);
+    refreshPreview();
+}
+
+void SheetWindow::refreshPreview() {
+    preview_->update();
+    for (QWidget* part : preview_->findChildren<QWidget*>()) part->update();
 }
 
 void SheetWindow::followPlacedPictures(const std::array<PlacedPicture, 4>& pictures) {
@@ -115,8 +127,7 @@ void SheetWindow::followPlacedPictures(const std::array<PlacedPicture, 4>& pictu
     foldedPictures_ = pictures;
     if (!preview_ || !ringModel_) return;
     ringModel_->followPlacements(pictures);
-    preview_->update();
-    for (QWidget* part : preview_->findChildren<QWidget*>()) part->update();
+    refreshPreview();
 }
 
 void SheetWindow::previewClicked() {

@@ -53,8 +53,11 @@ class SheetWindow : public QMainWindow {
     void syncCanvasSizes();
     // Shows the window modeless with the canvases' current contents, in front.
     void showSheet();
+    // The views show the canvases' current contents, the window staying as it is.
+    void refreshViews();
 
-    // The slots' pictures the sheet was made from and the sheet's triangles, for the preview.
+    // The slots' pictures the sheet was made from and the sheet's triangles, for the preview;
+    // an open preview folds them at once.
     void setFoldedPictures(const std::array<PlacedPicture, 4>& pictures,
                            std::vector<SheetTriangle> triangles);
     // The slots' pictures placed anew: an open preview follows them at once, as long as they are
@@ -75,6 +78,7 @@ class SheetWindow : public QMainWindow {
 
   private:
     void buildMenus();
+    void refreshPreview();
 
     Platform& platform_;
     SheetCanvases canvases_;

@@ -196,8 +196,7 @@ TEST_F(CubefoldWorkflow, BackThenConvertGivesTheSameSheet) {
     EXPECT_FALSE(sheetWindow->isVisible());
     EXPECT_TRUE(mainWindow_->isVisible());
     EXPECT_TRUE(convert()->isVisible());
-    EXPECT_TRUE(label()->isVisible());
-    EXPECT_EQ(label()->text(), kOpenPrompt);
+    EXPECT_FALSE(label()->isVisible()) << "the picture is loaded: no request to open one";
 
     convertAndTick();
     EXPECT_EQ(mainWindow_->sheetWindow(), sheetWindow);

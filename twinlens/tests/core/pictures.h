@@ -3,12 +3,15 @@
 // Photographs for the Twinlens tests: the shared pictures made in code, a bitmap writer and a
 // readable colour.
 
+#include <optional>
+
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QTransform>
 
 #include "canvas/canvas.h"
+#include "canvas/picturefile.h"
 #include "testsupport/pixels.h"
 
 namespace picturecraft::twinlens::testing {
@@ -40,6 +43,26 @@ inline PhotographPair wallpaperPair() {
         for (int x = 0; x < 320; x += 24) painter.drawImage(QPoint(x, y), tile);
     painter.end();
     return {wallpaper, wallpaper.transformed(QTransform().rotate(2.0)).copy(8, 8, 320, 240)};
+}
+
+// A real photograph, 320 x 240; null when the test data cannot be read.
+inline QImage astronautPicture() {
+    const std::optional<QImage> photograph = decodePictureFile(
+        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
+    return photograph ? *photograph : QImage();
+}
+
+// A photograph and the same scene as a hand-held second shot sees it: turned 2 degrees,
+// lowered 15 pixels and moved 10 to the right.
+inline QImage handHeldCopy(const QImage& photograph) {
+    QImage copy(photograph.size(), QImage::Format_RGB32);
+    copy.fill(qRgb(128, 128, 128));
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(photograph.width() / 2.0 + 10.0, photograph.height() / 2.0 + 15.0);
+    painter.rotate(2.0);
+    painter.drawImage(QPointF(-photograph.width() / 2.0, -photograph.height() / 2.0), photograph);
+    return copy;
 }
 
 inline QString colourText(QRgb colour) {

@@ -370,15 +370,22 @@ TEST_F(MainWindowTest, ColourOptionsAreFilledWithTheWindowsBackColour) {
 
 // --- Conversion, nudging and the outputs --------------------------------------------------
 
-TEST_F(MainWindowTest, TheColourOptionShowsAtTheNextConversion) {
+// A composite once made follows the settings: a colour option shows at once, made again by the
+// conversion that made it; before any conversion nothing is drawn.
+TEST_F(MainWindowTest, TheColourOptionShowsAtOnceOnAComposite) {
     platform.clipboard = solidPicture(4, 3, rgb(255, 255, 255));
     trigger("mnupaste1");
     trigger("mnupaste2");
+    const QImage atStart = shownComposite();
+    control<QRadioButton>("Option1(1)")->click();
+    EXPECT_EQ(shownComposite(), atStart) << "no composite yet";
     click("Command1(2)");
     control<QRadioButton>("Option1(2)")->click();
-    EXPECT_EQ(shownComposite().pixel(5, 5) & 0xFFFFFFu, rgb(255, 255, 255));
-    click("Command1(2)");
     EXPECT_EQ(shownComposite().pixel(5, 5) & 0xFFFFFFu, rgb(255, 255, 0));
+    click("Command2(2)");
+    const QImage cleared = shownComposite();
+    control<QRadioButton>("Option1(0)")->click();
+    EXPECT_EQ(shownComposite(), cleared) << "after clear";
 }
 
 // --- The colour methods -------------------------------------------------------------------
@@ -440,12 +447,6 @@ TEST_F(MainWindowTest, DuboisIsOfferedOnlyWithRedCyanGlasses) {
 
 // --- Automatic alignment, swap, wiggle ------------------------------------------------------
 
-QImage astronautPicture() {
-    const std::optional<QImage> photograph = decodePictureFile(
-        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
-    return photograph ? *photograph : QImage();
-}
-
 TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
     const std::optional<QImage> photograph = decodePictureFile(
         QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
@@ -463,19 +464,6 @@ TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
     EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
     click("Command3(1)");  // the pad goes on from there
     EXPECT_EQ(window.anaglyph().offsetX(), 165);
-}
-
-// A photograph and the same scene as a hand-held second shot sees it: turned 2 degrees,
-// lowered 15 pixels and moved 10 to the right.
-QImage handHeldCopy(const QImage& photograph) {
-    QImage copy(photograph.size(), QImage::Format_RGB32);
-    copy.fill(qRgb(128, 128, 128));
-    QPainter painter(&copy);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.translate(photograph.width() / 2.0 + 10.0, photograph.height() / 2.0 + 15.0);
-    painter.rotate(2.0);
-    painter.drawImage(QPointF(-photograph.width() / 2.0, -photograph.height() / 2.0), photograph);
-    return copy;
 }
 
 TEST_F(MainWindowTest, AutomaticAlignmentStraightensAHandHeldPairAndRestoreUndoesIt) {

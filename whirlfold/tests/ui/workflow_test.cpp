@@ -333,7 +333,7 @@ TEST_F(WorkflowTest, PictureSizeMenuShowsTheDialogModeless) {
     EXPECT_TRUE(window.pictureSizeDialog().option(0)->isChecked());
 }
 
-TEST_F(WorkflowTest, ZoomChoiceFitsTheNextPictureOnlyAndStaysSelected) {
+TEST_F(WorkflowTest, ZoomChoiceFitsEveryPictureAndStaysSelected) {
     const QString landscape =
         writePicture(solidPicture(640, 480, kYellow), QStringLiteral("landscape.bmp"));
     openThrough(QStringLiteral("Command2(0)"), landscape);
@@ -344,7 +344,7 @@ TEST_F(WorkflowTest, ZoomChoiceFitsTheNextPictureOnlyAndStaysSelected) {
     window.pictureSizeDialog().findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     EXPECT_TRUE(window.pictureSizeDialog().isHidden());
     EXPECT_EQ(window.fitMode(), FitMode::Zoom);
-    EXPECT_EQ(working(0).pixel(210, 0), kWhite);
+    EXPECT_EQ(working(0).pixel(210, 0), kYellow) << "the loaded picture is fitted anew";
 
     openThrough(QStringLiteral("Command2(1)"), landscape);
     EXPECT_EQ(working(2).pixel(210, 0), kYellow);  // zoom: the height is covered
@@ -420,14 +420,13 @@ TEST_F(ConvertTest, ASinglePictureLeavesTheOtherFacesInBackground) {
             << "picture " << number;
 }
 
-TEST_F(ConvertTest, BackButtonReturnsToTheMainWindowWaitingForPictures) {
+TEST_F(ConvertTest, BackButtonReturnsToTheMainWindowReadyToConvertAgain) {
     loadFourPictures();
     window.show();
     convertButton()->click();
     timer().fire();
     backButton()->click();
-    EXPECT_EQ(statusLabel()->text(), QStringLiteral("絵を開いてください"));
-    EXPECT_FALSE(statusLabel()->isHidden());
+    EXPECT_TRUE(statusLabel()->isHidden()) << "the pictures are loaded: no request to open them";
     EXPECT_FALSE(convertButton()->isHidden());
     EXPECT_FALSE(window.sheetWindow().isVisible());
     EXPECT_TRUE(window.isVisible());
@@ -442,8 +441,9 @@ TEST_F(ConvertTest, SecondConvertWorksOnTheCurrentContents) {
     backButton()->click();
     platform.clipboard = solidPicture(500, 500, kBlue);
     action(QStringLiteral("mnupaste1"))->trigger();
+    EXPECT_EQ(backdrop().pixel(bandPixel(1).x(), bandPixel(1).y()), kBlue)
+        << "the sheet follows the pictures once made";
     convertButton()->click();
-    EXPECT_EQ(backdrop().pixel(bandPixel(1).x(), bandPixel(1).y()), kRed);
     ASSERT_TRUE(timer().fire());
     EXPECT_EQ(backdrop().pixel(bandPixel(1).x(), bandPixel(1).y()), kBlue);
     EXPECT_EQ(backdrop().pixel(bandPixel(2).x(), bandPixel(2).y()), kGreen);

@@ -1,0 +1,223 @@
+// One job, every output: once a sheet has been made, each change of the job (a picture placed,
+// the fit, a picture replaced, the paper) reaches the sheet window, the saved bitmap and PDF, the
+// print and the open preview at once; each equals what a fresh start from that job makes, and
+// the files equal what the command line writes for it.
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "cli/tests/inprocess.h"
+#include "foldview/previewwindow.h"
+#include "testsupport/savedfiles.h"
+#include "whirlfold/tests/ui/whirlfoldtesting.h"
+
+namespace picturecraft::whirlfold::testing {
+namespace {
+
+using picturecraft::testing::fileBytes;
+using picturecraft::testing::pdfWithoutDates;
+
+// What the job is, as a person sets it up in the window and as the command line is told it.
+struct Job {
+    std::array<QString, kSlotCount> files;  // by the number shown; empty: no picture
+    std::array<Placement, kSlotCount> placements;
+    bool zoom = false;
+    std::int16_t paperSize = 2;  // the paper dialog's option: B4, the starting paper
+    bool portrait = false;
+
+    QStringList commandLine(const QString& output) const {
+        QStringList args{QStringLiteral("-o"), output};
+        if (zoom) args << QStringLiteral("--fit") << QStringLiteral("zoom");
+        for (int k = 0; k < kSlotCount; ++k) {
+            const Placement& p = placements.at(size_t(k));
+            if (p.isFit()) continue;
+            args << QStringLiteral("--place")
+                 << QStringLiteral("%1:%2,%3,%4,%5")
+                        .arg(k + 1)
+                        .arg(p.dx, 0, 'g', 17)
+                        .arg(p.dy, 0, 'g', 17)
+                        .arg(p.zoom, 0, 'g', 17)
+                        .arg(p.turn, 0, 'g', 17);
+        }
+        if (output.endsWith(QLatin1String(".pdf"))) {
+            const char* const kWords[] = {"a4", "b5", "b4", "a3", "letter"};
+            args << QStringLiteral("--paper") << QString::fromLatin1(kWords[paperSize]);
+            if (portrait) args << QStringLiteral("--portrait");
+        }
+        for (const QString& file : files) args << (file.isEmpty() ? QStringLiteral("-") : file);
+        return args;
+    }
+};
+
+// Every output of a window, gathered as a person would: the sheet shown, the bitmap and PDF
+// saved, the pages printed, and the open preview's ring.
+struct Outputs {
+    QImage sheet;
+    QByteArray bitmap;
+    QByteArray pdf;
+    std::vector<QImage> printed;
+    std::vector<foldview::FoldedFace> preview;
+};
+
+class OneJobTest : public WhirlfoldTest {
+  protected:
+    void SetUp() override {
+        for (int number = 1; number <= 4; ++number) {
+            const QSize size = number % 2 ? QSize(640, 480) : QSize(360, 500);
+            job.files.at(size_t(number - 1)) =
+                writePicture(testPhoto(number, size), QStringLiteral("photo%1.bmp").arg(number));
+        }
+        setUp(window, platform);
+        openPreview(window);
+    }
+
+    // The job set up from the start: the fit first, the pictures, their placements, the
+    // paper, then 変換.
+    void setUp(MainWindow& w, ScriptedPlatform& p) {
+        if (job.zoom) w.pictureSizeDialog().option(1)->click();
+        for (int place = 0; place < kSlotCount; ++place) {
+            if (job.files.at(size_t(place)).isEmpty()) continue;
+            p.openAnswers.push_back(job.files.at(size_t(place)));
+            childNamed<QPushButton>(w, QStringLiteral("Command2(%1)").arg(place))->click();
+        }
+        for (int place = 0; place < kSlotCount; ++place)
+            if (!job.placements.at(size_t(place)).isFit())
+                w.placeSlot(slotAtPlace(place), job.placements.at(size_t(place)),
+                            PlacedDrawing::Final);
+        choosePaper(w);
+        childNamed<QPushButton>(w, QStringLiteral("Command1"))->click();
+        ASSERT_TRUE(p.timers.at(0)->fire());
+    }
+
+    void choosePaper(MainWindow& w) const {
+        sheetout::PaperSettings& paper = w.sheetWindow().sheetOutput().paperSettings();
+        paper.paperSize = job.paperSize;
+        paper.paperOrientation = job.portrait ? sheetout::PaperOrientation::Portrait
+                                              : sheetout::PaperOrientation::Landscape;
+    }
+
+    static void openPreview(MainWindow& w) {
+        childNamed<QPushButton>(w.sheetWindow(), QStringLiteral("previewButton"))->click();
+    }
+
+    Outputs outputsOf(MainWindow& w, ScriptedPlatform& p, const QString& tag) {
+        Outputs out;
+        out.sheet = w.sheetWindow().canvases().backdrop.picture();
+        const QString bitmap = folder.filePath(tag + QStringLiteral(".bmp"));
+        p.saveAnswers.push_back(bitmap);
+        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnusave"))->trigger();
+        out.bitmap = fileBytes(bitmap);
+        const QString pdf = folder.filePath(tag + QStringLiteral(".pdf"));
+        p.saveAnswers.push_back(pdf);
+        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnupdf"))->trigger();
+        out.pdf = pdfWithoutDates(fileBytes(pdf));
+        auto log = std::make_shared<RecordingPrinter::Log>();
+        p.previewAnswers.push_back(true);
+        p.answerPrinterWith(log);
+        w.sheetWindow().sheetOutput().printSharpSheet();
+        out.printed = log->pages;
+        if (foldview::PreviewWindow* preview = w.sheetWindow().previewWindow())
+            out.preview = preview->model().sceneAt(0.3, 1).faces;
+        return out;
+    }
+
+    // The window's outputs against a fresh start from the job and against the command line.
+    void expectOneResult(const std::string& step) {
+        SCOPED_TRACE(step);
+        const Outputs now = outputsOf(window, platform, QStringLiteral("now"));
+        ScriptedPlatform freshPlatform;
+        MainWindow fresh(freshPlatform, [] {});
+        setUp(fresh, freshPlatform);
+        openPreview(fresh);
+        const Outputs start = outputsOf(fresh, freshPlatform, QStringLiteral("fresh"));
+
+        EXPECT_TRUE(now.sheet == start.sheet) << "the sheet window";
+        EXPECT_TRUE(now.bitmap == start.bitmap) << "the saved bitmap";
+        EXPECT_FALSE(now.pdf.isEmpty());
+        EXPECT_TRUE(now.pdf == start.pdf) << "the saved PDF";
+        ASSERT_EQ(now.printed.size(), start.printed.size());
+        for (size_t page = 0; page < now.printed.size(); ++page)
+            EXPECT_TRUE(now.printed[page] == start.printed[page]) << "printed page " << page;
+        ASSERT_EQ(now.preview.size(), start.preview.size());
+        for (size_t face = 0; face < now.preview.size(); ++face) {
+            EXPECT_EQ(now.preview[face].texturePoints, start.preview[face].texturePoints)
+                << "the preview's face " << face;
+        }
+
+        for (const QString& kind : {QStringLiteral("bmp"), QStringLiteral("pdf")}) {
+            const QString output = folder.filePath(QStringLiteral("command.") + kind);
+            ASSERT_EQ(cli::testing::runInProcess(cli::runWhirlfold, job.commandLine(output)).code,
+                      cli::ExitCode::Success);
+            const QByteArray written = fileBytes(output);
+            if (kind == QLatin1String("bmp"))
+                EXPECT_TRUE(written == now.bitmap) << "the command line's bitmap";
+            else
+                EXPECT_TRUE(pdfWithoutDates(written) == now.pdf) << "the command line's PDF";
+        }
+    }
+
+    Job job;
+};
+
+TEST_F(OneJobTest, EveryOutputFollowsEachChangeOfTheJobInTurn) {
+    const QImage firstSheet = backdrop().picture();
+    const struct {
+        std::string name;
+        std::function<void()> change;
+    } kSteps[] = {
+        {"a picture placed",
+         [&] {
+             job.placements[1] = Placement{0.1, -0.05, 1.3, 20};
+             window.placeSlot(slotAtPlace(1), job.placements[1], PlacedDrawing::Final);
+         }},
+        {"the fit",
+         [&] {
+             job.zoom = true;
+             window.pictureSizeDialog().option(1)->click();
+         }},
+        {"a picture replaced",
+         [&] {
+             job.files[2] = writePicture(testPhoto(4, QSize(500, 500)), QStringLiteral("new.bmp"));
+             openThrough(QStringLiteral("Command2(2)"), job.files[2]);
+         }},
+        {"the paper",
+         [&] {
+             job.paperSize = 0;
+             job.portrait = true;
+             choosePaper(window);
+         }},
+    };
+    for (const auto& step : kSteps) {
+        step.change();
+        expectOneResult(step.name);
+    }
+    EXPECT_FALSE(backdrop().picture() == firstSheet) << "the sheet has changed on screen";
+}
+
+TEST_F(OneJobTest, TheSheetRedrawsWhileAPictureIsDragged) {
+    const QImage before = backdrop().picture();
+    CanvasView& view = *thumbnailView(0);
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(60, 70));
+    QTest::mouseMove(&view, QPoint(90, 80));
+    const QImage duringDrag = backdrop().picture();
+    EXPECT_FALSE(duringDrag == before) << "during the drag";
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(90, 80));
+    EXPECT_FALSE(backdrop().picture() == before);
+    job.placements[0] = window.pictureSlots().placement(0);
+    expectOneResult("after the drag");
+}
+
+TEST_F(OneJobTest, BackFromTheSheetWithPicturesLoadedIsReadyToConvertAgain) {
+    backButton()->click();
+    EXPECT_FALSE(window.sheetWindow().isVisible());
+    EXPECT_TRUE(convertButton()->isVisibleTo(&window));
+    EXPECT_FALSE(statusLabel()->isVisibleTo(&window))
+        << "no request to open pictures that are loaded: " << statusLabel()->text().toStdString();
+}
+
+}  // namespace
+}  // namespace picturecraft::whirlfold::testing
