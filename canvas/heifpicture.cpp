@@ -1,7 +1,5 @@
 #include "canvas/heifpicture.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -9,6 +7,8 @@
 #include <optional>
 
 #include <libheif/heif.h>
+
+#include "moduleload/runtimelibrary.h"
 
 namespace picturecraft {
 
@@ -39,7 +39,7 @@ namespace {
     X(heif_image_get_bits_per_pixel_range)
 
 struct Libheif {
-#define PICTURECRAFT_LIBHEIF_MEMBER(name) decltype(&::name) name = nullptr;
+#define PICTURECRAFT_LIBHEIF_MEMBER(name) PICTURECRAFT_FUNCTION_MEMBER(, name)
     PICTURECRAFT_LIBHEIF_FUNCTIONS(PICTURECRAFT_LIBHEIF_MEMBER)
 #undef PICTURECRAFT_LIBHEIF_MEMBER
 };
@@ -48,12 +48,9 @@ struct Libheif {
 // no libheif (then no file is taken for HEIF).
 const Libheif* libheif() {
     static const std::optional<Libheif> loaded = []() -> std::optional<Libheif> {
-        void* library = dlopen("libheif.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
+        const RuntimeLibrary library = RuntimeLibrary::system(QStringLiteral("heif"), 1);
         Libheif functions;
-#define PICTURECRAFT_LIBHEIF_LOOKUP(name)                                        \
-    functions.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
-    if (!functions.name) return std::nullopt;
+#define PICTURECRAFT_LIBHEIF_LOOKUP(name) PICTURECRAFT_FUNCTION_LOOKUP(library, functions, , name)
         PICTURECRAFT_LIBHEIF_FUNCTIONS(PICTURECRAFT_LIBHEIF_LOOKUP)
 #undef PICTURECRAFT_LIBHEIF_LOOKUP
         if (functions.heif_init(nullptr).code != heif_error_Ok) return std::nullopt;

@@ -1,7 +1,5 @@
 #include "page/cairolibrary.h"
 
-#include <dlfcn.h>
-
 #include <optional>
 
 namespace picturecraft::sheetout {
@@ -10,12 +8,10 @@ namespace {
 
 const std::optional<CairoLibrary>& loaded() {
     static const std::optional<CairoLibrary> library = []() -> std::optional<CairoLibrary> {
-        void* handle = dlopen("libcairo.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) return std::nullopt;
+        const RuntimeLibrary cairoLibrary = RuntimeLibrary::system(QStringLiteral("cairo"), 2);
         CairoLibrary functions;
-#define PICTURECRAFT_CAIRO_LOOKUP(name)                                                          \
-    functions.name = reinterpret_cast<decltype(&::cairo_##name)>(dlsym(handle, "cairo_" #name)); \
-    if (!functions.name) return std::nullopt;
+#define PICTURECRAFT_CAIRO_LOOKUP(name) \
+    PICTURECRAFT_FUNCTION_LOOKUP(cairoLibrary, functions, cairo_, name)
         PICTURECRAFT_CAIRO_FUNCTIONS(PICTURECRAFT_CAIRO_LOOKUP)
 #undef PICTURECRAFT_CAIRO_LOOKUP
         return functions;

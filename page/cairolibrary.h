@@ -1,13 +1,15 @@
 #pragma once
 
-// cairo, opened with dlopen when the first words are set or the first PDF is written: most
-// command-line runs (a bitmap, an anaglyph) need none of it, and linking it would load cairo,
-// pixman and X libraries at every start. Its headers give the types and constants; the
+// cairo, opened (moduleload/runtimelibrary.h) when the first words are set or the first PDF is
+// written: most command-line runs (a bitmap, an anaglyph) need none of it, and linking it would
+// load cairo, pixman and X libraries at every start. Its headers give the types and constants; the
 // functions are looked up once and kept until the process ends. The Debian package depends on
 // cairo by name (CMakeLists.txt), since no binary links it.
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+
+#include "moduleload/runtimelibrary.h"
 
 namespace picturecraft::sheetout {
 
@@ -57,7 +59,7 @@ namespace picturecraft::sheetout {
 
 // The functions used here, named without their "cairo_" (cairo().move_to(cr, x, y)).
 struct CairoLibrary {
-#define PICTURECRAFT_CAIRO_MEMBER(name) decltype(&::cairo_##name) name = nullptr;
+#define PICTURECRAFT_CAIRO_MEMBER(name) PICTURECRAFT_FUNCTION_MEMBER(cairo_, name)
     PICTURECRAFT_CAIRO_FUNCTIONS(PICTURECRAFT_CAIRO_MEMBER)
 #undef PICTURECRAFT_CAIRO_MEMBER
 };

@@ -1,15 +1,13 @@
 // The loader of the alignment module (autoalignentry.h): opened once, on the first
-// alignment, from where modulefile.h finds it (the executable's own folder, else the installed
-// module folder).
+// alignment, from where moduleload/runtimelibrary.h finds it (the executable's own folder, else
+// the installed module folder).
 
 #include "twinlens/core/autoalign.h"
-
-#include <dlfcn.h>
 
 #include <QFile>
 #include <QStringList>
 
-#include "moduleload/modulefile.h"
+#include "moduleload/runtimelibrary.h"
 #include "twinlens/core/autoalignentry.h"
 
 namespace picturecraft::twinlens {
@@ -29,47 +27,20 @@ struct AlignModule {
     QString problem;
 };
 
-// The folders the module is looked for in, in order.
-QStringList moduleFolders() {
-    QStringList folders;
-    for (int index = 0; index < PICTURECRAFT_MODULE_FOLDERS; ++index) {
-        char folder[PATH_MAX];
-        if (picturecraftModuleFolder(index, folder, sizeof folder))
-            folders << QFile::decodeName(folder);
-    }
-    return folders;
-}
-
-QString lastLoaderError() {
-    const char* error = ::dlerror();
-    return error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error");
-}
-
-// The entry points of the module file at `path`; a library that does not answer with this
-// build's interface is closed again.
-AlignModule openModuleFile(const QString& path) {
-    void* library = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) return {nullptr, nullptr, lastLoaderError()};
-    const auto interface =
-        reinterpret_cast<InterfaceEntry>(::dlsym(library, "picturecraftAlignInterface"));
-    const auto measure =
-        reinterpret_cast<MeasureEntry>(::dlsym(library, "picturecraftAlignMeasure"));
-    const auto resample =
-        reinterpret_cast<ResampleEntry>(::dlsym(library, "picturecraftAlignResample"));
-    if (!interface || !measure || !resample || interface() != PICTURECRAFT_ALIGN_INTERFACE) {
-        ::dlclose(library);
-        return {nullptr, nullptr, path + QStringLiteral(" is not this version's alignment module")};
-    }
-    return {measure, resample, {}};
-}
-
+// The entry points of the module; one that does not answer with this build's interface is
+// refused.
 AlignModule openModule() {
-    char path[PATH_MAX];
-    if (picturecraftFindModule(PICTURECRAFT_ALIGN_MODULE, path, sizeof path))
-        return openModuleFile(QFile::decodeName(path));
-    return {nullptr, nullptr,
-            QStringLiteral(PICTURECRAFT_ALIGN_MODULE " is in neither ") +
-                moduleFolders().join(QStringLiteral(" nor "))};
+    const RuntimeLibrary library =
+        RuntimeLibrary::module(QStringLiteral(PICTURECRAFT_ALIGN_MODULE));
+    if (!library.isOpen()) return {nullptr, nullptr, library.problem()};
+    const auto interface = library.function<InterfaceEntry>("picturecraftAlignInterface");
+    const auto measure = library.function<MeasureEntry>("picturecraftAlignMeasure");
+    const auto resample = library.function<ResampleEntry>("picturecraftAlignResample");
+    if (!interface || !measure || !resample || interface() != PICTURECRAFT_ALIGN_INTERFACE)
+        return {
+            nullptr, nullptr,
+            QStringLiteral(PICTURECRAFT_ALIGN_MODULE " is not this version's alignment module")};
+    return {measure, resample, {}};
 }
 
 const AlignModule& alignModule() {
