@@ -11,41 +11,35 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-Point3 unit(Point3 a) {
+Vec3 unit(Vec3 a) {
     return (1.0 / std::sqrt(dot(a, a))) * a;
-}
-// `v` turned by `angle` about the unit vector `axis`, counter-clockwise seen from its tip.
-Point3 turned(Point3 v, Point3 axis, double angle) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return c * v + s * cross(axis, v) + ((1.0 - c) * dot(axis, v)) * axis;
 }
 
 // A rigid placement: a point p goes to origin + p.x·axes[0] + p.y·axes[1] + p.z·axes[2].
 struct Frame {
-    std::array<Point3, 3> axes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    Point3 origin;
+    std::array<Vec3, 3> axes{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    Vec3 origin;
 
-    Point3 turn(Point3 v) const { return v.x * axes[0] + v.y * axes[1] + v.z * axes[2]; }
-    Point3 apply(Point3 p) const { return origin + turn(p); }
+    Vec3 turn(Vec3 v) const { return v.x * axes[0] + v.y * axes[1] + v.z * axes[2]; }
+    Vec3 apply(Vec3 p) const { return origin + turn(p); }
     // This placement after `inner`.
     Frame after(const Frame& inner) const {
         return {{turn(inner.axes[0]), turn(inner.axes[1]), turn(inner.axes[2])},
                 apply(inner.origin)};
     }
     Frame inverse() const {
-        const auto back = [&](Point3 v) {
-            return Point3{dot(v, axes[0]), dot(v, axes[1]), dot(v, axes[2])};
+        const auto back = [&](Vec3 v) {
+            return Vec3{dot(v, axes[0]), dot(v, axes[1]), dot(v, axes[2])};
         };
         return {{back({1, 0, 0}), back({0, 1, 0}), back({0, 0, 1})}, -1.0 * back(origin)};
     }
 };
 
 // The frame with origin p0, x towards p1 and y towards p2's side, in the plane of the three.
-Frame frameOnTriangle(Point3 p0, Point3 p1, Point3 p2) {
-    const Point3 x = unit(p1 - p0);
-    const Point3 toward = p2 - p0;
-    const Point3 y = unit(toward - dot(toward, x) * x);
+Frame frameOnTriangle(Vec3 p0, Vec3 p1, Vec3 p2) {
+    const Vec3 x = unit(p1 - p0);
+    const Vec3 toward = p2 - p0;
+    const Vec3 y = unit(toward - dot(toward, x) * x);
     return {{x, y, cross(x, y)}, p0};
 }
 
@@ -68,7 +62,7 @@ int rowOfP(int column) {
 }
 
 // The sheet point of a lattice corner, in the ring's lengths (z = 0).
-Point3 sheetPoint(QPoint lattice) {
+Vec3 sheetPoint(QPoint lattice) {
     return {double(lattice.x()), lattice.y() / 2.0, 0.0};
 }
 
@@ -97,7 +91,7 @@ std::vector<RingFace> flatFaces() {
 
 // The ends of the six hinges in space: P_c and Q_c (c = 0..5), before centring.
 struct HingeEnds {
-    std::array<Point3, kRingColumns> p, q;
+    std::array<Vec3, kRingColumns> p, q;
 };
 
 HingeEnds hingeEnds(const RingAngles& angles, Frame& third) {
@@ -116,22 +110,22 @@ HingeEnds hingeEnds(const RingAngles& angles, Frame& third) {
 // The ring's own frame: origin at its centre, z along its axis, x towards the middle of
 // tetrahedron 0. `third` takes hinge 0 to hinge 2: the third of a turn about the axis.
 Frame ringFrame(const HingeEnds& ends, const Frame& third) {
-    Point3 centre;
+    Vec3 centre;
     for (int c = 0; c < kRingColumns; ++c)
         centre = centre + (1.0 / 12.0) * (ends.p[size_t(c)] + ends.q[size_t(c)]);
     const auto& [tx, ty, tz] = third.axes;
     // The side the pictures are seen from: against the third turn's own sense.
-    const Point3 axis = -1.0 * unit({ty.z - tz.y, tz.x - tx.z, tx.y - ty.x});
-    const Point3 middle0 = 0.25 * (ends.p[0] + ends.q[0] + ends.p[1] + ends.q[1]) - centre;
-    const Point3 x = unit(middle0 - dot(middle0, axis) * axis);
+    const Vec3 axis = -1.0 * unit({ty.z - tz.y, tz.x - tx.z, tx.y - ty.x});
+    const Vec3 middle0 = 0.25 * (ends.p[0] + ends.q[0] + ends.p[1] + ends.q[1]) - centre;
+    const Vec3 x = unit(middle0 - dot(middle0, axis) * axis);
     return {{x, cross(axis, x), axis}, centre};
 }
 
 // The turn of a placement as an angle 0..π about a unit axis, through its quaternion.
-std::pair<double, Point3> angleAndAxis(const Frame& frame) {
+std::pair<double, Vec3> angleAndAxis(const Frame& frame) {
     // m(i, j): row i, column j of the turn's matrix, whose columns are the axes.
     const auto m = [&](int i, int j) {
-        const Point3& column = frame.axes[size_t(j)];
+        const Vec3& column = frame.axes[size_t(j)];
         return i == 0 ? column.x : i == 1 ? column.y : column.z;
     };
     const double trace = m(0, 0) + m(1, 1) + m(2, 2);
@@ -153,7 +147,7 @@ std::pair<double, Point3> angleAndAxis(const Frame& frame) {
         w = (m(1, 0) - m(0, 1)) / s, x = (m(0, 2) + m(2, 0)) / s, y = (m(1, 2) + m(2, 1)) / s,
         z = s / 4.0;
     }
-    const Point3 v = w < 0 ? Point3{-x, -y, -z} : Point3{x, y, z};
+    const Vec3 v = w < 0 ? Vec3{-x, -y, -z} : Vec3{x, y, z};
     const double length = std::sqrt(dot(v, v));
     if (length == 0) return {0.0, {0, 0, 1}};
     return {2.0 * std::atan2(length, std::abs(w)), (1.0 / length) * v};
@@ -214,12 +208,13 @@ std::vector<RingFace> foldingRing(double phase, double stage) {
     const Frame flat{{{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}}, {-3.0, 1.25, 0}};
     const Frame change = placed[root].after(flat.inverse());
     const auto [angle, axis] = angleAndAxis(change);
-    const Point3 centre =
+    const Vec3 centre =
         (1.0 / 3.0) * (faces[root].corners[0] + faces[root].corners[1] + faces[root].corners[2]);
     Frame rootNow;
-    for (size_t k = 0; k < 3; ++k) rootNow.axes[k] = turned(flat.axes[k], axis, stage * angle);
-    const Point3 from = flat.apply(centre);
-    const Point3 to = placed[root].apply(centre);
+    for (size_t k = 0; k < 3; ++k)
+        rootNow.axes[k] = foldview::rotated(flat.axes[k], axis, stage * angle);
+    const Vec3 from = flat.apply(centre);
+    const Vec3 to = placed[root].apply(centre);
     rootNow.origin = from + stage * (to - from) - rootNow.turn(centre);
     now[root] = rootNow;
 
@@ -227,9 +222,9 @@ std::vector<RingFace> foldingRing(double phase, double stage) {
     // band to band, between columns c and c + 1 through band 1 (c even) or band 2 (c odd).
     const auto unfold = [&](size_t parent, size_t child) {
         const auto& pc = faces[parent].lattice;
-        std::array<Point3, 2> shared;
+        std::array<Vec3, 2> shared;
         int n = 0;
-        Point3 apex;
+        Vec3 apex;
         for (size_t k = 0; k < 3; ++k) {
             const QPoint corner = faces[child].lattice[k];
             if (std::find(pc.begin(), pc.end(), corner) != pc.end())
@@ -237,17 +232,18 @@ std::vector<RingFace> foldingRing(double phase, double stage) {
             else
                 apex = sheetPoint(corner);
         }
-        const Point3 along = unit(shared[1] - shared[0]);
-        const auto across = [&](Point3 p) {
-            const Point3 d = p - shared[0];
+        const Vec3 along = unit(shared[1] - shared[0]);
+        const auto across = [&](Vec3 p) {
+            const Vec3 d = p - shared[0];
             return d - dot(d, along) * along;
         };
-        const Point3 ended = placed[parent].inverse().apply(placed[child].apply(apex));
-        const Point3 before = across(apex);
-        const Point3 after = across(ended);
+        const Vec3 ended = placed[parent].inverse().apply(placed[child].apply(apex));
+        const Vec3 before = across(apex);
+        const Vec3 after = across(ended);
         const double fold = std::atan2(dot(cross(before, after), along), dot(before, after));
         Frame hinge;
-        for (size_t k = 0; k < 3; ++k) hinge.axes[k] = turned(hinge.axes[k], along, stage * fold);
+        for (size_t k = 0; k < 3; ++k)
+            hinge.axes[k] = foldview::rotated(hinge.axes[k], along, stage * fold);
         hinge.origin = shared[0] - hinge.turn(shared[0]);
         now[child] = now[parent].after(hinge);
     };

@@ -35,28 +35,13 @@
 #include <QPoint>
 #include <QPointF>
 
+#include "foldview/scene.h"
+
 namespace picturecraft::whirlfold {
 
-struct Point3 {
-    double x = 0, y = 0, z = 0;
-};
-
-// Vector arithmetic on points: the ring's geometry and what is read off it (foldkinds.h).
-inline Point3 operator+(Point3 a, Point3 b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-inline Point3 operator-(Point3 a, Point3 b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-inline Point3 operator*(double s, Point3 a) {
-    return {s * a.x, s * a.y, s * a.z};
-}
-inline double dot(Point3 a, Point3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline Point3 cross(Point3 a, Point3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
+// Points in space and their arithmetic are the preview's (foldview/scene.h): the ring's
+// geometry, what is read off it (foldkinds.h) and its scene share the one type.
+using foldview::Vec3;
 
 inline constexpr int kRingColumns = 6;
 
@@ -69,7 +54,7 @@ struct RingFace {
     // same order: counter-clockwise seen from the printed side, so (c1 − c0) × (c2 − c0)
     // points out of the printed side (outwards, once folded).
     std::array<QPoint, 3> lattice;
-    std::array<Point3, 3> corners;
+    std::array<Vec3, 3> corners;
 };
 
 // The ring at `phase` (one turn from 0 to 1; any value, taken modulo 1): the 24 faces in

@@ -60,12 +60,12 @@ std::map<EdgeKey, std::vector<int>> piecesByEdge(const std::vector<Piece>& piece
     return edges;
 }
 
-bool samePoint(Point3 a, Point3 b) {
-    const Point3 d = (a - b);
+bool samePoint(Vec3 a, Vec3 b) {
+    const Vec3 d = (a - b);
     return dot(d, d) < 1e-18;
 }
 
-Point3 cornerAt(const RingFace& face, QPoint lattice) {
+Vec3 cornerAt(const RingFace& face, QPoint lattice) {
     for (size_t k = 0; k < 3; ++k)
         if (face.lattice[k] == lattice) return face.corners[k];
     return face.corners[0];  // not reached: the edge is the face's own
@@ -84,9 +84,9 @@ double sideOfNeighbour(const RingFace& face, QPoint edgeStart, const RingFace& n
     size_t far = 0;
     while (neighbour.lattice[far] == neighbourEdge[0] || neighbour.lattice[far] == neighbourEdge[1])
         ++far;
-    const Point3 normal =
+    const Vec3 normal =
         cross((face.corners[1] - face.corners[0]), (face.corners[2] - face.corners[0]));
-    const Point3 toFar = (neighbour.corners[far] - cornerAt(face, edgeStart));
+    const Vec3 toFar = (neighbour.corners[far] - cornerAt(face, edgeStart));
     return dot(normal, toFar) / std::sqrt(dot(normal, normal) * dot(toFar, toFar));
 }
 
@@ -101,8 +101,8 @@ class RingFolds {
     // with a corner on each end of that edge once folded.
     Across seamPartner(int face, QPoint a, QPoint b) const {
         const std::vector<RingFace>& ring = rings_.front();
-        const Point3 a3 = cornerAt(ring[size_t(face)], a);
-        const Point3 b3 = cornerAt(ring[size_t(face)], b);
+        const Vec3 a3 = cornerAt(ring[size_t(face)], a);
+        const Vec3 b3 = cornerAt(ring[size_t(face)], b);
         for (const RingFace& other : ring) {
             if (other.triangle == face) continue;
             std::optional<QPoint> onA, onB;

@@ -24,18 +24,13 @@ constexpr unsigned kAllEdges = 0b111;
 // The share of the picture's height the ring's widest reach fills.
 constexpr double kFill = 0.9;
 
-Vec3 toVec3(const Point3& p) {
-    return {p.x, p.y, p.z};
-}
-
 // How far the ring reaches from its axis at its widest, over the whole turn.
 double widestReach() {
     static const double reach = [] {
         double widest = 0;
         for (int i = 0; i < 256; ++i)
             for (const RingFace& face : foldedRing(i / 256.0))
-                for (const Point3& c : face.corners)
-                    widest = std::max(widest, std::hypot(c.x, c.y));
+                for (const Vec3& c : face.corners) widest = std::max(widest, std::hypot(c.x, c.y));
         return widest;
     }();
     return reach;
@@ -134,11 +129,9 @@ Scene RingModel::sceneAt(double phase, double fold) const {
     const double turn = viewTurn(phase) * std::clamp(fold, 0.0, 1.0);
     double reach = 0;
     for (const RingFace& face : faces)
-        for (const Point3& c : face.corners) reach = std::max(reach, std::hypot(c.x, c.y));
+        for (const Vec3& c : face.corners) reach = std::max(reach, std::hypot(c.x, c.y));
     const double scale = std::min(1.0, widestReach() / reach);
-    const auto placed = [&](const Point3& corner) {
-        return scale * turnedAboutAxis(toVec3(corner), turn);
-    };
+    const auto placed = [&](const Vec3& corner) { return scale * turnedAboutAxis(corner, turn); };
     Scene scene;
     scene.textures = textures_;
     scene.faces.reserve(faces.size());

@@ -20,13 +20,9 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-double distance(Point3 a, Point3 b) {
-    return std::sqrt(dot((a - b), (a - b)));
-}
 // The unit normal of the printed side.
-Point3 printedNormal(const RingFace& face) {
-    const Point3 n =
-        cross((face.corners[1] - face.corners[0]), (face.corners[2] - face.corners[0]));
+Vec3 printedNormal(const RingFace& face) {
+    const Vec3 n = cross((face.corners[1] - face.corners[0]), (face.corners[2] - face.corners[0]));
     const double length = std::sqrt(dot(n, n));
     return {n.x / length, n.y / length, n.z / length};
 }
@@ -59,7 +55,7 @@ void expectEdgesKept(const std::vector<RingFace>& faces, const std::string& wher
 // Where a lattice corner lies in space, given any face that has it.
 struct Corner {
     QPoint lattice;
-    Point3 place;
+    Vec3 place;
 };
 
 // The point of the ring a lattice corner folds to: the hinge (its column modulo 6) and
@@ -76,8 +72,8 @@ std::vector<Corner> cornersOf(const std::vector<RingFace>& faces) {
 }
 
 // The four corners of a tetrahedron.
-std::array<Point3, 4> tetrahedron(const std::vector<RingFace>& faces, int column) {
-    std::array<Point3, 4> points{};
+std::array<Vec3, 4> tetrahedron(const std::vector<RingFace>& faces, int column) {
+    std::array<Vec3, 4> points{};
     for (const RingFace& face : faces)
         if (face.column == column)
             for (size_t k = 0; k < 3; ++k) {
@@ -90,28 +86,28 @@ std::array<Point3, 4> tetrahedron(const std::vector<RingFace>& faces, int column
 // How far apart two convex solids lie along the best separating axis: positive when apart,
 // about 0 when they touch, clearly negative when they overlap. The candidate axes are the
 // face normals of both and the cross products of their edges.
-double separation(const std::array<Point3, 4>& a, const std::array<Point3, 4>& b) {
-    std::vector<Point3> axes;
-    const auto edges = [](const std::array<Point3, 4>& t) {
-        std::vector<Point3> e;
+double separation(const std::array<Vec3, 4>& a, const std::array<Vec3, 4>& b) {
+    std::vector<Vec3> axes;
+    const auto edges = [](const std::array<Vec3, 4>& t) {
+        std::vector<Vec3> e;
         for (size_t i = 0; i < 4; ++i)
             for (size_t j = i + 1; j < 4; ++j) e.push_back((t[j] - t[i]));
         return e;
     };
-    const std::vector<Point3> edgesA = edges(a);
-    const std::vector<Point3> edgesB = edges(b);
+    const std::vector<Vec3> edgesA = edges(a);
+    const std::vector<Vec3> edgesB = edges(b);
     for (const auto& t : {a, b})
         for (size_t i = 0; i < 4; ++i)
             axes.push_back(cross((t[(i + 1) % 4] - t[i]), (t[(i + 2) % 4] - t[i])));
-    for (const Point3& ea : edgesA)
-        for (const Point3& eb : edgesB) axes.push_back(cross(ea, eb));
+    for (const Vec3& ea : edgesA)
+        for (const Vec3& eb : edgesB) axes.push_back(cross(ea, eb));
     double best = -INFINITY;
-    for (const Point3& axis : axes) {
+    for (const Vec3& axis : axes) {
         const double length = std::sqrt(dot(axis, axis));
         if (length < 1e-9) continue;
-        const auto span = [&](const std::array<Point3, 4>& t) {
+        const auto span = [&](const std::array<Vec3, 4>& t) {
             double low = INFINITY, high = -INFINITY;
-            for (const Point3& p : t) {
+            for (const Vec3& p : t) {
                 const double s = dot(p, axis) / length;
                 low = std::min(low, s);
                 high = std::max(high, s);
@@ -147,10 +143,10 @@ TEST(FoldedRing, TurnsThePrintedSideOutwards) {
     for (const double phase : samplePhases()) {
         const std::vector<RingFace> faces = foldedRing(phase);
         for (const RingFace& face : faces) {
-            const std::array<Point3, 4> t = tetrahedron(faces, face.column);
-            const Point3 inside{(t[0].x + t[1].x + t[2].x + t[3].x) / 4,
-                                (t[0].y + t[1].y + t[2].y + t[3].y) / 4,
-                                (t[0].z + t[1].z + t[2].z + t[3].z) / 4};
+            const std::array<Vec3, 4> t = tetrahedron(faces, face.column);
+            const Vec3 inside{(t[0].x + t[1].x + t[2].x + t[3].x) / 4,
+                              (t[0].y + t[1].y + t[2].y + t[3].y) / 4,
+                              (t[0].z + t[1].z + t[2].z + t[3].z) / 4};
             EXPECT_GT(dot(printedNormal(face), (face.corners[0] - inside)), 0.1)
                 << "phase " << phase << ", triangle " << face.triangle;
         }
@@ -198,10 +194,10 @@ TEST(FoldedRing, ShowsOneBandWholeAtEachQuarter) {
                 "phase " + std::to_string(k) + "/4, triangle " + std::to_string(face.triangle);
             if (face.band == k) {
                 EXPECT_NEAR(facing, std::sqrt(3.0) / 2, kTolerance) << where;
-                const Point3 a = (face.corners[1] - face.corners[0]);
-                const Point3 b = (face.corners[2] - face.corners[0]);
+                const Vec3 a = (face.corners[1] - face.corners[0]);
+                const Vec3 b = (face.corners[2] - face.corners[0]);
                 seenArea += (a.x * b.y - a.y * b.x) / 2;
-                for (const Point3& c : face.corners)
+                for (const Vec3& c : face.corners)
                     farthest = std::max(farthest, std::hypot(c.x, c.y));
             } else {
                 EXPECT_LT(facing, kTolerance) << where;

@@ -123,12 +123,12 @@ LineKind foldOnTheRing(int a, int b) {
     for (int k = 0; k < 97; ++k) {
         const std::vector<RingFace> ring = foldedRing((k + 0.5) / 97);
         const RingFace& fa = ring[size_t(a)];
-        const Point3 u = (fa.corners[1] - fa.corners[0]);
-        const Point3 v = (fa.corners[2] - fa.corners[0]);
-        const Point3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        const Vec3 u = (fa.corners[1] - fa.corners[0]);
+        const Vec3 v = (fa.corners[2] - fa.corners[0]);
+        const Vec3 n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
         double most = 0;  // b's far corner: the one farthest from a's plane
-        for (const Point3& c : ring[size_t(b)].corners) {
-            const Point3 d = (c - fa.corners[0]);
+        for (const Vec3& c : ring[size_t(b)].corners) {
+            const Vec3 d = (c - fa.corners[0]);
             const double side = n.x * d.x + n.y * d.y + n.z * d.z;
             if (std::abs(side) > std::abs(most)) most = side;
         }
