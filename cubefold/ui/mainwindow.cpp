@@ -203,6 +203,8 @@ void MainWindow::conversionTick() {
     SheetWindow& sheet = sheetWindowCreated();
     convertToSheet(sheet);
     sheet.setFoldedPicture(mainPicture_.placedPicture());
+    // The wait is over: under the sheet the main window is ready for the next change.
+    showConvertReady();
     sheet.show();
     sheet.raise();
     sheet.activateWindow();

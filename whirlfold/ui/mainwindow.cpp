@@ -313,6 +313,8 @@ void MainWindow::convertOnTick() {
     sheetMade_ = true;
     sheetFollowsPictures();
     sheetWindow_->showSheet();
+    // The wait is over: under the sheet the main window is ready for the next change.
+    showConvertReady();
 }
 
 std::array<PlacedPicture, kSlotCount> MainWindow::placedPictures() const {

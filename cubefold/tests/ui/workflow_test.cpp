@@ -181,10 +181,10 @@ TEST_F(CubefoldWorkflow, ConvertShowsTheWaitNoticeAtOnceAndTheSheetAfterTheTick)
     ASSERT_NE(mainWindow_->sheetWindow(), nullptr);
     EXPECT_TRUE(mainWindow_->sheetWindow()->isVisible());
     EXPECT_EQ(sheet(), makeSheet(picture, FitMode::Contain));
-    // The main window keeps the wait notice until Back or a new picture.
+    // The wait is over: the main window under the sheet is ready to convert again.
     EXPECT_TRUE(mainWindow_->isVisible());
-    EXPECT_FALSE(convert()->isVisible());
-    EXPECT_EQ(label()->text(), kWaitNotice);
+    EXPECT_TRUE(convert()->isVisible());
+    EXPECT_FALSE(label()->isVisible());
 }
 
 TEST_F(CubefoldWorkflow, BackThenConvertGivesTheSameSheet) {

@@ -392,8 +392,9 @@ TEST_F(ConvertTest, ConvertShowsTheWaitTextAtOnceAndTheSheetOnlyAfterTheTick) {
     EXPECT_FALSE(timer().fire());
     EXPECT_EQ(timer().ticks(), 1);
     EXPECT_EQ(timer().intervals(), (std::vector<int>{1000, 0}));
-    EXPECT_EQ(statusLabel()->text(), QStringLiteral("ちょっと待ってね"));
-    EXPECT_TRUE(convertButton()->isHidden());
+    // The wait is over: the main window under the sheet is ready to convert again.
+    EXPECT_TRUE(statusLabel()->isHidden());
+    EXPECT_FALSE(convertButton()->isHidden());
 }
 
 TEST_F(ConvertTest, EachPictureFillsItsBandFromTopToBottom) {
