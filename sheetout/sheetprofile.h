@@ -14,6 +14,7 @@
 #include "page/placement.h"
 #include "page/sheetstyle.h"
 #include "platform/platform.h"
+#include "sheetout/savekinds.h"
 
 namespace picturecraft::sheetout {
 
@@ -49,9 +50,12 @@ struct SheetProfile {
     // The busy pointer from the printer dialog's answer to the end of the page.
     bool busyWhilePrinting = false;
 
-    // The save dialog's filter, filter index, file name and overwrite rule (askOverwrite,
-    // cancelIsFailure). Saving adds the program's folder and the owning window every time.
+    // The save dialog's filter index, file name and overwrite rule (askOverwrite,
+    // cancelIsFailure). Saving adds the filter of saveKinds, the folder the program's save
+    // dialogs start in and the owning window every time.
     FileDialogSetup saveDialog;
+    // The kinds the save dialog offers, in its order.
+    std::vector<SaveKindEntry> saveKinds = {bitmapSaveKind()};
 
     MessageVoice voice;
 

@@ -13,6 +13,7 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.saveKinds = sheetout::sheetSaveKinds();
     profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Whirlfold);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
                      QStringLiteral("絵のファイルではありません："),
