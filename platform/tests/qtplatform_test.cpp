@@ -130,6 +130,12 @@ const FilterRow kFilterRows[] = {
      {QStringLiteral("(*.bmp;*.gif;*.jpg)")},
      false},
     {"sheet_save", QStringLiteral("(*.bmp)|*.bmp"), {QStringLiteral("(*.bmp)")}, true},
+    {"twinlens_save",
+     QStringLiteral("画面の大きさの絵 (*.bmp)|*.bmp|大きいままの絵 (*.png)|*.png|"
+                    "大きいままの絵 (*.jpg)|*.jpg;*.jpeg"),
+     {QStringLiteral("画面の大きさの絵 (*.bmp)"), QStringLiteral("大きいままの絵 (*.png)"),
+      QStringLiteral("大きいままの絵 (*.jpg)")},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, FileDialogFilterTest, testing::ValuesIn(kFilterRows),
