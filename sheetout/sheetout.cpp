@@ -250,6 +250,10 @@ bool SheetOutput::SaveSheet() {
     if (!chosen || chosen->path.isEmpty()) return false;
     const SaveTarget target = saveTargetOf(kinds, chosen->filterIndex, chosen->path);
     rememberDialogFolder(profile_.programName, DialogUse::Save, target.path);
+    if (setup.askOverwrite && target.path != chosen->path && QFileInfo::exists(target.path) &&
+        platform_.showMessage(profile_.voice.replaceQuestion + target.path, profile_.programName,
+                              MessageButtons::OkCancel, source_.window) != MessageAnswer::Ok)
+        return false;
     if (writeSaved(target, handOut->picture)) return true;
     platform_.showMessage(saveFailedText(profile_, target.path), profile_.programName,
                           MessageButtons::Ok, source_.window);

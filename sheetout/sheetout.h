@@ -108,7 +108,9 @@ class SheetOutput {
 
     // The picture to hand out, then the save dialog listing the profile's kinds, starting in
     // the folder the program's save dialogs were last left in (dialogfolders.h), which it
-    // remembers; then the kind and name asked for (saveTargetOf) written atomically: the bitmap
+    // remembers; then the kind and name asked for (saveTargetOf), where the profile asks before
+    // replacing and the name given its extension is taken, the profile's replaceQuestion (Cancel
+    // ends the save); then written atomically: the bitmap
     // as a 24-bit bitmap of the picture, a kind with a writer by it, a PNG, PDF or SVG from the
     // sharp pages on the paper chosen last (the PNG the sheet alone at kSharpPngDpi, the SVG
     // page 1 in the profile's layers), each centred as a saved page places it (documentPage).

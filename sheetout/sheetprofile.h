@@ -32,6 +32,9 @@ struct MessageVoice {
     QString damaged;
     QString tooLarge;
     QString saveFailed;
+    // Asked (OK / Cancel) before replacing a file whose name the save gave its extension, where
+    // the profile asks before replacing; the dialog itself asks about the name as typed.
+    QString replaceQuestion;
 };
 
 struct SheetProfile {
@@ -69,7 +72,8 @@ enum class Replacing {
     Silently,  // replace without asking; Cancel comes back as an empty name
 };
 
-// The save dialog for a bitmap: the filter "(*.bmp)|*.bmp", its first entry, no name offered.
+// The save dialog for a bitmap: the filter "(*.bmp)|*.bmp" (as saveKinds lists the bitmap
+// alone), its first entry, no name offered.
 FileDialogSetup bitmapSaveDialog(Replacing replacing);
 
 }  // namespace picturecraft::sheetout

@@ -23,7 +23,9 @@ MessageVoice kanjiVoice() {
     return {QStringLiteral("ファイルを開けませんでした："),
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
 }
 
 MessageVoice hiraganaVoice() {
@@ -31,7 +33,8 @@ MessageVoice hiraganaVoice() {
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルがこわれています："),
             QStringLiteral("絵が大きすぎてひらけません："),
-            QStringLiteral("ほぞんできませんでした：")};
+            QStringLiteral("ほぞんできませんでした："),
+            QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
 }
 
 struct ProfileCase {
@@ -120,6 +123,7 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
     EXPECT_EQ(openFailedText(profile, PictureProblem::Damaged, path), voice.damaged + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::TooLarge, path), voice.tooLarge + "cat.jpg");
     EXPECT_EQ(saveFailedText(profile, path), voice.saveFailed + path);
+    EXPECT_EQ(profile.voice.replaceQuestion, voice.replaceQuestion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramProfileTest, testing::ValuesIn(kProfiles), ByCaseName());

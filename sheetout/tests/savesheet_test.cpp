@@ -128,6 +128,32 @@ TEST_P(SaveSheetTest, CancelWritesNothingAndShowsNothing) {
     EXPECT_TRUE(QDir(ProgramFolder()).entryList({"*.bmp"}, QDir::Files).isEmpty());
 }
 
+// The dialog asks about the name as typed; a name the save gives its extension is asked about
+// here, where the program asks before replacing: Cancel keeps the earlier file.
+TEST_P(SaveSheetTest, ATakenNameGivenItsExtensionIsAskedAboutWhereTheProgramAsks) {
+    const QString path = folder_.filePath("sheet.bmp");
+    canvas_ = patternCanvas(5, 4, 1);
+    ASSERT_TRUE(save(path));
+    const QByteArray earlier = fileBytes(path);
+    canvas_ = patternCanvas(13, 7, 2);
+    const bool asks = GetParam() != Sample::Twinlens;
+
+    EXPECT_EQ(save(folder_.filePath("sheet")), !asks) << "Cancel ends the save";
+    EXPECT_EQ(fileBytes(path) == earlier, asks);
+    if (asks) {
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text,
+                  sampleProfile(GetParam()).voice.replaceQuestion + path);
+        EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::OkCancel);
+        platform_.messageAnswers.push_back(MessageAnswer::Ok);
+        EXPECT_TRUE(save(folder_.filePath("sheet")));
+        EXPECT_EQ(platform_.messages.size(), 2u);
+    } else {
+        EXPECT_TRUE(platform_.messages.empty());
+    }
+    EXPECT_EQ(fileBytes(path), encodeBitmap(canvas_.picture()));
+}
+
 TEST_P(SaveSheetTest, FailedWriteLeavesTheEarlierFileByteIdenticalAndSaysSo) {
     const QString path = folder_.filePath("sheet.bmp");
     canvas_ = patternCanvas(5, 4, 1);

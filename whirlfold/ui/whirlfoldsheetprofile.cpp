@@ -19,7 +19,8 @@ sheetout::SheetProfile sheetProfile() {
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
-                     QStringLiteral("ほぞんできませんでした：")};
+                     QStringLiteral("ほぞんできませんでした："),
+                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
     return profile;
 }
 
