@@ -1,6 +1,6 @@
 #pragma once
 
-// The page "きれいに印刷" prints, as a PDF file's bytes: the full-resolution anaglyph fitted
+// The page "印刷" prints, as a PDF file's bytes: the full-resolution anaglyph fitted
 // into 90 % of the paper each way and centred (sheetout::fittedPlacement), written by the sharp
 // page's writer (sheetout::picturePagePdf) at 1200 dpi.
 

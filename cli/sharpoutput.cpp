@@ -1,7 +1,5 @@
 #include "cli/sharpoutput.h"
 
-#include <QBuffer>
-
 #include "page/sheetdocument.h"
 
 namespace picturecraft::cli {
@@ -10,10 +8,7 @@ namespace {
 
 constexpr int kLowestDpi = 72;
 constexpr int kHighestDpi = 1200;
-constexpr int kDefaultDpi = 300;
-// Qt's PNG quality: 100 - 91 * zlib level / 9. A light level: a sheet of photographs hardly
-// shrinks further, and the heaviest levels take seconds on a 600 dpi sheet.
-constexpr int kPngQuality = 80;
+constexpr int kDefaultDpi = sheetout::kSharpPngDpi;
 
 }  // namespace
 
@@ -107,13 +102,8 @@ QByteArray sharpOutputBytes(const sheetout::SharpPages& pages, const SharpPlan& 
     if (plan.kind == OutputKind::Svg)
         return sheetout::sharpSheetSvg(pages.front(), kPlacement, plan.paper, plan.orientation,
                                        labels);
-    const QImage raster = sheetout::sharpSheetRaster(pages.front(), kPlacement, plan.paper,
-                                                     plan.orientation, plan.dpi);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (raster.isNull() || !raster.save(&buffer, "PNG", kPngQuality)) return {};
-    return bytes;
+    return sheetout::sharpSheetPng(pages.front(), kPlacement, plan.paper, plan.orientation,
+                                   plan.dpi);
 }
 
 QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,

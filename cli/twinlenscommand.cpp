@@ -7,7 +7,7 @@
 //
 // OUT's ending picks the output: .png, .jpg or .jpeg the anaglyph at full resolution (or, with
 // --layout parallel|cross, the two views side by side), .mpo the multi-picture file of the two
-// views, .gif their wiggle GIF, .pdf the page "きれいに印刷" prints, any other name the bitmap
+// views, .gif their wiggle GIF, .pdf the page "印刷" prints, any other name the bitmap
 // "保存" writes. A single LEFT that is a stereo-camera file (.mpo, .jps) gives both
 // photographs.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -25,6 +26,10 @@ QRectF printedTarget(const SharpSheet& sheet, PagePlacement placement, const QSi
     return placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
                        sheet.outerSize.width(), sheet.outerSize.height());
 }
+
+// Qt's PNG quality: 100 - 91 * zlib level / 9. A light level: a sheet of photographs hardly
+// shrinks further, and the heaviest levels take seconds on a 600 dpi sheet.
+constexpr int kPngQuality = 80;
 
 // Where the scale bar's label starts after the bar's right end, and how far below it lies.
 constexpr double kLabelGap = 2.0;         // millimetres
@@ -97,6 +102,19 @@ QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const 
     return bytes;
 }
 
+SharpSheet pictureSheet(const QImage& picture) {
+    const QSizeF size(picture.size());
+    SheetPicture piece;
+    piece.source = std::make_shared<const PictureSource>(PictureSource{picture, {}, false});
+    piece.clip.addRect(QRectF(QPointF(0, 0), size));
+    piece.paperUnder = piece.clip;
+    SharpSheet sheet;
+    sheet.drawing.size = size;
+    sheet.drawing.pictures.push_back(std::move(piece));
+    sheet.outerSize = size;
+    return sheet;
+}
+
 QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
                         PaperOrientation orientation, int dpi) {
     const QRectF target = printedTarget(sheet, placement, paperTwips(paper, orientation));
@@ -114,6 +132,16 @@ QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const 
     raster.setDotsPerMeterX(dotsPerMetre);
     raster.setDotsPerMeterY(dotsPerMetre);
     return raster;
+}
+
+QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                         PaperOrientation orientation, int dpi) {
+    const QImage raster = sharpSheetRaster(sheet, placement, paper, orientation, dpi);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (raster.isNull() || !raster.save(&buffer, "PNG", kPngQuality)) return {};
+    return bytes;
 }
 
 }  // namespace picturecraft::sheetout

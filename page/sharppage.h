@@ -75,9 +75,21 @@ QString scaleBarLabel();
 QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation, const PdfWriting& writing = {});
 
+// A picture alone as a sharp sheet, the sheet the picture's own size in pixels: a picture's
+// page is printed and previewed as the sharp sheets are, at the place placeOnPage gives a
+// picture of its size (where picturePagePdf draws it).
+SharpSheet pictureSheet(const QImage& picture);
+
 // The sheet's printed rectangle on that paper alone, rasterised at `dpi` on white: its pixel
 // size is the rectangle's size at that resolution, rounded.
 QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
                         PaperOrientation orientation, int dpi);
+
+// The resolution of a saved sharp PNG unless another is asked for.
+inline constexpr int kSharpPngDpi = 300;
+
+// sharpSheetRaster's raster as a PNG file's bytes; empty when it could not be made.
+QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+                         PaperOrientation orientation, int dpi = kSharpPngDpi);
 
 }  // namespace picturecraft::sheetout

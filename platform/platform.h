@@ -36,6 +36,13 @@ struct FileDialogSetup {
     QWidget* owner = nullptr;
 };
 
+// What a save dialog answers: the name as chosen, and the filter entry (from 0) chosen when it
+// closed, which tells the kind of file wanted when the name does not.
+struct SaveChoice {
+    QString path;
+    int filterIndex = 0;
+};
+
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
@@ -93,9 +100,10 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Open and save dialogs: the chosen path; nullopt for Cancel when cancelIsFailure.
+    // Open and save dialogs: the chosen path (and the save dialog's filter entry); nullopt for
+    // Cancel when cancelIsFailure, else an empty path.
     virtual std::optional<QString> askOpenFile(const FileDialogSetup& setup) = 0;
-    virtual std::optional<QString> askSaveFile(const FileDialogSetup& setup) = 0;
+    virtual std::optional<SaveChoice> askSaveFile(const FileDialogSetup& setup) = 0;
 
     // The printer dialog: the chosen printer, or nullptr for Cancel.
     virtual std::unique_ptr<Printer> askPrinter(QWidget* owner) = 0;

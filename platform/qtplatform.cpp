@@ -75,8 +75,29 @@ class CentredOnOwner : public Dialog {
     }
 };
 
-std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& setup,
-                                     QFileDialog::AcceptMode mode) {
+// The extension of a filter entry's first pattern ("*.png;*.PNG": "png"); empty for a pattern
+// that is not one extension.
+QString firstExtension(const QString& filter, qsizetype entry) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (entry < 0 || 2 * entry + 1 >= parts.size()) return {};
+    const QString pattern = parts.at(2 * entry + 1).section(QLatin1Char(';'), 0, 0);
+    if (!pattern.startsWith(QStringLiteral("*.")) || pattern.size() < 3) return {};
+    const QString extension = pattern.mid(2);
+    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?'))) return {};
+    return extension;
+}
+
+// The entry of `filters` (qtNameFilters) a dialog names as chosen: the whole filter, or, as the
+// dialog shows it, its description alone; 0 when none is.
+int chosenEntry(const QStringList& filters, const QString& chosen) {
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters.at(i) == chosen || filters.at(i).startsWith(chosen + QStringLiteral(" (")))
+            return int(i);
+    return 0;
+}
+
+std::optional<SaveChoice> runFileDialog(QWidget* parent, const FileDialogSetup& setup,
+                                        QFileDialog::AcceptMode mode) {
     CentredOnOwner<QFileDialog> dialog(parent);
     dialog.setAcceptMode(mode);
     // Any typed name is attempted, existing or not.
@@ -86,15 +107,25 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogSetup& set
     dialog.setNameFilters(filters);
     if (setup.filterIndex >= 0 && setup.filterIndex < filters.size())
         dialog.selectNameFilter(filters.at(setup.filterIndex));
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an extension is asked about (replacing a file) with the chosen
+        // entry's, as the program will save it.
+        const auto followFilter = [&dialog, &filters, &setup](const QString& chosen) {
+            dialog.setDefaultSuffix(firstExtension(setup.filter, chosenEntry(filters, chosen)));
+        };
+        followFilter(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    }
     dialog.setDirectory(setup.initialFolder);
     dialog.selectFile(setup.fileName);
     if (mode == QFileDialog::AcceptSave && !setup.askOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         if (setup.cancelIsFailure) return std::nullopt;
-        return QString();
+        return SaveChoice{QString(), 0};
     }
-    return dialog.selectedFiles().constFirst();
+    return SaveChoice{dialog.selectedFiles().constFirst(),
+                      chosenEntry(filters, dialog.selectedNameFilter())};
 }
 
 }  // namespace
@@ -132,12 +163,15 @@ auto QtPlatform::runDialog(QWidget* owner, Show show) {
 }
 
 std::optional<QString> QtPlatform::askOpenFile(const FileDialogSetup& setup) {
-    return runDialog(setup.owner, [&setup](QWidget* parent) {
-        return runFileDialog(parent, setup, QFileDialog::AcceptOpen);
+    return runDialog(setup.owner, [&setup](QWidget* parent) -> std::optional<QString> {
+        const std::optional<SaveChoice> chosen =
+            runFileDialog(parent, setup, QFileDialog::AcceptOpen);
+        if (!chosen) return std::nullopt;
+        return chosen->path;
     });
 }
 
-std::optional<QString> QtPlatform::askSaveFile(const FileDialogSetup& setup) {
+std::optional<SaveChoice> QtPlatform::askSaveFile(const FileDialogSetup& setup) {
     return runDialog(setup.owner, [&setup](QWidget* parent) {
         return runFileDialog(parent, setup, QFileDialog::AcceptSave);
     });

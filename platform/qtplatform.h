@@ -11,7 +11,7 @@ namespace picturecraft {
 class QtPlatform : public Platform {
   public:
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
-    std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
+    std::optional<SaveChoice> askSaveFile(const FileDialogSetup& setup) override;
     std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
     bool showPrintPreview(const PrintPreview& preview, QWidget* owner) override;
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,

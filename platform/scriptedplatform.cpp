@@ -149,9 +149,17 @@ std::optional<QString> ScriptedPlatform::askOpenFile(const FileDialogSetup& setu
     return runDialog([&] { return answerFileDialog(openAnswers, setup); });
 }
 
-std::optional<QString> ScriptedPlatform::askSaveFile(const FileDialogSetup& setup) {
+std::optional<SaveChoice> ScriptedPlatform::askSaveFile(const FileDialogSetup& setup) {
     saveRequests.push_back(setup);
-    return runDialog([&] { return answerFileDialog(saveAnswers, setup); });
+    int filterIndex = setup.filterIndex;
+    if (!saveFilterAnswers.empty()) {
+        filterIndex = saveFilterAnswers.front();
+        saveFilterAnswers.pop_front();
+    }
+    const std::optional<QString> path =
+        runDialog([&] { return answerFileDialog(saveAnswers, setup); });
+    if (!path) return std::nullopt;
+    return SaveChoice{*path, filterIndex};
 }
 
 std::unique_ptr<Printer> ScriptedPlatform::askPrinter(QWidget* owner) {

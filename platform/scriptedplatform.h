@@ -100,6 +100,8 @@ class ScriptedPlatform : public Platform {
     // Scripts: answers handed out in order. An empty queue answers Cancel / nothing.
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    // The save dialog's filter entry chosen with each answer; an empty queue keeps the set-up's.
+    std::deque<int> saveFilterAnswers;
     // Each entry makes the printer the dialog returns; nullptr (or an empty queue) = Cancel.
     std::deque<std::function<std::unique_ptr<Printer>()>> printerAnswers;
     std::deque<MessageAnswer> messageAnswers;
@@ -133,7 +135,7 @@ class ScriptedPlatform : public Platform {
                            int orientationCode = 1);
 
     std::optional<QString> askOpenFile(const FileDialogSetup& setup) override;
-    std::optional<QString> askSaveFile(const FileDialogSetup& setup) override;
+    std::optional<SaveChoice> askSaveFile(const FileDialogSetup& setup) override;
     std::unique_ptr<Printer> askPrinter(QWidget* owner) override;
     bool showPrintPreview(const PrintPreview& preview, QWidget* owner) override;
     MessageAnswer showMessage(const QString& text, const QString& title, MessageButtons buttons,

@@ -26,9 +26,6 @@ void addSheetFileMenu(QMainWindow& window, SheetOutput& output, const SheetMenuT
     addItem(*file, "mnusave", texts.save, [&output] { output.SaveSheet(); });
     file->addSeparator()->setObjectName(QStringLiteral("mnuh2"));
     addItem(*file, "mnuprint", texts.print, [&output] { output.showPaperDialog(); });
-    addItem(*file, "mnusharpprint", texts.sharpPrint, [&output] { output.showSharpPaperDialog(); });
-    addItem(*file, "mnupdf", texts.pdf, [&output] { output.savePdf(); });
-    addItem(*file, "mnusvg", texts.svg, [&output] { output.saveSvg(); });
 }
 
 }  // namespace picturecraft::sheetout

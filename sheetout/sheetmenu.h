@@ -1,8 +1,9 @@
 #pragma once
 
-// The sheet window's file menu, built once for Whirlfold and Cubefold: the saved bitmap, a
-// separator, the plain print, the sharp print, the PDF and the SVG, each run by the window's
-// SheetOutput. Only the captions differ between the programs.
+// The sheet window's file menu, built once for Whirlfold and Cubefold: the one save (every kind
+// in one dialog), a separator and the one print (the sharp page, through the paper dialog and
+// the preview), each run by the window's SheetOutput. Only the captions differ between the
+// programs.
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class SheetOutput;
 
 // The captions in the program's voice, top to bottom.
 struct SheetMenuTexts {
-    QString save;        // mnusave
-    QString print;       // mnuprint
-    QString sharpPrint;  // mnusharpprint
-    QString pdf;         // mnupdf
-    QString svg;         // mnusvg
+    QString save;   // mnusave
+    QString print;  // mnuprint
 };
 
 // Adds the menu "ファイル" (mnufile2) to the window's menu bar; `output` outlives the window.

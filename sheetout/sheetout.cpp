@@ -4,11 +4,9 @@
 #include <exception>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
 
 #include "canvas/filebytes.h"
 #include "canvas/picturefile.h"
@@ -79,14 +77,6 @@ FileDialogSetup bitmapSaveDialog(Replacing replacing) {
     return setup;
 }
 
-FileDialogSetup documentSaveDialog(const SheetProfile& profile, const QString& filter) {
-    FileDialogSetup setup = profile.saveDialog;
-    setup.filter = filter;
-    setup.filterIndex = 0;
-    setup.fileName = QString();
-    return setup;
-}
-
 QString openFailedText(const SheetProfile& profile, PictureProblem problem, const QString& path) {
     return openFailedLead(profile.voice, problem) + QFileInfo(path).fileName();
 }
@@ -108,22 +98,6 @@ QString folderWithSeparator(const QString& folder) {
 
 QString ProgramFolder() {
     return folderWithSeparator(QCoreApplication::applicationDirPath());
-}
-
-QString dialogFolderFor(const QString& programFolder, const QString& installedFolder,
-                        const QString& picturesFolder, const QString& homeFolder) {
-    if (QDir::cleanPath(programFolder) != QDir::cleanPath(installedFolder))
-        return folderWithSeparator(programFolder);
-    if (!picturesFolder.isEmpty() && QFileInfo(picturesFolder).isDir())
-        return folderWithSeparator(picturesFolder);
-    return folderWithSeparator(homeFolder);
-}
-
-QString dialogFolder() {
-    return dialogFolderFor(QCoreApplication::applicationDirPath(),
-                           QStringLiteral(PICTURECRAFT_INSTALLED_PROGRAM_FOLDER),
-                           QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                           QDir::homePath());
 }
 
 std::optional<Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize) {
@@ -153,20 +127,16 @@ void SheetOutput::setSharpSource(std::function<std::optional<SharpPages>()> sour
     sharpSource_ = std::move(source);
 }
 
+void SheetOutput::setKindWriter(SaveKind kind,
+                                std::function<QByteArray(const QString& path)> writer) {
+    kindWriters_[kind] = std::move(writer);
+}
+
 void SheetOutput::showPaperDialog() {
-    showPaperDialogFor(false);
-}
-
-void SheetOutput::showSharpPaperDialog() {
-    showPaperDialogFor(true);
-}
-
-void SheetOutput::showPaperDialogFor(bool sharp) {
-    sharpPrintNext_ = sharp;
     if (!dialog_->dialog) {
         PaperDialog::Actions actions;
         actions.print = [this] {
-            if (sharpPrintNext_) {
+            if (sharpSource_) {
                 printSharpSheet();
             } else {
                 PrintSheet();
@@ -260,61 +230,70 @@ void SheetOutput::printSharpSheet() {
     }
 }
 
-bool SheetOutput::saveDocument(
-    const QString& filter,
-    const std::function<QByteArray(const SharpPages&, const Paper&)>& bytes) {
-    const std::optional<SharpPages> pages = sharpPagesNow();
-    if (!pages) return false;
-    FileDialogSetup setup = documentSaveDialog(profile_, filter);
-    setup.initialFolder = dialogFolder();
-    setup.owner = source_.window;
-    const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return false;
-
-    const QByteArray document = bytes(*pages, chosenPaper());
-    if (!document.isEmpty() && writeFileBytes(QFile::encodeName(*chosen), document) == 0)
-        return true;
-    platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
-                          MessageButtons::Ok, source_.window);
-    return false;
-}
-
-bool SheetOutput::savePdf() {
-    return saveDocument(
-        QStringLiteral("(*.pdf)|*.pdf"), [this](const SharpPages& pages, const Paper& paper) {
-            return sharpPagesPdf(pages, profile_.placement, paper, settings_.paperOrientation);
-        });
-}
-
-bool SheetOutput::saveSvg() {
-    return saveDocument(QStringLiteral("(*.svg)|*.svg"),
-                        [this](const SharpPages& pages, const Paper& paper) {
-                            return sharpSheetSvg(pages.front(), profile_.placement, paper,
-                                                 settings_.paperOrientation, profile_.layerLabels);
-                        });
-}
-
 bool SheetOutput::SaveSheet() {
+    std::optional<HandOut> handOut;
     try {
-        const std::optional<HandOut> handOut = pictureToHandOut(source_);
-        return handOut && savePicture(handOut->picture);
+        handOut = pictureToHandOut(source_);
     } catch (const std::exception&) {
         // A preparation that fails ends the save before the dialog, without a message.
         return false;
     }
-}
+    if (!handOut) return false;
 
-bool SheetOutput::savePicture(const QImage& picture) {
+    const std::vector<SaveKindEntry> kinds =
+        profile_.saveKinds.empty() ? std::vector{bitmapSaveKind()} : profile_.saveKinds;
     FileDialogSetup setup = profile_.saveDialog;
-    setup.initialFolder = dialogFolder();
+    setup.filter = saveFilterOf(kinds);
+    setup.initialFolder = dialogFolder(profile_.programName, DialogUse::Save);
     setup.owner = source_.window;
-
-    const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return false;
-    if (writeBitmapFile(picture, *chosen)) return true;
-    platform_.showMessage(saveFailedText(profile_, *chosen), profile_.programName,
+    const std::optional<SaveChoice> chosen = platform_.askSaveFile(setup);
+    if (!chosen || chosen->path.isEmpty()) return false;
+    const SaveTarget target = saveTargetOf(kinds, chosen->filterIndex, chosen->path);
+    rememberDialogFolder(profile_.programName, DialogUse::Save, target.path);
+    if (setup.askOverwrite && target.path != chosen->path && QFileInfo::exists(target.path) &&
+        platform_.showMessage(profile_.voice.replaceQuestion + target.path, profile_.programName,
+                              MessageButtons::OkCancel, source_.window) != MessageAnswer::Ok)
+        return false;
+    if (writeSaved(target, handOut->picture)) return true;
+    platform_.showMessage(saveFailedText(profile_, target.path), profile_.programName,
                           MessageButtons::Ok, source_.window);
     return false;
+}
+
+bool SheetOutput::writeSaved(const SaveTarget& target, const QImage& screen) {
+    if (target.kind == SaveKind::Bitmap) return writeBitmapFile(screen, target.path);
+    QByteArray bytes;
+    {
+        const BusyPointer busy(platform_, profile_.busyWhilePrinting);
+        try {
+            bytes = savedBytes(target);
+        } catch (const std::exception&) {
+            // Nothing made: said as a failed save.
+        }
+    }
+    return !bytes.isEmpty() && writeFileBytes(QFile::encodeName(target.path), bytes) == 0;
+}
+
+QByteArray SheetOutput::savedBytes(const SaveTarget& target) const {
+    if (const auto writer = kindWriters_.find(target.kind); writer != kindWriters_.end())
+        return writer->second ? writer->second(target.path) : QByteArray();
+    const std::optional<SharpPages> pages = sharpPagesNow();
+    if (!pages) return {};
+    const Paper paper = chosenPaper();
+    const PaperOrientation orientation = settings_.paperOrientation;
+    switch (target.kind) {
+        case SaveKind::Png:
+            return sharpSheetPng(pages->front(), profile_.placement, paper, orientation);
+        case SaveKind::Pdf:
+            return sharpPagesPdf(*pages, profile_.placement, paper, orientation);
+        case SaveKind::Svg:
+            return sharpSheetSvg(pages->front(), profile_.placement, paper, orientation,
+                                 profile_.layerLabels);
+        case SaveKind::Bitmap:
+        case SaveKind::Jpeg:
+            break;
+    }
+    return {};
 }
 
 }  // namespace picturecraft::sheetout

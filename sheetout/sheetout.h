@@ -3,16 +3,21 @@
 // sheetout: what the programs share to hand out their result picture.
 //
 //   print menu item --> showPaperDialog() --> Form3 (paper size, orientation)
-//                                               |  ＯＫ: PrintSheet(), then hide
+//                                               |  ＯＫ: printSharpSheet() (the sharp pages:
+//                                               |       preview, printer), or PrintSheet()
+//                                               |       for a program without them; then hide
 //                                               |  やめる: hide
 //                                               v
 //                                   (the source's sheet window is shown again, if it has one)
-//   save menu item  --> SaveSheet()
+//   save menu item  --> SaveSheet(): one dialog of every kind the profile lists (savekinds.h)
 //
-// Both save and print take their picture from one path:
+// The screen's bitmap and the plain print take their picture from one path:
 //
 //   SheetSource::prepare (if any) --> SheetSource::canvas's current contents
 //       --> save: encoded as a bitmap    print: placed on the page by the profile's rule
+//
+// The sharp print, the PNG, PDF and SVG take the sharp pages (setSharpSource), each placed on
+// the paper chosen last by the profile's rule.
 //
 // Each program makes one SheetOutput with its SheetProfile (sheetprofile.h), which decides the
 // sizes offered, the dialog's layout, the paper codes, the placement on the page, the busy
@@ -20,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -34,6 +40,8 @@
 #include "page/placement.h"
 #include "page/sharppage.h"
 #include "platform/platform.h"
+#include "sheetout/dialogfolders.h"
+#include "sheetout/savekinds.h"
 #include "sheetout/sheetprofile.h"
 
 class QWidget;
@@ -79,13 +87,17 @@ class SheetOutput {
 
     // Where the sharp print and the documents take their pages from: the program's sheet as it
     // stands when asked (page 1, then any further pages), or nullopt when there is nothing to
-    // hand out. Empty: no sharp output.
+    // hand out. Empty: no sharp output, and the paper dialog's ＯＫ prints the canvas.
     void setSharpSource(std::function<std::optional<SharpPages>()> source);
 
+    // Makes a saved file of `kind` instead of the sharp pages (Twinlens's full-resolution PNG
+    // and JPEG): the file's bytes for its final name, empty when nothing could be made.
+    void setKindWriter(SaveKind kind, std::function<QByteArray(const QString& path)> writer);
+
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
+    // Its ＯＫ prints the sharp pages (printSharpSheet) when there is a sharp source, else the
+    // canvas (PrintSheet).
     void showPaperDialog();
-    // The sharp print menu item: the same paper dialog, whose ＯＫ prints the sharp page.
-    void showSharpPaperDialog();
     // The paper dialog while it exists (hidden or shown), else nullptr. For tests and the
     // programs' window handling.
     PaperDialog* paperDialog() const;
@@ -94,10 +106,18 @@ class SheetOutput {
     // hand out, paper and orientation codes, placement, one page. Silent on failure.
     void PrintSheet();
 
-    // The picture to hand out, then the save dialog, then the picture written as a 24-bit
-    // bitmap under exactly the chosen name. Nothing to hand out and Cancel are silent; a failed
-    // write shows a short message and leaves any earlier file as it was. Returns true when a
-    // file was written.
+    // The picture to hand out, then the save dialog listing the profile's kinds, starting in
+    // the folder the program's save dialogs were last left in (dialogfolders.h), which it
+    // remembers; then the kind and name asked for (saveTargetOf), where the profile asks before
+    // replacing and the name given its extension is taken, the profile's replaceQuestion (Cancel
+    // ends the save); then written atomically: the bitmap
+    // as a 24-bit bitmap of the picture, a kind with a writer by it, a PNG, PDF or SVG from the
+    // sharp pages on the paper chosen last (the PNG the sheet alone at kSharpPngDpi, the SVG
+    // page 1 in the profile's layers), each centred as a saved page places it (documentPage).
+    // Nothing to hand out and Cancel are silent; a failed write (nothing to write included)
+    // shows a short message and leaves any earlier file as it was. The busy pointer, where the
+    // profile asks for it, while a kind other than the bitmap is made. Returns true when a file
+    // was written.
     bool SaveSheet();
 
     // The print preview of the sharp pages on the paper chosen last (going back from it ends
@@ -106,51 +126,28 @@ class SheetOutput {
     // picture. Silent on failure.
     void printSharpSheet();
 
-    // The save dialog for a PDF, then the sharp pages on the paper chosen last (the starting
-    // paper until the paper dialog changes it), each centred as a saved page places it
-    // (documentPage), written atomically under exactly the chosen name. Cancel and nothing to
-    // hand out are silent; a failed write shows the save message and leaves any earlier file as
-    // it was. Returns true when a file was written.
-    bool savePdf();
-
-    // The same for a cutting machine's SVG of the sheet (page 1 alone), at true size on that
-    // paper, in the profile's layers.
-    bool saveSvg();
-
   private:
-    bool savePicture(const QImage& picture);
+    // The target written: the bitmap of `screen`, or the bytes of its kind.
+    bool writeSaved(const SaveTarget& target, const QImage& screen);
+    // The bytes of a kind other than the bitmap; empty when nothing could be made.
+    QByteArray savedBytes(const SaveTarget& target) const;
     // The sharp pages now, or nullopt (nothing to hand out, or the source failed).
     std::optional<SharpPages> sharpPagesNow() const;
     // The paper chosen last as a row of the paper table.
     Paper chosenPaper() const;
-    // The save dialog with `filter`, then `bytes(pages, paper)` written atomically.
-    bool saveDocument(const QString& filter,
-                      const std::function<QByteArray(const SharpPages&, const Paper&)>& bytes);
-    void showPaperDialogFor(bool sharp);
 
     SheetProfile profile_;
     Platform& platform_;
     SheetSource source_;
     PaperSettings settings_;
     std::function<std::optional<SharpPages>()> sharpSource_;
-    bool sharpPrintNext_ = false;  // the paper dialog's ＯＫ prints the sharp page
+    std::map<SaveKind, std::function<QByteArray(const QString&)>> kindWriters_;
     class DialogHolder;
     std::unique_ptr<DialogHolder> dialog_;
 };
 
 // The folder of the running executable, always ending in "/".
 QString ProgramFolder();
-
-// Where the open and save dialogs start: the program's own folder, as the programs always have,
-// when they run from a copy of their own (a build tree, an unpacked folder); an installed
-// program's folder (the install's bin folder, /usr/bin) holds no pictures, so there the dialogs
-// start in the user's pictures folder, or home when there is none. Ends in "/".
-QString dialogFolder();
-
-// dialogFolder's rule for a program in `programFolder`, installed into `installedFolder`, with
-// the user's `picturesFolder` (empty or missing: `homeFolder`). Folders without a final "/".
-QString dialogFolderFor(const QString& programFolder, const QString& installedFolder,
-                        const QString& picturesFolder, const QString& homeFolder);
 
 // The folder with one "/" appended unless it already ends in one (the root "/" stays "/").
 QString folderWithSeparator(const QString& folder);
@@ -164,10 +161,6 @@ QString openFailedText(const SheetProfile& profile, PictureProblem problem, cons
 // three windows show when a picture file they were asked to open cannot be read.
 void showOpenFailed(Platform& platform, const SheetProfile& profile, PictureProblem problem,
                     const QString& path, QWidget* owner);
-
-// The save dialog for a document: the profile's save dialog with `filter`, "(*.pdf)|*.pdf" for
-// a PDF, "(*.svg)|*.svg" for an SVG.
-FileDialogSetup documentSaveDialog(const SheetProfile& profile, const QString& filter);
 
 // The message for a bitmap that could not be written: the lead, then the whole chosen name.
 QString saveFailedText(const SheetProfile& profile, const QString& path);

@@ -14,6 +14,7 @@
 #include "page/placement.h"
 #include "page/sheetstyle.h"
 #include "platform/platform.h"
+#include "sheetout/savekinds.h"
 
 namespace picturecraft::sheetout {
 
@@ -31,6 +32,9 @@ struct MessageVoice {
     QString damaged;
     QString tooLarge;
     QString saveFailed;
+    // Asked (OK / Cancel) before replacing a file whose name the save gave its extension, where
+    // the profile asks before replacing; the dialog itself asks about the name as typed.
+    QString replaceQuestion;
 };
 
 struct SheetProfile {
@@ -49,9 +53,12 @@ struct SheetProfile {
     // The busy pointer from the printer dialog's answer to the end of the page.
     bool busyWhilePrinting = false;
 
-    // The save dialog's filter, filter index, file name and overwrite rule (askOverwrite,
-    // cancelIsFailure). Saving adds the program's folder and the owning window every time.
+    // The save dialog's filter index, file name and overwrite rule (askOverwrite,
+    // cancelIsFailure). Saving adds the filter of saveKinds, the folder the program's save
+    // dialogs start in and the owning window every time.
     FileDialogSetup saveDialog;
+    // The kinds the save dialog offers, in its order.
+    std::vector<SaveKindEntry> saveKinds = {bitmapSaveKind()};
 
     MessageVoice voice;
 
@@ -65,7 +72,8 @@ enum class Replacing {
     Silently,  // replace without asking; Cancel comes back as an empty name
 };
 
-// The save dialog for a bitmap: the filter "(*.bmp)|*.bmp", its first entry, no name offered.
+// The save dialog for a bitmap: the filter "(*.bmp)|*.bmp" (as saveKinds lists the bitmap
+// alone), its first entry, no name offered.
 FileDialogSetup bitmapSaveDialog(Replacing replacing);
 
 }  // namespace picturecraft::sheetout

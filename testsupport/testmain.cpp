@@ -7,6 +7,10 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "testsupport/fakedscreen.h"
 
@@ -36,11 +40,31 @@ void letPooledThreadsEnd() {
         std::this_thread::sleep_for(1ms);
 }
 
+// Each test starts with empty settings in a folder of this test program's own: what a program
+// remembers (where its dialogs start) reaches neither the user's settings nor the next test.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+  public:
+    explicit FreshSettings(QString folder) : folder_(std::move(folder)) {}
+    void OnTestStart(const ::testing::TestInfo&) override {
+        QDirIterator files(folder_, {QStringLiteral("*.conf"), QStringLiteral("*.ini")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) QSettings(files.next(), QSettings::IniFormat).clear();
+    }
+
+  private:
+    QString folder_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     picturecraft::testing::fakeDesktopScreen();
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settings;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(settings.path()));
     int result = 0;
     {
         QApplication app(argc, argv);

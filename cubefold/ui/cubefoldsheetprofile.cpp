@@ -13,11 +13,14 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.saveKinds = sheetout::sheetSaveKinds();
     profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Cubefold);
-    profile.voice = {
-        QStringLiteral("ファイルを開けませんでした："),
-        QStringLiteral("絵のファイルではありません："), QStringLiteral("ファイルが壊れています："),
-        QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
+                     QStringLiteral("絵のファイルではありません："),
+                     QStringLiteral("ファイルが壊れています："),
+                     QStringLiteral("絵が大きすぎて開けません："),
+                     QStringLiteral("保存できませんでした："),
+                     QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
     return profile;
 }
 

@@ -225,11 +225,13 @@ void MainWindow::openClicked() {
     FileDialogSetup setup;
     setup.cancelIsFailure = true;
     setup.fileName = QString();
-    setup.initialFolder = sheetout::dialogFolder();
+    setup.initialFolder =
+        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
     setup.filter = kPictureFilter;
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);
     if (!chosen) return;
+    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadMainPicture();
 }

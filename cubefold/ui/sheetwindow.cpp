@@ -95,10 +95,8 @@ void SheetWindow::buildControls() {
 }
 
 void SheetWindow::buildMenu() {
-    sheetout::addSheetFileMenu(
-        *this, output_,
-        {QStringLiteral("名前をつけて保存"), QStringLiteral("印刷"), QStringLiteral("きれいに印刷"),
-         QStringLiteral("PDFで保存"), QStringLiteral("SVGで保存")});
+    sheetout::addSheetFileMenu(*this, output_,
+                               {QStringLiteral("名前をつけて保存"), QStringLiteral("印刷")});
 }
 
 void SheetWindow::refreshViews() {

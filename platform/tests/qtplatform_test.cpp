@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/qtplatform.h"
@@ -112,8 +113,9 @@ TEST_P(FileDialogFilterTest, ShowsEachDescriptionAsWrittenAndBelongsToItsOwner) 
         ASSERT_NE(types, nullptr);
         for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
     });
-    const auto chosen = GetParam().save ? platform.askSaveFile(setup) : platform.askOpenFile(setup);
-    EXPECT_EQ(chosen, std::nullopt);
+    const bool answered = GetParam().save ? platform.askSaveFile(setup).has_value()
+                                          : platform.askOpenFile(setup).has_value();
+    EXPECT_FALSE(answered);
     EXPECT_EQ(shown, GetParam().shown);
     EXPECT_EQ(parent, &owner);
 }
@@ -128,10 +130,41 @@ const FilterRow kFilterRows[] = {
      {QStringLiteral("(*.bmp;*.gif;*.jpg)")},
      false},
     {"sheet_save", QStringLiteral("(*.bmp)|*.bmp"), {QStringLiteral("(*.bmp)")}, true},
+    {"twinlens_save",
+     QStringLiteral("画面の大きさの絵 (*.bmp)|*.bmp|大きいままの絵 (*.png)|*.png|"
+                    "大きいままの絵 (*.jpg)|*.jpg;*.jpeg"),
+     {QStringLiteral("画面の大きさの絵 (*.bmp)"), QStringLiteral("大きいままの絵 (*.png)"),
+      QStringLiteral("大きいままの絵 (*.jpg)")},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, FileDialogFilterTest, testing::ValuesIn(kFilterRows),
                          ByCaseName());
+
+// The save dialog answers the entry a person chose in it; a name typed there without an
+// extension takes that entry's (so that replacing a file is asked about under the name saved).
+TEST(QtPlatform, SaveDialogAnswersTheEntryChosenInIt) {
+    QtPlatform platform;
+    QTemporaryDir folder;
+    FileDialogSetup setup;
+    setup.filter = QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf");
+    setup.initialFolder = folder.path();
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(2);
+        emit types->activated(2);
+        emit types->textActivated(types->itemText(2));
+        dialog->selectFile(QStringLiteral("sheet"));
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+    });
+    const std::optional<SaveChoice> chosen = platform.askSaveFile(setup);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->filterIndex, 2);
+    EXPECT_EQ(chosen->path, folder.filePath(QStringLiteral("sheet.pdf")));
+}
 
 enum class DialogKind { Message, Open, Save };
 

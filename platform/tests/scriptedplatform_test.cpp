@@ -18,9 +18,27 @@ TEST(ScriptedPlatform, FileDialogsAnswerFromTheScriptAndCancelAsSetUp) {
     EXPECT_EQ(platform.askOpenFile(setup), QStringLiteral("/tmp/a.bmp"));
     EXPECT_EQ(platform.askOpenFile(setup), std::nullopt) << "empty script cancels";
     setup.cancelIsFailure = false;
-    EXPECT_EQ(platform.askSaveFile(setup), QString()) << "cancel not a failure: empty name";
+    const std::optional<SaveChoice> cancelled = platform.askSaveFile(setup);
+    ASSERT_TRUE(cancelled) << "cancel not a failure";
+    EXPECT_EQ(cancelled->path, QString()) << "an empty name";
     ASSERT_EQ(platform.openRequests.size(), 2u);
     EXPECT_EQ(platform.openRequests[0].filter, QStringLiteral("(*.bmp)|*.bmp"));
+}
+
+// The save dialog answers the scripted filter entry with each name, else the set-up's.
+TEST(ScriptedPlatform, SaveDialogAnswersTheScriptedFilterEntry) {
+    ScriptedPlatform platform;
+    platform.saveAnswers = {QStringLiteral("/tmp/a"), QStringLiteral("/tmp/b")};
+    platform.saveFilterAnswers = {3};
+    FileDialogSetup setup;
+    setup.filterIndex = 1;
+    const std::optional<SaveChoice> first = platform.askSaveFile(setup);
+    const std::optional<SaveChoice> second = platform.askSaveFile(setup);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->path, QStringLiteral("/tmp/a"));
+    EXPECT_EQ(first->filterIndex, 3);
+    EXPECT_EQ(second->path, QStringLiteral("/tmp/b"));
+    EXPECT_EQ(second->filterIndex, 1);
 }
 
 TEST(ScriptedPlatform, TimerTicksOnlyWhileArmed) {

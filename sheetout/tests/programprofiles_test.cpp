@@ -1,7 +1,7 @@
 // The three programs' sheet profiles as one table, each checked through what the user meets:
 // the papers the dialog offers, the paper codes sent, the paper the dialog starts on, the save
-// dialog and the messages' texts. The profiles are plain data over sheetout, so this program
-// builds their files itself instead of linking the programs' window libraries.
+// dialog with its kinds and the messages' texts. The profiles are plain data over sheetout, so this
+// program builds their files itself instead of linking the programs' window libraries.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,9 @@ MessageVoice kanjiVoice() {
     return {QStringLiteral("ファイルを開けませんでした："),
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
 }
 
 MessageVoice hiraganaVoice() {
@@ -31,7 +33,8 @@ MessageVoice hiraganaVoice() {
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルがこわれています："),
             QStringLiteral("絵が大きすぎてひらけません："),
-            QStringLiteral("ほぞんできませんでした：")};
+            QStringLiteral("ほぞんできませんでした："),
+            QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
 }
 
 struct ProfileCase {
@@ -46,6 +49,7 @@ struct ProfileCase {
     bool busyWhilePrinting = false;
     bool asksBeforeReplacing = false;  // askOverwrite, and Cancel reported as such
     MessageVoice voice;
+    QString saveFilter;  // the one save dialog's kinds
 };
 
 const ProfileCase kProfiles[] = {
@@ -58,7 +62,8 @@ const ProfileCase kProfiles[] = {
      PagePlacement::AcrossTheWidth,
      false,
      true,
-     hiraganaVoice()},
+     hiraganaVoice(),
+     QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg")},
     {"Cubefold",
      cubefold::sheetProfile,
      QStringLiteral("Cubefold"),
@@ -68,7 +73,8 @@ const ProfileCase kProfiles[] = {
      PagePlacement::AcrossTheWidth,
      false,
      true,
-     kanjiVoice()},
+     kanjiVoice(),
+     QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg")},
     {"Twinlens",
      twinlens::sheetProfile,
      QStringLiteral("Twinlens"),
@@ -78,7 +84,9 @@ const ProfileCase kProfiles[] = {
      PagePlacement::FittedAndCentred,
      true,
      false,
-     kanjiVoice()},
+     kanjiVoice(),
+     QStringLiteral("画面の大きさの絵 (*.bmp)|*.bmp|大きいままの絵 (*.png)|*.png|"
+                    "大きいままの絵 (*.jpg)|*.jpg;*.jpeg")},
 };
 
 class ProgramProfileTest : public testing::TestWithParam<ProfileCase> {};
@@ -104,6 +112,7 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
     EXPECT_EQ(save.fileName, "");
     EXPECT_EQ(save.askOverwrite, expected.asksBeforeReplacing);
     EXPECT_EQ(save.cancelIsFailure, expected.asksBeforeReplacing);
+    EXPECT_EQ(saveFilterOf(profile.saveKinds), expected.saveFilter);
 
     const MessageVoice& voice = expected.voice;
     const QString path = QStringLiteral("/tmp/絵/cat.jpg");
@@ -114,6 +123,7 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
     EXPECT_EQ(openFailedText(profile, PictureProblem::Damaged, path), voice.damaged + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::TooLarge, path), voice.tooLarge + "cat.jpg");
     EXPECT_EQ(saveFailedText(profile, path), voice.saveFailed + path);
+    EXPECT_EQ(profile.voice.replaceQuestion, voice.replaceQuestion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramProfileTest, testing::ValuesIn(kProfiles), ByCaseName());

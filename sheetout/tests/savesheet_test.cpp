@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -84,21 +85,22 @@ TEST_P(SaveSheetTest, WritesA24BitBitmapEqualToTheCanvasPixelForPixel) {
     EXPECT_TRUE(platform_.messages.empty());
 }
 
-TEST_P(SaveSheetTest, ANameWithoutBmpIsWrittenUnderExactlyThatName) {
-    const QString path = folder_.filePath("sheet");
-    EXPECT_TRUE(save(path));
-    EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"sheet"});
-    EXPECT_TRUE(QImage::fromData(fileBytes(path), "BMP").size() == QSize(13, 7));
+TEST_P(SaveSheetTest, ANameWithoutAnExtensionIsGivenTheBitmaps) {
+    EXPECT_TRUE(save(folder_.filePath("sheet")));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"sheet.bmp"});
+    EXPECT_TRUE(QImage::fromData(fileBytes(folder_.filePath("sheet.bmp")), "BMP").size() ==
+                QSize(13, 7));
 }
 
-TEST_P(SaveSheetTest, DialogIsSetUpTheSameWayEveryTime) {
+// The dialog starts in the documents folder, then where the last save went.
+TEST_P(SaveSheetTest, DialogIsSetUpTheSameWayEveryTimeInTheFolderLastSavedTo) {
     save(folder_.filePath("first.bmp"));
     save(folder_.filePath("second.bmp"));
     ASSERT_EQ(platform_.saveRequests.size(), 2u);
+    EXPECT_EQ(platform_.saveRequests[0].initialFolder, standardDialogFolder(DialogUse::Save));
+    EXPECT_EQ(platform_.saveRequests[1].initialFolder, folder_.path() + "/");
     const bool sheetMaker = GetParam() != Sample::Twinlens;
     for (const FileDialogSetup& setup : platform_.saveRequests) {
-        EXPECT_EQ(setup.initialFolder, ProgramFolder());
         EXPECT_EQ(setup.filter, "(*.bmp)|*.bmp");
         EXPECT_EQ(setup.filterIndex, 0);
         EXPECT_EQ(setup.fileName, "");
@@ -126,6 +128,32 @@ TEST_P(SaveSheetTest, CancelWritesNothingAndShowsNothing) {
     EXPECT_TRUE(QDir(ProgramFolder()).entryList({"*.bmp"}, QDir::Files).isEmpty());
 }
 
+// The dialog asks about the name as typed; a name the save gives its extension is asked about
+// here, where the program asks before replacing: Cancel keeps the earlier file.
+TEST_P(SaveSheetTest, ATakenNameGivenItsExtensionIsAskedAboutWhereTheProgramAsks) {
+    const QString path = folder_.filePath("sheet.bmp");
+    canvas_ = patternCanvas(5, 4, 1);
+    ASSERT_TRUE(save(path));
+    const QByteArray earlier = fileBytes(path);
+    canvas_ = patternCanvas(13, 7, 2);
+    const bool asks = GetParam() != Sample::Twinlens;
+
+    EXPECT_EQ(save(folder_.filePath("sheet")), !asks) << "Cancel ends the save";
+    EXPECT_EQ(fileBytes(path) == earlier, asks);
+    if (asks) {
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text,
+                  sampleProfile(GetParam()).voice.replaceQuestion + path);
+        EXPECT_EQ(platform_.messages[0].buttons, MessageButtons::OkCancel);
+        platform_.messageAnswers.push_back(MessageAnswer::Ok);
+        EXPECT_TRUE(save(folder_.filePath("sheet")));
+        EXPECT_EQ(platform_.messages.size(), 2u);
+    } else {
+        EXPECT_TRUE(platform_.messages.empty());
+    }
+    EXPECT_EQ(fileBytes(path), encodeBitmap(canvas_.picture()));
+}
+
 TEST_P(SaveSheetTest, FailedWriteLeavesTheEarlierFileByteIdenticalAndSaysSo) {
     const QString path = folder_.filePath("sheet.bmp");
     canvas_ = patternCanvas(5, 4, 1);
@@ -148,7 +176,8 @@ TEST_P(SaveSheetTest, FailedWriteLeavesTheEarlierFileByteIdenticalAndSaysSo) {
 TEST_P(SaveSheetTest, NameThatCannotBeWrittenSaysSo) {
     const QString intoMissingFolder = folder_.filePath("no such folder/sheet.bmp");
     EXPECT_FALSE(save(intoMissingFolder));
-    const QString aFolder = folder_.path();
+    const QString aFolder = folder_.filePath("taken.bmp");
+    ASSERT_TRUE(QDir().mkdir(aFolder));
     EXPECT_FALSE(save(aFolder));
     EXPECT_TRUE(QFileInfo(aFolder).isDir());
 
@@ -177,28 +206,39 @@ TEST(SaveSheet, CubefoldSavesTheRasterInsideTheFrame) {
     EXPECT_EQ(read.pixel(19, 9) & 0xFFFFFF, rgb(10, 20, 30));
 }
 
-// The dialogs start where the program runs from, unless it runs installed (from the install's
-// bin folder, which holds no pictures): then in the user's pictures folder, or home.
-TEST(DialogFolder, IsTheProgramsFolderUnlessInstalled) {
-    QTemporaryDir home;
-    const QString pictures = home.filePath(QStringLiteral("Pictures"));
-    ASSERT_TRUE(QDir().mkpath(pictures));
-    const QString missing = home.filePath(QStringLiteral("no-such-folder"));
-    struct Case {
-        QString program, installed, pictures, expected;
+// What the dialogs were last left in is the program's own, kept apart for open and save, and
+// outlives the window: a new SheetOutput (as after a restart) reads it again. A remembered
+// folder since removed gives way to the standard one.
+TEST(DialogFolders, RememberOpenAndSaveApartPerProgramAcrossARestart) {
+    QTemporaryDir saved, opened;
+    const QString subfolder = saved.filePath(QStringLiteral("シート"));
+    ASSERT_TRUE(QDir().mkpath(subfolder));
+    const Canvas canvas = patternCanvas(4, 3);
+    const auto firstRun = [&](const QString& path) {
+        ScriptedPlatform platform;
+        SheetOutput output(sampleProfile(Sample::Cubefold), platform,
+                           SheetSource{[&]() -> const Canvas& { return canvas; }, {}, {}});
+        platform.saveAnswers.push_back(path);
+        EXPECT_TRUE(output.SaveSheet());
     };
-    const Case cases[] = {
-        {"/home/kid/craft/build/bin", "/usr/bin", pictures, "/home/kid/craft/build/bin/"},
-        {"/usr/bin", "/usr/bin", pictures, pictures + "/"},
-        {"/usr/bin/", "/usr/bin", pictures, pictures + "/"},
-        {"/usr/bin", "/usr/bin", missing, home.path() + "/"},
-        {"/usr/bin", "/usr/bin", QString(), home.path() + "/"},
-        {"/usr/local/bin", "/usr/bin", pictures, "/usr/local/bin/"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(sheetout::dialogFolderFor(c.program, c.installed, c.pictures, home.path()),
-                  c.expected)
-            << c.program.toStdString() << " installed as " << c.installed.toStdString();
-    // The build tree is not where the programs get installed.
-    EXPECT_EQ(sheetout::dialogFolder(), sheetout::ProgramFolder());
+    EXPECT_EQ(dialogFolder(QStringLiteral("Cubefold"), DialogUse::Save),
+              standardDialogFolder(DialogUse::Save));
+    firstRun(subfolder + QStringLiteral("/net"));
+    rememberDialogFolder(QStringLiteral("Cubefold"), DialogUse::Open,
+                         opened.filePath(QStringLiteral("cat.jpg")));
+
+    ScriptedPlatform platform;
+    SheetOutput restarted(sampleProfile(Sample::Cubefold), platform,
+                          SheetSource{[&]() -> const Canvas& { return canvas; }, {}, {}});
+    restarted.SaveSheet();
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].initialFolder, subfolder + "/");
+    EXPECT_EQ(dialogFolder(QStringLiteral("Cubefold"), DialogUse::Open), opened.path() + "/");
+    EXPECT_EQ(dialogFolder(QStringLiteral("Whirlfold"), DialogUse::Save),
+              standardDialogFolder(DialogUse::Save))
+        << "another program's folders are its own";
+
+    ASSERT_TRUE(QDir(subfolder).removeRecursively());
+    EXPECT_EQ(dialogFolder(QStringLiteral("Cubefold"), DialogUse::Save),
+              standardDialogFolder(DialogUse::Save));
 }

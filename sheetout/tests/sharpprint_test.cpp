@@ -1,7 +1,8 @@
-// The sharp sheet through sheetout: printed with the printer's painter, saved as a PDF page,
-// rasterised alone. The drawing here is a stand-in that marks its target: red, a blue top-left
-// quarter (a turned or mirrored page shows), a picture stretched into the lower right quarter
-// and a black diagonal stroke, the parts a program's sharp sheet is made of.
+// The sharp sheet through sheetout: printed with the printer's painter, saved as a PDF page, an
+// SVG or a PNG through the one save dialog, rasterised alone. The drawing here is a stand-in that
+// marks its target: red, a blue top-left quarter (a turned or mirrored page shows), a picture
+// stretched into the lower right quarter and a black diagonal stroke, the parts a program's sharp
+// sheet is made of.
 
 #include <gtest/gtest.h>
 
@@ -63,15 +64,35 @@ SharpSheet markedSheet(QSizeF outer = QSizeF(300, 100)) {
     return {markedDrawing(), outer};
 }
 
+// A sample profile whose save dialog lists a sheet program's kinds.
+SheetProfile withSheetKinds(SheetProfile profile) {
+    profile.saveKinds = sheetSaveKinds();
+    return profile;
+}
+
+// The filter entry of a sheet program's kind.
+int entryOf(SaveKind kind) {
+    const std::vector<SaveKindEntry> kinds = sheetSaveKinds();
+    for (size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].kind == kind) return int(i);
+    return -1;
+}
+
 // One program's sheet output with the stand-in as its sharp sheet, `pageCount` pages of it.
 struct SampleProgram {
     explicit SampleProgram(Sample sample)
-        : output(sampleProfile(sample), platform,
+        : output(withSheetKinds(sampleProfile(sample)), platform,
                  SheetSource{[this]() -> const Canvas& { return canvas; }, {}, {}, nullptr}) {
         output.setSharpSource([this]() -> std::optional<SharpPages> {
             if (nothing) return std::nullopt;
             return SharpPages(size_t(pageCount), markedSheet());
         });
+    }
+    // The save dialog answered with `kind`'s entry and `path`.
+    bool saveAs(SaveKind kind, const QString& path) {
+        platform.saveAnswers.push_back(path);
+        platform.saveFilterAnswers.push_back(entryOf(kind));
+        return output.SaveSheet();
     }
     ScriptedPlatform platform;
     Canvas canvas{300, 100};
@@ -181,21 +202,30 @@ TEST(SharpPrint, PrintsEveryPageOnAPageOfItsOwn) {
     EXPECT_TRUE(program.log->ended);
 }
 
-TEST(SharpPrint, ThePaperDialogsOkPrintsTheKindOfPageItWasOpenedFor) {
+// The one print: a program with sharp pages prints them through the preview; one without
+// prints its canvas as before.
+TEST(SharpPrint, ThePaperDialogsOkPrintsTheSharpPagesWhenTheProgramHasThem) {
     SampleProgram program(Sample::Cubefold);
     program.platform.previewAnswers.push_back(true);
     program.platform.answerPrinterWith(program.log);
-    program.platform.answerPrinterWith(program.log);
-
-    program.output.showSharpPaperDialog();
+    program.output.showPaperDialog();
     program.output.paperDialog()->okButton()->click();
+    EXPECT_EQ(program.platform.previews.size(), 1u);
     EXPECT_EQ(program.log->pages.size(), 1u);
     EXPECT_TRUE(program.log->drawings.empty());
 
-    program.output.showPaperDialog();
-    program.output.paperDialog()->okButton()->click();
-    EXPECT_EQ(program.log->pages.size(), 1u);
-    EXPECT_EQ(program.log->drawings.size(), 1u);
+    ScriptedPlatform platform;
+    const Canvas canvas(300, 100);
+    SheetOutput plain(
+        sampleProfile(Sample::Cubefold), platform,
+        SheetSource{[&canvas]() -> const Canvas& { return canvas; }, {}, {}, nullptr});
+    const auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.answerPrinterWith(log);
+    plain.showPaperDialog();
+    plain.paperDialog()->okButton()->click();
+    EXPECT_TRUE(platform.previews.empty());
+    EXPECT_TRUE(log->pages.empty());
+    EXPECT_EQ(log->drawings.size(), 1u);
 }
 
 struct Poppler {
@@ -247,10 +277,10 @@ TEST_P(SavePdfTest, WritesOnePageOfTheChosenPaper) {
     const QString path = folder.filePath(QStringLiteral("シート.pdf"));
     SampleProgram program(c.sample);
     program.output.paperSettings() = c.settings;
-    program.platform.saveAnswers.push_back(path);
 
-    ASSERT_TRUE(program.output.savePdf());
-    EXPECT_EQ(program.platform.saveRequests.at(0).filter, QStringLiteral("(*.pdf)|*.pdf"));
+    ASSERT_TRUE(program.saveAs(SaveKind::Pdf, path));
+    EXPECT_EQ(program.platform.saveRequests.at(0).filter,
+              QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg"));
     EXPECT_TRUE(program.platform.messages.empty());
     // The page's box is in whole points.
     constexpr double kPointsPerMm = 72 / 25.4;
@@ -269,17 +299,23 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"CubefoldLetterPortrait", Sample::Cubefold, {2, Portrait}, 215.9, 279.4}),
     ByCaseName());
 
-TEST(SavePdf, CancelAndNothingToHandOutWriteNothingAndSayNothing) {
+// Cancel is silent. The one dialog comes before the kind is known, so a PDF asked for when the
+// program has no sharp pages is a save that failed: said, and nothing written.
+TEST(SavePdf, CancelSaysNothingAndNoPagesSayTheSaveFailed) {
     SampleProgram cancelled(Sample::Whirlfold);
-    EXPECT_FALSE(cancelled.output.savePdf());
+    cancelled.platform.saveFilterAnswers.push_back(entryOf(SaveKind::Pdf));
+    EXPECT_FALSE(cancelled.output.SaveSheet());
     EXPECT_EQ(cancelled.platform.saveRequests.size(), 1u);
+    EXPECT_TRUE(cancelled.platform.messages.empty());
 
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.pdf"));
     SampleProgram empty(Sample::Whirlfold);
     empty.nothing = true;
-    EXPECT_FALSE(empty.output.savePdf());
-    EXPECT_TRUE(empty.platform.saveRequests.empty()) << "no dialog when there is nothing";
-    EXPECT_TRUE(cancelled.platform.messages.empty());
-    EXPECT_TRUE(empty.platform.messages.empty());
+    EXPECT_FALSE(empty.saveAs(SaveKind::Pdf, path));
+    ASSERT_EQ(empty.platform.messages.size(), 1u);
+    EXPECT_EQ(empty.platform.messages[0].text, QStringLiteral("ほぞんできませんでした：") + path);
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST(SavePdf, AFailedWriteSaysSoInTheProgramsVoiceAndLeavesTheNameAsItWas) {
@@ -287,9 +323,8 @@ TEST(SavePdf, AFailedWriteSaysSoInTheProgramsVoiceAndLeavesTheNameAsItWas) {
     const QString taken = folder.filePath(QStringLiteral("taken.pdf"));
     ASSERT_TRUE(QDir().mkdir(taken));
     SampleProgram program(Sample::Whirlfold);
-    program.platform.saveAnswers.push_back(taken);
 
-    EXPECT_FALSE(program.output.savePdf());
+    EXPECT_FALSE(program.saveAs(SaveKind::Pdf, taken));
     ASSERT_EQ(program.platform.messages.size(), 1u);
     EXPECT_EQ(program.platform.messages[0].text,
               QStringLiteral("ほぞんできませんでした：") + taken);
@@ -315,8 +350,7 @@ TEST(SavePdf, CentresTheSheetAtItsPrintedSizeWithAFiveCentimetreScaleBar) {
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
     SampleProgram program(Sample::Whirlfold);  // JIS B4 landscape, 364 x 257 mm
-    program.platform.saveAnswers.push_back(saved);
-    ASSERT_TRUE(program.output.savePdf());
+    ASSERT_TRUE(program.saveAs(SaveKind::Pdf, saved));
 
     constexpr int kDpi = 100;
     constexpr double kPixelsPerMm = kDpi / 25.4;
@@ -344,9 +378,7 @@ TEST(SaveSvg, WritesTheSheetInLayersNamedInTheProgramsVoice) {
     const QString path = folder.filePath(QStringLiteral("シート.svg"));
     SampleProgram program(Sample::Cubefold);
     program.output.paperSettings() = {2, Landscape};  // Letter
-    program.platform.saveAnswers.push_back(path);
-    ASSERT_TRUE(program.output.saveSvg());
-    EXPECT_EQ(program.platform.saveRequests.at(0).filter, QStringLiteral("(*.svg)|*.svg"));
+    ASSERT_TRUE(program.saveAs(SaveKind::Svg, path));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -369,6 +401,20 @@ TEST(SaveSvg, WritesTheSheetInLayersNamedInTheProgramsVoice) {
     EXPECT_EQ(layers, QStringList({labels.picture, labels.cut, labels.mountain, labels.valley,
                                    labels.bothWays}));
     EXPECT_EQ(uses, 1) << "the one picture";
+}
+
+// The PNG entry saves the sharp sheet alone at 300 dpi on the paper chosen last, as
+// "picturecraft ... -o x.png" writes it, under a name given the entry's extension.
+TEST(SavePng, WritesTheSharpSheetAloneAtItsDefaultResolution) {
+    QTemporaryDir folder;
+    SampleProgram program(Sample::Whirlfold);  // JIS B4 landscape
+    ASSERT_TRUE(program.saveAs(SaveKind::Png, folder.filePath(QStringLiteral("sheet"))));
+    QFile file(folder.filePath(QStringLiteral("sheet.png")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, sharpSheetPng(markedSheet(), PagePlacement::AcrossTheWidth,
+                                   paperOfSize(QPageSize::JisB4).value(), Landscape, 300));
+    EXPECT_EQ(QImage::fromData(bytes, "PNG").size(), QSize(3869, 1290));
 }
 
 TEST(SharpSheetRaster, IsThePrintedRectangleAloneAtTheResolutionAsked) {

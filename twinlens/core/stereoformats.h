@@ -11,7 +11,7 @@
 //                 and the attributes stereo cameras write (canvas/stereofile.h)
 //   WiggleGif     an animated GIF showing the left and the right view in turn, at most
 //                 kMostWiggleWidth pixels wide (canvas/animatedgif.h)
-//   Anaglyph      the anaglyph itself, as "大きいまま保存" writes it
+//   Anaglyph      the anaglyph itself, as "保存" writes it at full resolution
 
 #include <optional>
 

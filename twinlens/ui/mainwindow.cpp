@@ -111,11 +111,6 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                                          [this] { return anaglyph_.CropOutput(); },
                                          {},
                                          this}),
-      fullOutput_(sheetProfile(), platform,
-                  sheetout::SheetSource{[this]() -> const Canvas& { return fullPicture_; },
-                                        [this] { return makeFullResolution(); },
-                                        {},
-                                        this}),
       quit_([] { QApplication::quit(); }),
       wiggleFrame_(anaglyph_.eyeView(1)) {
     setObjectName(QStringLiteral("form9"));
@@ -137,6 +132,12 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     openDialog2_ = new StandardDialog(QStringLiteral("CommonDialog2"), platform_, this);
     buildControls(client);
     buildMenus();
+    // The print is the page "picturecraft twinlens -o OUT.pdf" writes; the PNG and JPEG are the
+    // output at full resolution.
+    sheetOutput_.setSharpSource([this] { return fullResolutionPage(); });
+    for (const sheetout::SaveKind kind : {sheetout::SaveKind::Png, sheetout::SaveKind::Jpeg})
+        sheetOutput_.setKindWriter(
+            kind, [this](const QString& path) { return fullResolutionBytes(path); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     showState();
 }
@@ -426,10 +427,8 @@ void MainWindow::buildMenus() {
     item(file, "mnuopen2", "絵２を開く", [this] { OpenPicture2(); });
     separator(file, "mnu2");
     item(file, "mnusave", "保存", [this] { SaveComposite(); });
-    item(file, "mnuprint", "印刷", [this] { printComposite(); });
-    item(file, "mnusavelarge", "大きいまま保存", [this] { saveFullResolution(); });
     item(file, "mnusaveother", "ほかの形で保存", [this] { saveInOtherForm(); });
-    item(file, "mnuprintsharp", "きれいに印刷", [this] { printFullResolution(); });
+    item(file, "mnuprint", "印刷", [this] { printComposite(); });
     item(edit, "mnucopy", "コピー", [this] { CopyComposite(); });
     separator(edit, "mnu1");
     item(edit, "mnupaste1", "絵１に貼り付け", [this] { PastePicture1(); });
@@ -457,12 +456,16 @@ void MainWindow::openPicture(int slot) {
     FileDialogSetup setup;
     setup.filter = openFilter();
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::dialogFolder();
+    setup.initialFolder =
+        sheetout::dialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open);
     setup.fileName = QString();
     setup.cancelIsFailure = true;
     setup.owner = this;
     const std::optional<QString> path = dialog->showOpen(setup);
-    if (path) loadPicture(slot, *path);
+    if (!path) return;
+    sheetout::rememberDialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open,
+                                   *path);
+    loadPicture(slot, *path);
 }
 
 void MainWindow::loadPicture(int slot, const QString& path) {
@@ -562,15 +565,31 @@ bool MainWindow::makeFullResolution() {
     return true;
 }
 
+QByteArray MainWindow::fullResolutionBytes(const QString& name) {
+    const bool made = makeFullResolution();
+    const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), name) : QByteArray();
+    fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
+    return bytes;
+}
+
+std::optional<sheetout::SharpPages> MainWindow::fullResolutionPage() {
+    if (!makeFullResolution()) return std::nullopt;
+    sheetout::SharpPages pages{sheetout::pictureSheet(fullPicture_.picture())};
+    fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
+    return pages;
+}
+
 std::optional<QString> MainWindow::askSaveName(const QString& filter) {
+    const QString& program = sheetOutput_.profile().programName;
     FileDialogSetup setup = sheetOutput_.profile().saveDialog;
     setup.filter = filter;
     setup.filterIndex = 0;
-    setup.initialFolder = sheetout::dialogFolder();
+    setup.initialFolder = sheetout::dialogFolder(program, sheetout::DialogUse::Save);
     setup.owner = this;
-    const std::optional<QString> chosen = platform_.askSaveFile(setup);
-    if (!chosen || chosen->isEmpty()) return std::nullopt;
-    return chosen;
+    const std::optional<SaveChoice> chosen = platform_.askSaveFile(setup);
+    if (!chosen || chosen->path.isEmpty()) return std::nullopt;
+    sheetout::rememberDialogFolder(program, sheetout::DialogUse::Save, chosen->path);
+    return chosen->path;
 }
 
 void MainWindow::saveFullResolution() {
@@ -579,10 +598,7 @@ void MainWindow::saveFullResolution() {
         askSaveName(QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg"));
     if (!chosen) return;
     platform_.setBusyPointer(true);
-    const bool made = makeFullResolution();
-    const QByteArray bytes = made ? encodeByName(fullPicture_.picture(), *chosen) : QByteArray();
-    fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
-    finishSaving(bytes, *chosen);
+    finishSaving(fullResolutionBytes(*chosen), *chosen);
 }
 
 void MainWindow::finishSaving(const QByteArray& bytes, const QString& name) {
@@ -613,11 +629,6 @@ void MainWindow::saveChosenForm() {
                      ? QByteArray()
                      : encodeStereoViews(views, layout, *chosen, stereoSaveDialog_->wiggleDelay()),
                  *chosen);
-}
-
-void MainWindow::printFullResolution() {
-    fullOutput_.paperSettings() = sheetOutput_.paperSettings();
-    fullOutput_.showPaperDialog();
 }
 
 namespace {

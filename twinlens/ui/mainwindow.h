@@ -22,7 +22,7 @@
 //   Label4(1)      the depth range 自動 measured
 //   Frame2/Option2(i) the colour method (方式)  Label2(i), Label3(0)  notes in the frames
 //   CommonDialog1/2  the open dialogs of slots 1 and 2
-//   mnufile: mnuopen1, mnuopen2, mnusave, mnusavelarge, mnusaveother, mnuprint, mnuprintsharp
+//   mnufile: mnuopen1, mnuopen2, mnusave, mnusaveother, mnuprint
 //   form10         ほかの形で保存 (StereoSaveDialog, its own controls in its header)
 //   mnuhenshu: mnucopy, mnupaste1, mnupaste2
 
@@ -70,25 +70,25 @@ class MainWindow : public QMainWindow {
     void clearSlot1();
     void clearSlot2();
     void CopyComposite();
-    // CropOutput, then the save dialog and the bitmap, through the sheet output.
+    // "保存": CropOutput, then the save dialog of the sheet output: the screen's composite as a
+    // bitmap, or the output at full resolution (Anaglyph::enlarged) as a PNG or JPEG, written
+    // atomically under the chosen name (the kind by the name, else the filter chosen).
     void SaveComposite();
-    // Shows the paper dialog; its ＯＫ prints the freshly cropped output.
+    // "印刷": the paper dialog, whose ＯＫ shows the print preview of the page
+    // "picturecraft twinlens -o OUT.pdf" writes (the output at full resolution, fitted and
+    // centred), then prints it.
     void printComposite();
-    // "大きいまま保存": the save dialog (PNG or JPEG), then the output at full resolution
-    // (Anaglyph::enlarged) written atomically under the chosen name. Nothing to hand out and
-    // Cancel are silent; a failed write says so and leaves any earlier file as it was.
+    // The anaglyph form of "ほかの形で保存": the save dialog (PNG or JPEG), then the output at
+    // full resolution written atomically under the chosen name. Nothing to hand out and Cancel
+    // are silent; a failed write says so and leaves any earlier file as it was.
     void saveFullResolution();
     // "ほかの形で保存": the dialog of the forms (StereoSaveDialog), window-modal; its ＯＫ asks
     // for the file (the save dialog's filter by the form) and writes the pair in that form at
     // full resolution, atomically: side by side as JPEG (or PNG by the name), MPO, the wiggle
-    // GIF, or the anaglyph as "大きいまま保存" writes it. The forms of both photographs wait for
-    // both slots to be filled. Cancel is silent; a failed write says so.
+    // GIF, or the anaglyph as "保存" writes it at full resolution. The forms of both photographs
+    // wait for both slots to be filled. Cancel is silent; a failed write says so.
     void saveInOtherForm();
     StereoSaveDialog* stereoSaveDialog() const { return stereoSaveDialog_; }
-    // "きれいに印刷": the paper dialog, whose ＯＫ prints the output at full resolution,
-    // fitted and centred as "印刷" places it.
-    void printFullResolution();
-    sheetout::SheetOutput& fullResolutionOutput() { return fullOutput_; }
     // "自動": the pair straightened and the offsets from the photographs themselves; a pair
     // that does not decide them is said so, and why, in a message box, and keeps its
     // photographs and offsets. A depth range beyond kComfortableDepth is noted in a message box.
@@ -153,6 +153,12 @@ class MainWindow : public QMainWindow {
     // Crops the output and makes it again at full resolution into fullPicture_; false when
     // there is nothing to hand out.
     bool makeFullResolution();
+    // The output at full resolution encoded by the name (PNG, or JPEG for ".jpg"/".jpeg");
+    // empty when there is nothing to hand out.
+    QByteArray fullResolutionBytes(const QString& name);
+    // The print's page: the output at full resolution as a picture sheet; nullopt when there is
+    // nothing to hand out.
+    std::optional<sheetout::SharpPages> fullResolutionPage();
     // The save dialog with the filter (its first entry chosen), in the dialogs' folder; the
     // name chosen, or nullopt for Cancel.
     std::optional<QString> askSaveName(const QString& filter);
@@ -176,9 +182,8 @@ class MainWindow : public QMainWindow {
     std::optional<Conversion> shownConversion_;
     std::optional<Conversion> conversionBeforeAlignment_;  // what "もどす" shows again
     sheetout::SheetOutput sheetOutput_;
-    // The output at full resolution while it is saved or printed, and its own print path.
+    // The output at full resolution while it is saved or printed.
     Canvas fullPicture_{0.0, 0.0, CanvasUnit::Twips};
-    sheetout::SheetOutput fullOutput_;
     std::function<void()> quit_;
 
     CanvasView* composite_ = nullptr;        // Picture3

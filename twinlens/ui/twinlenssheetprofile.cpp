@@ -14,10 +14,23 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::FittedAndCentred;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);
-    profile.voice = {
-        QStringLiteral("ファイルを開けませんでした："),
-        QStringLiteral("絵のファイルではありません："), QStringLiteral("ファイルが壊れています："),
-        QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+    // The screen's composite as the program has always saved it, then the anaglyph at full
+    // resolution.
+    profile.saveKinds = {{sheetout::SaveKind::Bitmap,
+                          QStringLiteral("画面の大きさの絵 (*.bmp)"),
+                          {QStringLiteral("bmp")}},
+                         {sheetout::SaveKind::Png,
+                          QStringLiteral("大きいままの絵 (*.png)"),
+                          {QStringLiteral("png")}},
+                         {sheetout::SaveKind::Jpeg,
+                          QStringLiteral("大きいままの絵 (*.jpg)"),
+                          {QStringLiteral("jpg"), QStringLiteral("jpeg")}}};
+    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
+                     QStringLiteral("絵のファイルではありません："),
+                     QStringLiteral("ファイルが壊れています："),
+                     QStringLiteral("絵が大きすぎて開けません："),
+                     QStringLiteral("保存できませんでした："),
+                     QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
     return profile;
 }
 

@@ -233,11 +233,13 @@ void MainWindow::OpenPictureFile() {
     FileDialogSetup setup;
     setup.cancelIsFailure = true;
     setup.fileName = QString();
-    setup.initialFolder = sheetout::dialogFolder();
+    setup.initialFolder =
+        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
     setup.filter = kOpenFilter;
     setup.owner = this;
     const std::optional<QString> chosen = platform_.askOpenFile(setup);
     if (!chosen) return;
+    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadPictureFile();
 }

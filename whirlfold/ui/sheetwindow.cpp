@@ -82,10 +82,8 @@ SheetWindow::SheetWindow(Platform& platform, std::function<void()> quit)
 SheetWindow::~SheetWindow() = default;
 
 void SheetWindow::buildMenus() {
-    sheetout::addSheetFileMenu(*this, output_,
-                               {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ"),
-                                QStringLiteral("きれいにいんさつ"), QStringLiteral("PDFでほぞん"),
-                                QStringLiteral("SVGでほぞん")});
+    sheetout::addSheetFileMenu(
+        *this, output_, {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ")});
 }
 
 void SheetWindow::syncCanvasSizes() {

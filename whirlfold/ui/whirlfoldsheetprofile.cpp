@@ -13,12 +13,14 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
+    profile.saveKinds = sheetout::sheetSaveKinds();
     profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Whirlfold);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
-                     QStringLiteral("ほぞんできませんでした：")};
+                     QStringLiteral("ほぞんできませんでした："),
+                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
     return profile;
 }
 

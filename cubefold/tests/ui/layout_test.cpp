@@ -120,19 +120,13 @@ TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
     EXPECT_EQ(bar2[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(bar2[0]->menu()->objectName(), QStringLiteral("mnufile2"));
     const QList<QAction*> file2 = bar2[0]->menu()->actions();
-    ASSERT_EQ(file2.size(), 6);
+    ASSERT_EQ(file2.size(), 3);
     EXPECT_EQ(file2[0]->objectName(), QStringLiteral("mnusave"));
     EXPECT_EQ(file2[0]->text(), QStringLiteral("名前をつけて保存"));
     EXPECT_EQ(file2[1]->objectName(), QStringLiteral("mnuh2"));
     EXPECT_TRUE(file2[1]->isSeparator());
     EXPECT_EQ(file2[2]->objectName(), QStringLiteral("mnuprint"));
     EXPECT_EQ(file2[2]->text(), QStringLiteral("印刷"));
-    EXPECT_EQ(file2[3]->objectName(), QStringLiteral("mnusharpprint"));
-    EXPECT_EQ(file2[3]->text(), QStringLiteral("きれいに印刷"));
-    EXPECT_EQ(file2[4]->objectName(), QStringLiteral("mnupdf"));
-    EXPECT_EQ(file2[4]->text(), QStringLiteral("PDFで保存"));
-    EXPECT_EQ(file2[5]->objectName(), QStringLiteral("mnusvg"));
-    EXPECT_EQ(file2[5]->text(), QStringLiteral("SVGで保存"));
 
     for (const QList<QAction*>& items : {file1, file2})
         for (const QAction* item : items) EXPECT_TRUE(item->shortcut().isEmpty());

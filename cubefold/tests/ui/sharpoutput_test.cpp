@@ -1,6 +1,6 @@
-// The sheet window's sharp items: "きれいに印刷" prints the sheet drawn from the original
-// picture through the paper and printer dialogs, "PDFで保存" writes it as a PDF page; the
-// screen items stay as they were.
+// The sheet window's one print and one save: "印刷" prints the sheet drawn from the original
+// picture through the paper dialog, the preview and the printer dialog; "名前をつけて保存"
+// writes it as a PDF page or an SVG when the name or the chosen entry asks for one.
 
 #include <memory>
 
@@ -46,24 +46,22 @@ class CubefoldSharpOutput : public ::testing::Test {
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(CubefoldSharpOutput, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
+TEST_F(CubefoldSharpOutput, TheFileMenuHasOneSaveAndOnePrint) {
     const struct {
         const char* name;
         const char* text;
-    } kItems[] = {{"mnusave", "名前をつけて保存"},
-                  {"mnuprint", "印刷"},
-                  {"mnusharpprint", "きれいに印刷"},
-                  {"mnupdf", "PDFで保存"},
-                  {"mnusvg", "SVGで保存"}};
+    } kItems[] = {{"mnusave", "名前をつけて保存"}, {"mnuprint", "印刷"}};
     for (const auto& item : kItems) {
         QAction* action = sheetAction(item.name);
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
     }
+    for (const char* gone : {"mnusharpprint", "mnupdf", "mnusvg"})
+        EXPECT_EQ(sheetAction(gone), nullptr) << gone;
 }
 
-TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToTheSheetAndItsAssemblySteps) {
-    sheetAction("mnusharpprint")->trigger();
+TEST_F(CubefoldSharpOutput, PrintGoesThroughThePaperDialogToTheSheetAndItsAssemblySteps) {
+    sheetAction("mnuprint")->trigger();
     sheetout::PaperDialog* dialog = window->sheetWindow()->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(platform.printerRequests, 0);
@@ -83,15 +81,28 @@ TEST_F(CubefoldSharpOutput, SharpPrintGoesThroughThePaperDialogToTheSheetAndItsA
     EXPECT_NE(inFace & 0xFFFFFF, 0xFFFFFFu);
 }
 
-TEST_F(CubefoldSharpOutput, PdfSaveWritesAPdfUnderTheChosenName) {
+// A typed ".pdf" wins over the bitmap entry; a bare name with the SVG entry takes ".svg".
+TEST_F(CubefoldSharpOutput, SaveWritesAPdfOrAnSvgAsTheNameOrTheEntryAsks) {
     const QString chosen = folder.filePath(QStringLiteral("シート.pdf"));
     platform.saveAnswers.push_back(chosen);
-    sheetAction("mnupdf")->trigger();
+    platform.saveFilterAnswers.push_back(0);
+    sheetAction("mnusave")->trigger();
     ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.pdf)|*.pdf"));
+    EXPECT_EQ(platform.saveRequests[0].filter,
+              QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg"));
     QFile written(chosen);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5) == "%PDF-");
+
+    platform.saveAnswers.push_back(folder.filePath(QStringLiteral("net")));
+    platform.saveFilterAnswers.push_back(3);
+    sheetAction("mnusave")->trigger();
+    QFile svg(folder.filePath(QStringLiteral("net.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    EXPECT_EQ(platform.saveRequests.at(1).initialFolder, folder.path() + "/")
+        << "the save dialog starts where the last save went";
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ TEST_F(CubefoldWorkflow, OpenDialogIsSetUpAfreshEachTime) {
     open(savedPicture("a.png", stripes(80, 60, rgb(255, 0, 0), rgb(0, 0, 255))));
     open(std::nullopt);
     ASSERT_EQ(platform_.openRequests.size(), 2u);
+    // In the pictures folder, then where the last picture came from.
+    EXPECT_EQ(platform_.openRequests[0].initialFolder,
+              sheetout::standardDialogFolder(sheetout::DialogUse::Open));
+    EXPECT_EQ(platform_.openRequests[1].initialFolder, dir_.path() + "/");
     for (const FileDialogSetup& setup : platform_.openRequests) {
         // Every kind read comes first and is the one chosen; the old filter follows.
         EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル（すべて）|*.bmp;*.jpg;*.jpeg;*.jpe;*."
@@ -125,7 +129,6 @@ TEST_F(CubefoldWorkflow, OpenDialogIsSetUpAfreshEachTime) {
         EXPECT_TRUE(setup.fileName.isEmpty());
         EXPECT_TRUE(setup.cancelIsFailure);
         EXPECT_EQ(setup.filterIndex, 0);
-        EXPECT_EQ(setup.initialFolder, sheetout::ProgramFolder());
         EXPECT_FALSE(setup.askOverwrite);
     }
 }
@@ -306,6 +309,7 @@ TEST_F(CubefoldWorkflow, SaveAndPrintDialogsBelongToTheSheetWindow) {
     sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
     sheetout::PaperDialog* dialog = sheetWindow->sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
+    platform_.previewAnswers.push_back(true);
     dialog->okButton()->click();
     EXPECT_EQ(platform_.openRequests.at(0).owner, mainWindow_.get());
     EXPECT_EQ(platform_.saveRequests.at(0).owner, sheetWindow);
@@ -316,12 +320,15 @@ TEST_F(CubefoldWorkflow, SavingWritesTheSameBytesAsTheCommandLine) {
     const QString picture = savedPicture("room.png", codedPicture(1000, 700));
     open(picture);
     convertAndTick();
-    const QString saved = dir_.filePath(QStringLiteral("saved sheet"));
-    platform_.saveAnswers.push_back(saved);
+    // A name without an extension is given the bitmap's, the entry chosen first.
+    platform_.saveAnswers.push_back(dir_.filePath(QStringLiteral("saved sheet")));
+    const QString saved = dir_.filePath(QStringLiteral("saved sheet.bmp"));
     mainWindow_->sheetWindow()->findChild<QAction*>(QStringLiteral("mnusave"))->trigger();
     ASSERT_EQ(platform_.saveRequests.size(), 1u);
     const FileDialogSetup& setup = platform_.saveRequests[0];
-    EXPECT_EQ(setup.filter, QStringLiteral("(*.bmp)|*.bmp"));
+    EXPECT_EQ(setup.filter,
+              QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg"));
+    EXPECT_EQ(setup.filterIndex, 0);
     EXPECT_TRUE(setup.askOverwrite);
     EXPECT_TRUE(setup.cancelIsFailure);
     EXPECT_TRUE(setup.fileName.isEmpty());
@@ -347,11 +354,14 @@ TEST_F(CubefoldWorkflow, CancellingTheSaveDialogWritesNothing) {
     EXPECT_TRUE(platform_.messages.empty());
 }
 
+// The one print: the sharp sheet and its assembly steps through the preview, not the screen's
+// raster.
 TEST_F(CubefoldWorkflow, PrintingPutsTheSheetOnA4LandscapeAndShowsTheSheetAgain) {
     open(savedPicture("room.png", codedPicture(640, 480)));
     convertAndTick();
     SheetWindow* sheetWindow = mainWindow_->sheetWindow();
     auto log = std::make_shared<RecordingPrinter::Log>();
+    platform_.previewAnswers.push_back(true);
     platform_.answerPrinterWith(log);
     sheetWindow->findChild<QAction*>(QStringLiteral("mnuprint"))->trigger();
     sheetout::PaperDialog* dialog = sheetWindow->sheetOutput().paperDialog();
@@ -361,11 +371,13 @@ TEST_F(CubefoldWorkflow, PrintingPutsTheSheetOnA4LandscapeAndShowsTheSheetAgain)
     sheetWindow->hide();
 
     dialog->okButton()->click();
+    ASSERT_EQ(platform_.previews.size(), 1u);
+    EXPECT_EQ(platform_.previews[0].request.paperCode, 9);
     EXPECT_EQ(platform_.printerRequests, 1);
     EXPECT_EQ(log->paperCodes, (std::vector<int>{9}));
     EXPECT_EQ(log->orientationCodes, (std::vector<int>{2}));
-    ASSERT_EQ(log->drawings.size(), 1u);
-    EXPECT_EQ(log->drawings[0].picture, sheetWindow->sheetCanvas().picture());
+    EXPECT_TRUE(log->drawings.empty()) << "the screen's raster is not printed";
+    EXPECT_EQ(log->pages.size(), 2u) << "the sheet, then the assembly steps";
     EXPECT_TRUE(log->ended);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(sheetWindow->isVisible());

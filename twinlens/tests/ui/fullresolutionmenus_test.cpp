@@ -1,5 +1,6 @@
-// "大きいまま保存" and "きれいに印刷": the output at the photographs' own resolution, saved
-// atomically and printed where "印刷" places the window's output.
+// "保存" and "印刷" at the photographs' own resolution: the save dialog's PNG and JPEG entries
+// write the output enlarged, atomically; the print is the page "picturecraft twinlens -o
+// OUT.pdf" writes, shown in the preview first.
 
 #include <string>
 
@@ -12,10 +13,12 @@
 #include <QTemporaryDir>
 
 #include "canvas/picturefile.h"
+#include "page/placement.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"
 #include "testsupport/filesizelimit.h"
+#include "testsupport/pixels.h"
 #include "twinlens/tests/core/pictures.h"
 #include "twinlens/ui/mainwindow.h"
 
@@ -57,21 +60,24 @@ class FullResolutionMenusTest : public ::testing::Test {
     MainWindow window{platform};
 };
 
+// The save dialog's entries: 0 the screen's bitmap, 1 PNG, 2 JPEG.
 struct SavedCase {
     std::string name;
-    const char* file;
+    const char* typed;
+    int entry;
+    const char* file;  // as written
     const char* format;
 };
 
 class FullResolutionSave : public FullResolutionMenusTest,
                            public ::testing::WithParamInterface<SavedCase> {};
 
-TEST_P(FullResolutionSave, WritesTheEnlargedOutputInTheNamedFormat) {
+TEST_P(FullResolutionSave, WritesTheEnlargedOutputInTheKindAskedFor) {
     const SavedCase& c = GetParam();
-    platform.saveAnswers.push_back(file(c.file));
-    trigger("mnusavelarge");
+    platform.saveAnswers.push_back(file(c.typed));
+    platform.saveFilterAnswers.push_back(c.entry);
+    trigger("mnusave");
     ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.png)|*.png|(*.jpg)|*.jpg"));
     EXPECT_EQ(platform.saveRequests[0].owner, &window);
     EXPECT_TRUE(platform.messages.empty());
     const QByteArray bytes = fileBytes(file(c.file));
@@ -81,15 +87,29 @@ TEST_P(FullResolutionSave, WritesTheEnlargedOutputInTheNamedFormat) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QString::fromUtf8(c.file)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Twinlens, FullResolutionSave,
-                         ::testing::Values(SavedCase{"Png", "anaglyph.png", "PNG"},
-                                           SavedCase{"Jpeg", "anaglyph.JPG", "JPG"},
-                                           SavedCase{"AnyOtherNameIsPng", "anaglyph", "PNG"}),
-                         ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, FullResolutionSave,
+    ::testing::Values(
+        SavedCase{"PngEntry", "anaglyph.png", 1, "anaglyph.png", "PNG"},
+        SavedCase{"TypedJpgWinsOverTheBitmapEntry", "anaglyph.JPG", 0, "anaglyph.JPG", "JPG"},
+        SavedCase{"TypedJpegWinsOverThePngEntry", "anaglyph.jpeg", 1, "anaglyph.jpeg", "JPG"},
+        SavedCase{"BareNameTakesTheJpegEntrys", "anaglyph", 2, "anaglyph.jpg", "JPG"},
+        SavedCase{"BareNameTakesThePngEntrys", "anaglyph", 1, "anaglyph.png", "PNG"}),
+    ByCaseName());
+
+// The bitmap entry still writes the screen's composite, 639 x 480.
+TEST_F(FullResolutionMenusTest, TheBitmapEntryWritesTheScreensComposite) {
+    platform.saveAnswers.push_back(file("screen"));
+    trigger("mnusave");
+    const QImage saved(file("screen.bmp"), "BMP");
+    EXPECT_EQ(saved.size(), QSize(639, 480));
+    EXPECT_TRUE(picturecraft::testing::samePixels(saved.convertToFormat(QImage::Format_RGB32),
+                                                  window.anaglyph().output().picture()));
+}
 
 TEST_F(FullResolutionMenusTest, SaveKeepsTheLosslessPixels) {
     platform.saveAnswers.push_back(file("anaglyph.png"));
-    trigger("mnusavelarge");
+    trigger("mnusave");
     Anaglyph enlarged = window.anaglyph().enlarged(2);
     ASSERT_TRUE(enlarged.CropOutput());
     EXPECT_TRUE(picturecraft::testing::samePixels(
@@ -99,7 +119,7 @@ TEST_F(FullResolutionMenusTest, SaveKeepsTheLosslessPixels) {
 
 TEST_F(FullResolutionMenusTest, CancelWritesNothingAndSaysNothing) {
     platform.saveAnswers.push_back(QString());
-    trigger("mnusavelarge");
+    trigger("mnusave");
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -113,7 +133,7 @@ TEST_F(FullResolutionMenusTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
     platform.saveAnswers.push_back(path);
     {
         const FileSizeLimit limit(4096);
-        trigger("mnusavelarge");
+        trigger("mnusave");
     }
     EXPECT_EQ(fileBytes(path), QByteArray("an earlier anaglyph"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"anaglyph.png"});
@@ -122,28 +142,49 @@ TEST_F(FullResolutionMenusTest, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Twinlens"));
 }
 
-// Both prints on the same paper: the sharp one draws the enlarged output into the rectangle
-// "印刷" gives the window's output.
-TEST_F(FullResolutionMenusTest, PrintPlacesTheEnlargedOutputWherePrintPlacesTheWindows) {
-    auto ordinary = std::make_shared<RecordingPrinter::Log>();
-    platform.answerPrinterWith(ordinary);
+// The print is the enlarged output fitted and centred on the paper, as the command line's PDF
+// places it (placeOnPage for the picture's size); the preview shows the page printed.
+TEST_F(FullResolutionMenusTest, PrintShowsAndPrintsTheEnlargedOutputsPage) {
+    auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.previewAnswers.push_back(true);
+    platform.answerPrinterWith(log);
     trigger("mnuprint");
-    window.sheetOutput().paperDialog()->okButton()->click();
-    auto sharp = std::make_shared<RecordingPrinter::Log>();
-    platform.answerPrinterWith(sharp);
-    trigger("mnuprintsharp");
-    sheetout::PaperDialog* dialog = window.fullResolutionOutput().paperDialog();
+    sheetout::PaperDialog* dialog = window.sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     dialog->okButton()->click();
-    ASSERT_EQ(ordinary->drawings.size(), 1u);
-    ASSERT_EQ(sharp->drawings.size(), 1u);
-    EXPECT_EQ(ordinary->drawings[0].picture.size(), QSize(639, 480));
-    EXPECT_EQ(sharp->drawings[0].picture.size(), QSize(1278, 960));
-    EXPECT_EQ(sharp->drawings[0].target, ordinary->drawings[0].target);
-    EXPECT_EQ(sharp->paperCodes, ordinary->paperCodes);
-    EXPECT_EQ(sharp->orientationCodes, ordinary->orientationCodes);
-    EXPECT_TRUE(sharp->ended);
+    ASSERT_EQ(platform.previews.size(), 1u);
+    EXPECT_EQ(platform.previews[0].request.paperCode, 9);
+    EXPECT_EQ(platform.previews[0].request.orientationCode, 2);
+    ASSERT_EQ(log->pages.size(), 1u);
+    EXPECT_TRUE(log->drawings.empty());
+    EXPECT_EQ(log->paperCodes, std::vector<int>{9});
+    EXPECT_EQ(log->orientationCodes, std::vector<int>{2});
+    EXPECT_TRUE(log->ended);
+    ASSERT_EQ(platform.previews[0].pages.size(), 1u);
+    EXPECT_TRUE(picturecraft::testing::samePixels(platform.previews[0].pages[0], log->pages[0]))
+        << "the preview is the page printed";
+
+    // The page shows the enlarged output, reduced to the page's pixels, where it is placed.
+    const QSize a4 = RecordingPrinter::portraitTwips(9).transposed();
+    const QRectF placed = sheetout::placeOnPage(sheetout::PagePlacement::FittedAndCentred,
+                                                a4.width(), a4.height(), 1278, 960);
+    constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
+    const QRect onPage(QPointF(placed.topLeft() * kPixelsPerTwip).toPoint(),
+                       QSizeF(placed.size() * kPixelsPerTwip).toSize());
+    Anaglyph enlarged = window.anaglyph().enlarged(2);
+    ASSERT_TRUE(enlarged.CropOutput());
+    // Compared coarsely: the photographs are noise, which any two reductions render apart.
+    const QSize coarse(64, 48);
+    const auto reduced = [&coarse](const QImage& image) {
+        return image.convertToFormat(QImage::Format_RGB32)
+            .scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    EXPECT_LT(picturecraft::testing::meanAbsoluteDifference(reduced(log->pages[0].copy(onPage)),
+                                                            reduced(enlarged.output().picture())),
+              8.0);
+    EXPECT_EQ(log->pages[0].pixel(onPage.left() - 3, onPage.center().y()) & 0xFFFFFF, 0xFFFFFFu)
+        << "white paper beside it";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "cli/tests/inprocess.h"
+#include "page/placement.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"
@@ -171,15 +172,16 @@ TEST_F(MainWindowTest, MenusCarryTheirItemsWithoutShortcuts) {
                  {"mnucopy", "コピー"},
                  {"mnupaste1", "絵１に貼り付け"},
                  {"mnupaste2", "絵２に貼り付け"},
-                 {"mnusavelarge", "大きいまま保存"},
-                 {"mnusaveother", "ほかの形で保存"},
-                 {"mnuprintsharp", "きれいに印刷"}};
+                 {"mnusaveother", "ほかの形で保存"}};
     for (const auto& item : items) {
         QAction* action = control<QAction>(item.name);
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption));
         EXPECT_TRUE(action->shortcut().isEmpty()) << item.name;
     }
+    for (const char* gone : {"mnusavelarge", "mnuprintsharp"})
+        EXPECT_EQ(window.findChild<QAction*>(QString::fromUtf8(gone)), nullptr)
+            << "one save and one print: " << gone;
     EXPECT_TRUE(control<QAction>("mnu1")->isSeparator());
     EXPECT_TRUE(control<QAction>("mnu2")->isSeparator());
     EXPECT_EQ(control<QMenu>("mnufile")->title(), QStringLiteral("ファイル"));
@@ -329,10 +331,13 @@ TEST_F(MainWindowTest, AFailedOpenNamesTheFileAndKeepsTheSlot) {
 
 TEST_F(MainWindowTest, DialogsBelongToTheWindow) {
     click("Command1(0)");
+    platform.clipboard = solidPicture(4, 3, kPhoto1);
+    trigger("mnupaste1");
     trigger("mnusave");
     trigger("mnuprint");
     sheetout::PaperDialog* dialog = window.sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
+    platform.previewAnswers.push_back(true);
     dialog->okButton()->click();
     EXPECT_EQ(platform.openRequests.at(0).owner, &window);
     EXPECT_EQ(platform.saveRequests.at(0).owner, &window);
@@ -648,7 +653,11 @@ TEST_F(MainWindowTest, SaveWritesWhatTheCommandLineWrites) {
     platform.saveAnswers.push_back(file("window.bmp"));
     trigger("mnusave");
     ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.bmp)|*.bmp"));
+    // The bitmap, the screen's composite, comes first and says so.
+    EXPECT_EQ(platform.saveRequests[0].filter,
+              QStringLiteral("画面の大きさの絵 (*.bmp)|*.bmp|大きいままの絵 (*.png)|*.png|"
+                             "大きいままの絵 (*.jpg)|*.jpg;*.jpeg"));
+    EXPECT_EQ(platform.saveRequests[0].filterIndex, 0);
 
     const cli::testing::InProcessRun run = cli::testing::runInProcess(
         cli::runTwinlens,
@@ -669,6 +678,8 @@ TEST_F(MainWindowTest, ACancelledSaveWritesNothing) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
 
+// The one print shows the preview of the output's page, cropped when the paper dialog's ＯＫ
+// is pressed, fitted and centred on the paper.
 TEST_F(MainWindowTest, PrintShowsThePaperDialogAndPrintsTheCrop) {
     platform.clipboard = solidPicture(4, 3, kPhoto1);
     trigger("mnupaste1");
@@ -679,11 +690,26 @@ TEST_F(MainWindowTest, PrintShowsThePaperDialogAndPrintsTheCrop) {
     EXPECT_TRUE(dialog->isVisible());
     auto log = std::make_shared<RecordingPrinter::Log>();
     platform.answerPrinterWith(log);
+    platform.previewAnswers.push_back(true);
     // The arrow pad still works while the dialog is open; the print crops what is shown then.
     click("Command3(6)");
     dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
-    ASSERT_EQ(log->drawings.size(), 1u);
-    EXPECT_EQ(log->drawings[0].picture.size(), QSize(630, 480));
+    ASSERT_EQ(platform.previews.size(), 1u);
+    EXPECT_TRUE(log->drawings.empty()) << "the page is drawn, not the screen's picture";
+    ASSERT_EQ(log->pages.size(), 1u);
+    const QSize page = RecordingPrinter::portraitTwips(9).transposed();
+    const QRectF placed = sheetout::placeOnPage(sheetout::PagePlacement::FittedAndCentred,
+                                                page.width(), page.height(), 630, 480);
+    constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
+    QRect drawn;
+    const QImage& printed = log->pages[0];
+    for (int y = 0; y < printed.height(); ++y)
+        for (int x = 0; x < printed.width(); ++x)
+            if ((printed.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) drawn |= QRect(x, y, 1, 1);
+    EXPECT_NEAR(drawn.left(), placed.left() * kPixelsPerTwip, 1.0);
+    EXPECT_NEAR(drawn.right() + 1, placed.right() * kPixelsPerTwip, 1.0);
+    EXPECT_NEAR(drawn.top(), placed.top() * kPixelsPerTwip, 1.0);
+    EXPECT_NEAR(drawn.bottom() + 1, placed.bottom() * kPixelsPerTwip, 1.0);
     EXPECT_TRUE(log->ended);
     EXPECT_FALSE(dialog->isVisible());
 }

@@ -191,12 +191,7 @@ const MenuRow kMenuRows[] = {
      Window::Sheet,
      "mnufile2",
      "ファイル",
-     {{"mnusave", "名前をつけて　ほぞん"},
-      {"mnuh2", "-"},
-      {"mnuprint", "いんさつ"},
-      {"mnusharpprint", "きれいにいんさつ"},
-      {"mnupdf", "PDFでほぞん"},
-      {"mnusvg", "SVGでほぞん"}}},
+     {{"mnusave", "名前をつけて　ほぞん"}, {"mnuh2", "-"}, {"mnuprint", "いんさつ"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, ::testing::ValuesIn(kMenuRows), ByCaseName());

@@ -1,6 +1,6 @@
-// The sheet window's sharp items: "きれいにいんさつ" prints the sheet drawn from the slots'
-// pictures through the paper and printer dialogs, "PDFでほぞん" writes it as a PDF page; the
-// screen items stay as they were.
+// The sheet window's one print and one save: "いんさつ" prints the sheet drawn from the slots'
+// pictures through the paper dialog, the preview and the printer dialog; "名前をつけて　ほぞん"
+// writes it as a PDF page when that entry is chosen.
 
 #include <gtest/gtest.h>
 
@@ -26,25 +26,24 @@ class SharpOutputTest : public WhirlfoldTest {
     }
 };
 
-TEST_F(SharpOutputTest, TheFileMenuKeepsItsItemsAndAddsTheSharpOnes) {
+TEST_F(SharpOutputTest, TheFileMenuHasOneSaveAndOnePrint) {
     const struct {
         const char* name;
         const char* text;
-    } kItems[] = {{"mnusave", "名前をつけて　ほぞん"},
-                  {"mnuprint", "いんさつ"},
-                  {"mnusharpprint", "きれいにいんさつ"},
-                  {"mnupdf", "PDFでほぞん"},
-                  {"mnusvg", "SVGでほぞん"}};
+    } kItems[] = {{"mnusave", "名前をつけて　ほぞん"}, {"mnuprint", "いんさつ"}};
     for (const auto& item : kItems) {
         QAction* action = sheetAction(QString::fromUtf8(item.name));
         ASSERT_NE(action, nullptr) << item.name;
         EXPECT_EQ(action->text(), QString::fromUtf8(item.text));
     }
+    for (const char* gone : {"mnusharpprint", "mnupdf", "mnusvg"})
+        EXPECT_EQ(window.sheetWindow().findChild<QAction*>(QString::fromUtf8(gone)), nullptr)
+            << gone;
 }
 
-TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) {
+TEST_F(SharpOutputTest, PrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) {
     convertWithAPicture();
-    sheetAction(QStringLiteral("mnusharpprint"))->trigger();
+    sheetAction(QStringLiteral("mnuprint"))->trigger();
     sheetout::PaperDialog* dialog = window.sheetWindow().sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -73,13 +72,15 @@ TEST_F(SharpOutputTest, SharpPrintGoesThroughThePaperDialogAndPrintsTheSheetItSh
     EXPECT_LT(meanAbsoluteDifference(printed, backdrop().picture()), 6.0);
 }
 
-TEST_F(SharpOutputTest, PdfSaveWritesAPdfUnderTheChosenName) {
+TEST_F(SharpOutputTest, SavingWithThePdfEntryWritesAPdfUnderTheNameWithItsExtension) {
     convertWithAPicture();
     const QString chosen = folder.filePath(QStringLiteral("シート.pdf"));
-    platform.saveAnswers.push_back(chosen);
-    sheetAction(QStringLiteral("mnupdf"))->trigger();
+    platform.saveAnswers.push_back(folder.filePath(QStringLiteral("シート")));
+    platform.saveFilterAnswers.push_back(2);
+    sheetAction(QStringLiteral("mnusave"))->trigger();
     ASSERT_EQ(platform.saveRequests.size(), 1u);
-    EXPECT_EQ(platform.saveRequests[0].filter, QStringLiteral("(*.pdf)|*.pdf"));
+    EXPECT_EQ(platform.saveRequests[0].filter,
+              QStringLiteral("(*.bmp)|*.bmp|(*.png)|*.png|(*.pdf)|*.pdf|(*.svg)|*.svg"));
     EXPECT_EQ(platform.saveRequests[0].owner, &window.sheetWindow());
     QFile written(chosen);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

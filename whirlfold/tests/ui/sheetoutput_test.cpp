@@ -40,10 +40,9 @@ TEST_F(SheetOutputTest, SaveWritesTheWholeBackdropAsABitmap) {
     openThrough(QStringLiteral("Command2(0)"),
                 writePicture(testPhoto(1), QStringLiteral("one.bmp")));
     convert();
-    const QString saved = folder.filePath(QStringLiteral("sheet"));
-    platform.saveAnswers.push_back(saved);
+    platform.saveAnswers.push_back(folder.filePath(QStringLiteral("sheet")));
     sheetAction(QStringLiteral("mnusave"))->trigger();
-    const QImage written(saved, "BMP");
+    const QImage written(folder.filePath(QStringLiteral("sheet.bmp")), "BMP");
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(1223, 500));
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
@@ -72,19 +71,23 @@ TEST_F(SheetOutputTest, PrintItemShowsThePaperDialogWithB4Landscape) {
     EXPECT_TRUE(landscape->isChecked());
 }
 
-TEST_F(SheetOutputTest, OkInThePaperDialogPrintsTheBackdropAndShowsTheSheetAgain) {
+// The one print: the sharp sheet (and the assembly steps) through the preview, not the screen's
+// raster.
+TEST_F(SheetOutputTest, OkInThePaperDialogPrintsTheSharpPagesAndShowsTheSheetAgain) {
     openThrough(QStringLiteral("Command2(0)"),
                 writePicture(testPhoto(1), QStringLiteral("one.bmp")));
     convert();
     auto log = std::make_shared<RecordingPrinter::Log>();
+    platform.previewAnswers.push_back(true);
     platform.answerPrinterWith(log);
     sheetAction(QStringLiteral("mnuprint"))->trigger();
     window.sheetWindow().hide();
     sheetout::PaperDialog* dialog = window.sheetWindow().sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QPushButton*>(QStringLiteral("Command1(0)"))->click();
-    ASSERT_EQ(log->drawings.size(), 1u);
-    EXPECT_EQ(log->drawings[0].picture.size(), QSize(1223, 500));
+    ASSERT_EQ(platform.previews.size(), 1u);
+    EXPECT_TRUE(log->drawings.empty()) << "the screen's raster is not printed";
+    ASSERT_EQ(log->pages.size(), 2u);
     EXPECT_EQ(log->paperCodes, std::vector<int>{12});
     EXPECT_EQ(log->orientationCodes, std::vector<int>{2});
     EXPECT_TRUE(log->ended);
@@ -100,6 +103,7 @@ TEST_F(SheetOutputTest, DialogsBelongToTheWindowTheyAreOpenedFrom) {
     sheetAction(QStringLiteral("mnuprint"))->trigger();
     sheetout::PaperDialog* dialog = window.sheetWindow().sheetOutput().paperDialog();
     ASSERT_NE(dialog, nullptr);
+    platform.previewAnswers.push_back(true);
     dialog->okButton()->click();
     EXPECT_EQ(platform.openRequests.at(0).owner, &window);
     EXPECT_EQ(platform.saveRequests.at(0).owner, &window.sheetWindow());
@@ -140,6 +144,28 @@ TEST_P(SaveAndCommandLineTest, WriteByteIdenticalSheets) {
     const QByteArray fromProgram = readAll(saved);
     ASSERT_FALSE(fromProgram.isEmpty());
     EXPECT_TRUE(fromProgram == readAll(args[1])) << "the two bitmaps differ";
+}
+
+// The save's PNG entry writes the sharp sheet as "picturecraft whirlfold -o x.png" does: the
+// same pictures, paper and resolution give the same file. A name typed with ".png" is a PNG
+// whichever entry is chosen.
+TEST_F(SheetOutputTest, SaveAsPngWritesWhatTheCommandLineWrites) {
+    const QString path = writePicture(testPhoto(1, QSize(640, 480)), QStringLiteral("photo1.bmp"));
+    openThrough(QStringLiteral("Command2(0)"), path);
+    convert();
+    const QString saved = folder.filePath(QStringLiteral("saved.png"));
+    platform.saveAnswers.push_back(saved);
+    platform.saveFilterAnswers.push_back(0);
+    sheetAction(QStringLiteral("mnusave"))->trigger();
+
+    const QString command = folder.filePath(QStringLiteral("command.png"));
+    ASSERT_EQ(runCommand({QStringLiteral("-o"), command, path, QStringLiteral("-"),
+                          QStringLiteral("-"), QStringLiteral("-")}),
+              0);
+    const QByteArray fromProgram = readAll(saved);
+    ASSERT_TRUE(fromProgram.startsWith("\x89PNG"));
+    EXPECT_TRUE(fromProgram == readAll(command)) << "the two PNG files differ";
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 const SameFileRow kSameFileRows[] = {

@@ -107,13 +107,31 @@ const OpenRow kOpenRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Controls, OpenIntoSlotTest, ::testing::ValuesIn(kOpenRows), ByCaseName());
 
+// The open dialog starts where the last picture came from, in a window started again too; the
+// sheet's save dialog keeps its own folder.
+TEST_F(WorkflowTest, OpenDialogRemembersTheFolderOfTheLastPictureAcrossARestart) {
+    const QString picture = writePicture(testPhoto(1), QStringLiteral("one.bmp"));
+    openThrough(QStringLiteral("Command2(0)"), picture);
+    button(QStringLiteral("Command2(1)"))->click();
+    ASSERT_EQ(platform.openRequests.size(), 2u);
+    EXPECT_EQ(platform.openRequests[1].initialFolder, folder.path() + "/");
+
+    ScriptedPlatform again;
+    MainWindow restarted(again, [] {});
+    restarted.findChild<QPushButton*>(QStringLiteral("Command2(0)"))->click();
+    ASSERT_EQ(again.openRequests.size(), 1u);
+    EXPECT_EQ(again.openRequests[0].initialFolder, folder.path() + "/");
+    EXPECT_EQ(sheetout::dialogFolder(QStringLiteral("Whirlfold"), sheetout::DialogUse::Save),
+              sheetout::standardDialogFolder(sheetout::DialogUse::Save));
+}
+
 TEST_F(WorkflowTest, OpenDialogIsSetUpEveryTime) {
     for (int i = 0; i < 2; ++i) button(QStringLiteral("Command2(0)"))->click();
     ASSERT_EQ(platform.openRequests.size(), 2u);
     for (const FileDialogSetup& setup : platform.openRequests) {
         EXPECT_TRUE(setup.cancelIsFailure);
         EXPECT_TRUE(setup.fileName.isEmpty());
-        EXPECT_EQ(setup.initialFolder, sheetout::ProgramFolder());
+        EXPECT_EQ(setup.initialFolder, sheetout::standardDialogFolder(sheetout::DialogUse::Open));
         // Every kind read comes first and is the one chosen; the old filter follows.
         EXPECT_EQ(setup.filter, QStringLiteral("絵ファイル（すべて）|*.bmp;*.jpg;*.jpeg;*.jpe;*."
                                                "gif;*.png;*.heic;*.heif;*.webp;*.tif;*.tiff"
