@@ -18,6 +18,7 @@
 #include "cubefold/ui/sheetwindow.h"
 #include "foldview/previewwindow.h"
 #include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
 #include "testsupport/children.h"
 #include "testsupport/pixels.h"
 #include "testsupport/savedfiles.h"
@@ -110,12 +111,13 @@ class OneJobTest : public ::testing::Test {
         out.bitmap = fileBytes(bitmap);
         const QString pdf = folder.filePath(tag + QStringLiteral(".pdf"));
         p.saveAnswers.push_back(pdf);
-        childNamed<QAction>(sheet, QStringLiteral("mnupdf"))->trigger();
+        childNamed<QAction>(sheet, QStringLiteral("mnusave"))->trigger();
         out.pdf = pdfWithoutDates(fileBytes(pdf));
         auto log = std::make_shared<RecordingPrinter::Log>();
         p.previewAnswers.push_back(true);
         p.answerPrinterWith(log);
-        sheet.sheetOutput().printSharpSheet();
+        childNamed<QAction>(sheet, QStringLiteral("mnuprint"))->trigger();
+        sheet.sheetOutput().paperDialog()->okButton()->click();
         out.printed = log->pages;
         if (foldview::PreviewWindow* preview = sheet.previewWindow())
             out.preview = preview->model().sceneAt(0.3, 1).faces;

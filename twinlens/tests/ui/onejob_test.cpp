@@ -1,9 +1,10 @@
 // One job, every output: once the composite has been made, each change of the job (the offsets,
-// the method, the glasses, "自動") reaches the composite on screen, the saved bitmap and the
-// full-resolution picture at once; each equals what a fresh start from that job makes, and the
-// files equal what the command line writes for it.
+// the method, the glasses, "自動") reaches the composite on screen, the saved bitmap, the
+// full-resolution picture and the print at once; each equals what a fresh start from that job
+// makes, and the files equal what the command line writes for it.
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "cli/tests/inprocess.h"
 #include "platform/scriptedplatform.h"
+#include "sheetout/paperdialog.h"
 #include "testsupport/children.h"
 #include "testsupport/savedfiles.h"
 #include "twinlens/tests/core/pictures.h"
@@ -49,6 +51,7 @@ struct Outputs {
     QImage composite;
     QByteArray bitmap;
     QByteArray large;
+    std::vector<QImage> printed;
 };
 
 class OneJobTest : public ::testing::Test {
@@ -89,8 +92,14 @@ class OneJobTest : public ::testing::Test {
         out.bitmap = fileBytes(bitmap);
         const QString large = folder.filePath(tag + QStringLiteral(".png"));
         p.saveAnswers.push_back(large);
-        childNamed<QAction>(w, QStringLiteral("mnusavelarge"))->trigger();
+        childNamed<QAction>(w, QStringLiteral("mnusave"))->trigger();
         out.large = fileBytes(large);
+        auto log = std::make_shared<RecordingPrinter::Log>();
+        p.previewAnswers.push_back(true);
+        p.answerPrinterWith(log);
+        childNamed<QAction>(w, QStringLiteral("mnuprint"))->trigger();
+        w.sheetOutput().paperDialog()->okButton()->click();
+        out.printed = log->pages;
         return out;
     }
 
@@ -107,6 +116,10 @@ class OneJobTest : public ::testing::Test {
         EXPECT_TRUE(now.bitmap == start.bitmap) << "the saved bitmap";
         EXPECT_FALSE(now.large.isEmpty());
         EXPECT_TRUE(now.large == start.large) << "the full-resolution picture";
+        ASSERT_FALSE(now.printed.empty());
+        ASSERT_EQ(now.printed.size(), start.printed.size());
+        for (size_t page = 0; page < now.printed.size(); ++page)
+            EXPECT_TRUE(now.printed[page] == start.printed[page]) << "printed page " << page;
 
         for (const QString& kind : {QStringLiteral("bmp"), QStringLiteral("png")}) {
             const QString output = folder.filePath(QStringLiteral("command.") + kind);

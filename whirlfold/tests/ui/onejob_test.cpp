@@ -12,6 +12,7 @@
 
 #include "cli/tests/inprocess.h"
 #include "foldview/previewwindow.h"
+#include "sheetout/paperdialog.h"
 #include "testsupport/savedfiles.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
 
@@ -113,12 +114,13 @@ class OneJobTest : public WhirlfoldTest {
         out.bitmap = fileBytes(bitmap);
         const QString pdf = folder.filePath(tag + QStringLiteral(".pdf"));
         p.saveAnswers.push_back(pdf);
-        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnupdf"))->trigger();
+        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnusave"))->trigger();
         out.pdf = pdfWithoutDates(fileBytes(pdf));
         auto log = std::make_shared<RecordingPrinter::Log>();
         p.previewAnswers.push_back(true);
         p.answerPrinterWith(log);
-        w.sheetWindow().sheetOutput().printSharpSheet();
+        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnuprint"))->trigger();
+        w.sheetWindow().sheetOutput().paperDialog()->okButton()->click();
         out.printed = log->pages;
         if (foldview::PreviewWindow* preview = w.sheetWindow().previewWindow())
             out.preview = preview->model().sceneAt(0.3, 1).faces;
