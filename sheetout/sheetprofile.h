@@ -31,6 +31,7 @@ struct MessageVoice {
     QString damaged;
     QString tooLarge;
     QString saveFailed;
+    QString unsupportedTiff;  // a TIFF of a kind not read
 };
 
 struct SheetProfile {

@@ -23,7 +23,9 @@ MessageVoice kanjiVoice() {
     return {QStringLiteral("ファイルを開けませんでした："),
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
 }
 
 MessageVoice hiraganaVoice() {
@@ -31,7 +33,8 @@ MessageVoice hiraganaVoice() {
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルがこわれています："),
             QStringLiteral("絵が大きすぎてひらけません："),
-            QStringLiteral("ほぞんできませんでした：")};
+            QStringLiteral("ほぞんできませんでした："),
+            QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
 }
 
 struct ProfileCase {
@@ -113,6 +116,8 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
               voice.notAPicture + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::Damaged, path), voice.damaged + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::TooLarge, path), voice.tooLarge + "cat.jpg");
+    EXPECT_EQ(openFailedText(profile, PictureProblem::UnsupportedTiff, path),
+              voice.unsupportedTiff + "cat.jpg");
     EXPECT_EQ(saveFailedText(profile, path), voice.saveFailed + path);
 }
 

@@ -16,7 +16,9 @@ inline MessageVoice kanjiVoice() {
     return {QStringLiteral("ファイルを開けませんでした："),
             QStringLiteral("絵のファイルではありません："),
             QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
 }
 
 // Its five papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
@@ -32,7 +34,8 @@ inline SheetProfile whirlfoldSample() {
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
-                     QStringLiteral("ほぞんできませんでした：")};
+                     QStringLiteral("ほぞんできませんでした："),
+                     QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
     return profile;
 }
 

@@ -14,10 +14,12 @@ sheetout::SheetProfile sheetProfile() {
     profile.placement = sheetout::PagePlacement::FittedAndCentred;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);
-    profile.voice = {
-        QStringLiteral("ファイルを開けませんでした："),
-        QStringLiteral("絵のファイルではありません："), QStringLiteral("ファイルが壊れています："),
-        QStringLiteral("絵が大きすぎて開けません："), QStringLiteral("保存できませんでした：")};
+    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
+                     QStringLiteral("絵のファイルではありません："),
+                     QStringLiteral("ファイルが壊れています："),
+                     QStringLiteral("絵が大きすぎて開けません："),
+                     QStringLiteral("保存できませんでした："),
+                     QStringLiteral("この種類のTIFFファイルは読めません：")};
     return profile;
 }
 

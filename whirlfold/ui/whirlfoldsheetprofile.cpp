@@ -18,7 +18,8 @@ sheetout::SheetProfile sheetProfile() {
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
-                     QStringLiteral("ほぞんできませんでした：")};
+                     QStringLiteral("ほぞんできませんでした："),
+                     QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
     return profile;
 }
 
