@@ -185,6 +185,11 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         whitenAroundFirstFrame(picture, bytes);
         picture = turnedUpright(picture, webpOrientation(bytes));
     }
+    // The kinds of TIFF the plugin decodes deeper than 8 bits a channel (floating point) come
+    // out at 8 bits, as every TIFF does.
+    if (format == PictureFormat::Tiff && picture.depth() > 32)
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
     const bool jpeg = format == PictureFormat::Jpeg;
     const bool storedAsShown = reader.transformation() == QImageIOHandler::TransformationNone;
     return {layOnPaper(picture), PictureProblem::None,
