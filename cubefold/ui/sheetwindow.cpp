@@ -1,6 +1,7 @@
 #include "cubefold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "cubefold/core/cornermodel.h"
@@ -9,6 +10,7 @@
 #include "sheetout/sheetmenu.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/quititem.h"
 #include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -99,6 +101,8 @@ void SheetWindow::buildMenu() {
         *this, output_,
         {QStringLiteral("名前をつけて保存"), QStringLiteral("印刷"), QStringLiteral("きれいに印刷"),
          QStringLiteral("PDFで保存"), QStringLiteral("SVGで保存")});
+    addQuitItem(*menuBar()->findChild<QMenu*>(QStringLiteral("mnufile2")), QStringLiteral("終了"),
+                *this);
 }
 
 void SheetWindow::refreshViews() {
@@ -136,6 +140,7 @@ void SheetWindow::showAgain() {
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 

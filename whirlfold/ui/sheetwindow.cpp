@@ -1,12 +1,14 @@
 #include "whirlfold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 
 #include "foldview/previewwindow.h"
 #include "sheetout/sheetmenu.h"
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/quititem.h"
 #include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -86,6 +88,8 @@ void SheetWindow::buildMenus() {
                                {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ"),
                                 QStringLiteral("きれいにいんさつ"), QStringLiteral("PDFでほぞん"),
                                 QStringLiteral("SVGでほぞん")});
+    addQuitItem(*menuBar()->findChild<QMenu*>(QStringLiteral("mnufile2")), QStringLiteral("おわる"),
+                *this);
 }
 
 void SheetWindow::syncCanvasSizes() {
@@ -131,6 +135,7 @@ void SheetWindow::previewClicked() {
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 
