@@ -53,7 +53,7 @@ struct PictureRead {
 };
 
 // Decodes picture bytes (BMP, JPEG, GIF, PNG, HEIC/HEIF, WebP, TIFF and BigTIFF) at their
-// natural size, 8 bits a channel (16-bit samples rounded to the nearest 8-bit value); any other
+// natural size, a TIFF at 8 bits a channel whatever its depth (tiffpicture.h); any other
 // format is NotAPicture. A photograph whose orientation tag (EXIF in a JPEG, TIFF or
 // WebP; the file's transformations in a HEIF) says the camera was turned comes back turned the
 // right way up (a quarter turn swaps its width and height). An animated GIF or WebP gives its

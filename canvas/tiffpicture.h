@@ -34,8 +34,9 @@ struct StoredTiff {
     int orientation = 1;  // the orientation tag, 1 to 8 (as EXIF's): 1 when missing or invalid
 };
 
-// Decodes the first directory through libtiff's RGBA reader: 8 bits a channel, each 16-bit
-// sample rounded to the nearest 8-bit value (v / 257); unassociated alpha premultiplied.
+// Decodes the first directory through libtiff's RGBA reader, 8 bits a channel by its
+// conversions: a 16-bit colour sample v becomes the nearest 8-bit value, (v + 128) / 257, a
+// 16-bit grey sample its high byte, v >> 8; unassociated alpha is premultiplied.
 // nullopt when the kind is not rgbaReadable, the data is damaged, or the picture is larger
 // than kMaxDecodedBytes.
 std::optional<StoredTiff> readTiffThroughLibtiff(const QByteArray& bytes);
