@@ -9,7 +9,7 @@
 namespace picturecraft {
 
 QAction* addQuitItem(QMenu& menu, const QString& caption, QWidget& window) {
-    menu.addSeparator();
+    menu.addSeparator()->setObjectName(QStringLiteral("mnuquitsep"));
     QAction* quit = menu.addAction(caption);
     quit->setObjectName(QStringLiteral("mnuquit"));
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);

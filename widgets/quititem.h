@@ -11,7 +11,8 @@ class QWidget;
 
 namespace picturecraft {
 
-// Adds, after a separator, the quit item "mnuquit" with the caption in the program's voice and
+// Adds, after a separator (mnuquitsep), the quit item mnuquit with the caption in the program's
+// voice and
 // the desktop's standard quit key (QKeySequence::Quit; Ctrl+Q where the desktop names none).
 // It closes `window`, whose close request ends the program: the item, its key and the title
 // bar's close button take the one path.
