@@ -221,7 +221,7 @@ QString describePictureProblem(PictureProblem problem) {
         case PictureProblem::TooLarge:
             return QStringLiteral("is too large");
         case PictureProblem::UnsupportedTiff:
-            return QStringLiteral("is a kind of TIFF not supported");
+            return QStringLiteral("is a kind of TIFF that is not supported");
     }
     return {};
 }

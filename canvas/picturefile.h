@@ -68,7 +68,8 @@ PictureRead readPictureFile(const QString& path);
 const QStringList& pictureFileSuffixes();
 
 // A short English phrase for the command line: "cannot be opened", "is not a picture",
-// "is damaged or incomplete", "is too large", "is a kind of TIFF not supported". Empty for None.
+// "is damaged or incomplete", "is too large", "is a kind of TIFF that is not supported".
+// Empty for None.
 QString describePictureProblem(PictureProblem problem);
 
 // The picture laid on white paper: transparent and half-transparent areas take the paper's

@@ -143,7 +143,7 @@ class OpenTiff {
 
 TiffKind tiffKindOf(const QByteArray& bytes) {
     const Libtiff* api = libtiff();
-    if (!api) return {};
+    if (!api) return {true, false, false};  // the plugin's alone to read
     const OpenTiff tiff(*api, bytes);
     if (!tiff.get()) return {};
     const bool whole = tiff.field16(TIFFTAG_SAMPLEFORMAT) == SAMPLEFORMAT_UINT;

@@ -23,9 +23,9 @@ struct TiffKind {
     bool rgbaReadable = false;
 };
 
-// The kind of a TIFF or BigTIFF file whose structure is whole (tiffIsComplete). Opening libtiff
-// the first time also stops its messages on the standard error (the plugin's among them): the
-// reader names every problem itself.
+// The kind of a TIFF or BigTIFF file whose structure is whole (tiffIsComplete); without libtiff
+// every kind is left to the plugin. Opening libtiff the first time also stops its messages on
+// the standard error (the plugin's among them): the reader names every problem itself.
 TiffKind tiffKindOf(const QByteArray& bytes);
 
 // A TIFF picture as stored, before its orientation tag is applied.
