@@ -28,5 +28,11 @@ inline uint32_t be16At(const QByteArray& bytes, qint64 at) {
 inline uint32_t be32At(const QByteArray& bytes, qint64 at) {
     return be16At(bytes, at) << 16 | be16At(bytes, at + 2);
 }
+inline uint64_t le64At(const QByteArray& bytes, qint64 at) {
+    return le32At(bytes, at) | uint64_t(le32At(bytes, at + 4)) << 32;
+}
+inline uint64_t be64At(const QByteArray& bytes, qint64 at) {
+    return uint64_t(be32At(bytes, at)) << 32 | be32At(bytes, at + 4);
+}
 
 }  // namespace picturecraft::bytefields

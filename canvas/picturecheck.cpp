@@ -271,12 +271,19 @@ bool jpegIsComplete(const QByteArray& bytes) {
 
 namespace {
 
+// A position or count no file reaches: larger 64-bit fields read as this, so that sums of two
+// of them cannot overflow.
+constexpr qint64 kBeyondAnyFile = qint64(1) << 60;
+
 // A TIFF structure inside `bytes` from `start`: 0 for a TIFF file, further on for the one inside
-// an EXIF block. Its offsets count from `start`.
+// an EXIF block. Its offsets count from `start`. A classic TIFF has 32-bit offsets, 16-bit entry
+// counts and 12-byte entries; a BigTIFF (the variant for files past 4 GB, which scanners and
+// photo editors also write for small ones) has 64-bit offsets and counts and 20-byte entries.
 struct TiffStructure {
     const QByteArray& bytes;
     qint64 start;
     bool bigEndian;
+    bool big;
 
     qint64 size() const { return bytes.size() - start; }
     uint32_t u16(qint64 offset) const {
@@ -285,9 +292,20 @@ struct TiffStructure {
     uint32_t u32(qint64 offset) const {
         return bigEndian ? be32At(bytes, start + offset) : le32At(bytes, start + offset);
     }
+    qint64 u64(qint64 offset) const {
+        const uint64_t value =
+            bigEndian ? be64At(bytes, start + offset) : le64At(bytes, start + offset);
+        return value < uint64_t(kBeyondAnyFile) ? qint64(value) : kBeyondAnyFile;
+    }
+    // An offset: where the first directory lies, or a directory's values.
+    qint64 offsetAt(qint64 offset) const { return big ? u64(offset) : u32(offset); }
+    qint64 headerSize() const { return big ? 16 : 8; }
+    qint64 entryCountSize() const { return big ? 8 : 2; }
+    qint64 entrySize() const { return big ? 20 : 12; }
+    qint64 inlineValueSize() const { return big ? 8 : 4; }
 };
 
-enum TiffType : uint32_t { kTiffShort = 3, kTiffLong = 4 };
+enum TiffType : uint32_t { kTiffShort = 3, kTiffLong = 4, kTiffLong8 = 16 };
 enum TiffTag : uint32_t {
     kImageWidth = 256,
     kImageLength = 257,
@@ -299,58 +317,74 @@ enum TiffTag : uint32_t {
 };
 
 // One directory entry: its value type, its count and where its values lie (inside the entry
-// when they fit in four bytes). A count of 0 stands for an entry the directory lacks.
+// when they fit in its value field). A count of 0 stands for an entry the directory lacks.
 struct TiffEntry {
     uint32_t type = 0;
     qint64 count = 0;
     qint64 values = -1;
 };
 
-// A classic TIFF header at `start` (byte order, 42); nullopt for anything else, a BigTIFF
-// included.
+// A TIFF header at `start` (byte order, 42; or byte order, 43, offsets of 8 bytes and 0 for a
+// BigTIFF); nullopt for anything else.
 std::optional<TiffStructure> tiffAt(const QByteArray& bytes, qint64 start) {
     const QByteArray header = bytes.mid(start, 4);
-    if (header == QByteArray("II*\0", 4)) return TiffStructure{bytes, start, false};
-    if (header == QByteArray("MM\0*", 4)) return TiffStructure{bytes, start, true};
+    if (header == QByteArray("II*\0", 4)) return TiffStructure{bytes, start, false, false};
+    if (header == QByteArray("MM\0*", 4)) return TiffStructure{bytes, start, true, false};
+    const bool littleBig = header == QByteArray("II+\0", 4);
+    if (!littleBig && header != QByteArray("MM\0+", 4)) return std::nullopt;
+    const TiffStructure big{bytes, start, !littleBig, true};
+    if (big.u16(4) == 8 && big.u16(6) == 0) return big;
     return std::nullopt;
+}
+
+qint64 entryCount(const TiffStructure& tiff, qint64 directory) {
+    return tiff.big ? tiff.u64(directory) : tiff.u16(directory);
 }
 
 // Where the first directory lies; -1 when it, its entries or the offset of the next directory
 // (which closes it) lie past the end.
 qint64 firstDirectory(const TiffStructure& tiff) {
-    const qint64 at = tiff.u32(4);
-    if (at < 8 || at + 2 > tiff.size()) return -1;
-    const qint64 entries = tiff.u16(at);
-    return at + 2 + entries * 12 + 4 <= tiff.size() ? at : -1;
+    const qint64 at = tiff.offsetAt(tiff.big ? 8 : 4);
+    if (at < tiff.headerSize() || at + tiff.entryCountSize() > tiff.size()) return -1;
+    const qint64 entries = entryCount(tiff, at);
+    if (entries > tiff.size() / tiff.entrySize()) return -1;
+    const qint64 end =
+        at + tiff.entryCountSize() + entries * tiff.entrySize() + tiff.inlineValueSize();
+    return end <= tiff.size() ? at : -1;
+}
+
+int valueWidth(uint32_t type) {
+    return type == kTiffShort ? 2 : type == kTiffLong8 ? 8 : 4;
 }
 
 TiffEntry findEntry(const TiffStructure& tiff, qint64 directory, uint32_t tag) {
-    const qint64 entries = tiff.u16(directory);
+    const qint64 entries = entryCount(tiff, directory);
     for (qint64 i = 0; i < entries; ++i) {
-        const qint64 entry = directory + 2 + i * 12;
+        const qint64 entry = directory + tiff.entryCountSize() + i * tiff.entrySize();
         if (tiff.u16(entry) != tag) continue;
         const uint32_t type = tiff.u16(entry + 2);
-        const qint64 count = tiff.u32(entry + 4);
-        const qint64 valueBytes = count * (type == kTiffShort ? 2 : 4);
-        return {type, count, valueBytes <= 4 ? entry + 8 : qint64(tiff.u32(entry + 8))};
+        const qint64 count = tiff.big ? tiff.u64(entry + 4) : qint64(tiff.u32(entry + 4));
+        const qint64 field = entry + (tiff.big ? 12 : 8);
+        const bool inside = count <= tiff.inlineValueSize() / valueWidth(type);
+        return {type, count, inside ? field : tiff.offsetAt(field)};
     }
     return {};
 }
 
-int valueWidth(const TiffEntry& entry) {
-    return entry.type == kTiffShort ? 2 : 4;
-}
-
-// Whether the entry holds SHORT or LONG values, all of them inside the file.
+// Whether the entry holds SHORT, LONG or LONG8 values, all of them inside the file.
 bool valuesInside(const TiffStructure& tiff, const TiffEntry& entry) {
-    return (entry.type == kTiffShort || entry.type == kTiffLong) && entry.count > 0 &&
-           entry.values >= 0 && entry.values + entry.count * valueWidth(entry) <= tiff.size();
+    if (entry.type != kTiffShort && entry.type != kTiffLong && entry.type != kTiffLong8)
+        return false;
+    const int width = valueWidth(entry.type);
+    return entry.count > 0 && entry.values >= 0 && entry.count <= tiff.size() / width &&
+           entry.values + entry.count * width <= tiff.size();
 }
 
-// Value `i` of a SHORT or LONG entry whose values lie inside the file.
+// Value `i` of a SHORT, LONG or LONG8 entry whose values lie inside the file.
 qint64 entryValue(const TiffStructure& tiff, const TiffEntry& entry, qint64 i) {
-    const qint64 at = entry.values + i * valueWidth(entry);
-    return entry.type == kTiffShort ? tiff.u16(at) : tiff.u32(at);
+    const qint64 at = entry.values + i * valueWidth(entry.type);
+    if (entry.type == kTiffShort) return tiff.u16(at);
+    return entry.type == kTiffLong8 ? tiff.u64(at) : qint64(tiff.u32(at));
 }
 
 // The first value of the first directory's entry `tag`; nullopt when the entry is missing.
@@ -373,6 +407,10 @@ QSize tiffSize(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+bool isTiffFile(const QByteArray& bytes) {
+    return tiffAt(bytes, 0).has_value();
+}
 
 bool tiffIsComplete(const QByteArray& bytes) {
     const auto tiff = tiffAt(bytes, 0);

@@ -32,8 +32,12 @@ bool jpegIsComplete(const QByteArray& bytes);
 // animation's first frame lies inside the canvas, its image of the frame's size.
 bool webpIsComplete(const QByteArray& bytes);
 
-// A TIFF: the first directory (the picture shown) is whole, and every strip or tile it lists
-// lies inside the file.
+// Whether the bytes start with a TIFF header: a classic TIFF's (byte order, 42) or a BigTIFF's
+// (byte order, 43, 64-bit offsets).
+bool isTiffFile(const QByteArray& bytes);
+
+// A TIFF or BigTIFF: the first directory (the picture shown) is whole, and every strip or tile
+// it lists lies inside the file.
 bool tiffIsComplete(const QByteArray& bytes);
 
 // The orientation a WebP's EXIF chunk gives (the EXIF values 1 to 8: 1 upright, 3 upside
@@ -43,9 +47,9 @@ int webpOrientation(const QByteArray& bytes);
 // Where an animated WebP's first frame lies on its canvas; null for a still picture.
 QRect webpFirstFrame(const QByteArray& bytes);
 
-// The width and height a BMP, GIF, JPEG, PNG, WebP or TIFF header announces, read without
-// decoding, so a decompression bomb is refused before anything is allocated. Invalid when the
-// bytes are none of these or the header is cut short.
+// The width and height a BMP, GIF, JPEG, PNG, WebP or TIFF (BigTIFF too) header announces, read
+// without decoding, so a decompression bomb is refused before anything is allocated. Invalid when
+// the bytes are none of these or the header is cut short.
 QSize announcedPictureSize(const QByteArray& bytes);
 
 }  // namespace picturecraft

@@ -9,6 +9,7 @@
 #include "canvas/heifpicture.h"
 #include "canvas/picturecheck.h"
 #include "canvas/plainbitmap.h"
+#include "canvas/tiffpicture.h"
 
 namespace picturecraft {
 
@@ -36,8 +37,7 @@ QByteArray formatNamedBy(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xD8")) return "jpeg";
     if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
     if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
-    if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4)))
-        return "tiff";
+    if (isTiffFile(bytes)) return "tiff";
     if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return "webp";
     return {};
 }
@@ -114,6 +114,15 @@ void completePalette(QImage& picture) {
     picture.setColorTable(table);
 }
 
+// A TIFF decoded by libtiff: UnsupportedTiff for a kind its RGBA reader does not read, Damaged
+// when it reads the kind but not the data.
+PictureRead tiffThroughLibtiff(const QByteArray& bytes, const TiffKind& kind) {
+    if (!kind.rgbaReadable) return {QImage(), PictureProblem::UnsupportedTiff};
+    const std::optional<StoredTiff> stored = readTiffThroughLibtiff(bytes);
+    if (!stored) return {QImage(), PictureProblem::Damaged};
+    return {layOnPaper(turnedUpright(stored->picture, stored->orientation)), PictureProblem::None};
+}
+
 }  // namespace
 
 QImage layOnPaper(const QImage& picture) {
@@ -159,15 +168,28 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
     if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
         return {QImage(), PictureProblem::TooLarge};
     if (!isComplete(format, bytes)) return {QImage(), PictureProblem::Damaged};
+    const TiffKind tiff = format == PictureFormat::Tiff ? tiffKindOf(bytes) : TiffKind{};
+    if (format == PictureFormat::Tiff) {
+        if (!tiff.directoryRead) return {QImage(), PictureProblem::Damaged};
+        if (tiff.deep) return tiffThroughLibtiff(bytes, tiff);
+    }
 
     QImage picture = prefilledImage(size, reader.imageFormat());
-    if (!reader.read(&picture) || picture.isNull()) return {QImage(), PictureProblem::Damaged};
+    if (!reader.read(&picture) || picture.isNull()) {
+        if (format == PictureFormat::Tiff) return tiffThroughLibtiff(bytes, tiff);
+        return {QImage(), PictureProblem::Damaged};
+    }
     completePalette(picture);
     if (format == PictureFormat::WebP) {
         // The platform's WebP reader neither turns a picture nor fills an animation's canvas.
         whitenAroundFirstFrame(picture, bytes);
         picture = turnedUpright(picture, webpOrientation(bytes));
     }
+    // The kinds of TIFF the plugin decodes deeper than 8 bits a channel (floating point) come
+    // out at 8 bits, as every TIFF does.
+    if (format == PictureFormat::Tiff && picture.depth() > 32)
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
     const bool jpeg = format == PictureFormat::Jpeg;
     const bool storedAsShown = reader.transformation() == QImageIOHandler::TransformationNone;
     return {layOnPaper(picture), PictureProblem::None,
@@ -198,6 +220,8 @@ QString describePictureProblem(PictureProblem problem) {
             return QStringLiteral("is damaged or incomplete");
         case PictureProblem::TooLarge:
             return QStringLiteral("is too large");
+        case PictureProblem::UnsupportedTiff:
+            return QStringLiteral("is a kind of TIFF that is not supported");
     }
     return {};
 }

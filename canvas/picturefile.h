@@ -24,6 +24,9 @@ enum class PictureProblem {
     NotAPicture,  // the bytes are no picture format that can be decoded
     Damaged,      // a known format whose data is incomplete or inconsistent
     TooLarge,     // more decoded pixels than kMaxDecodedBytes allows
+    // A whole TIFF of a kind no decoder here reads (12-bit samples, 16-bit Lab, a compression
+    // libtiff was built without).
+    UnsupportedTiff,
 };
 
 // The most decoded pixel memory one picture may take (a 48-megapixel photograph takes about
@@ -49,8 +52,9 @@ struct PictureRead {
     bool ok() const { return problem == PictureProblem::None; }
 };
 
-// Decodes picture bytes (BMP, JPEG, GIF, PNG, HEIC/HEIF, WebP, TIFF) at their natural size; any
-// other format is NotAPicture. A photograph whose orientation tag (EXIF in a JPEG, TIFF or
+// Decodes picture bytes (BMP, JPEG, GIF, PNG, HEIC/HEIF, WebP, TIFF and BigTIFF) at their
+// natural size, a TIFF at 8 bits a channel whatever its depth (tiffpicture.h); any other
+// format is NotAPicture. A photograph whose orientation tag (EXIF in a JPEG, TIFF or
 // WebP; the file's transformations in a HEIF) says the camera was turned comes back turned the
 // right way up (a quarter turn swaps its width and height). An animated GIF or WebP gives its
 // first frame.
@@ -64,7 +68,8 @@ PictureRead readPictureFile(const QString& path);
 const QStringList& pictureFileSuffixes();
 
 // A short English phrase for the command line: "cannot be opened", "is not a picture",
-// "is damaged or incomplete", "is too large". Empty for None.
+// "is damaged or incomplete", "is too large", "is a kind of TIFF that is not supported".
+// Empty for None.
 QString describePictureProblem(PictureProblem problem);
 
 // The picture laid on white paper: transparent and half-transparent areas take the paper's

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     arguments.addVersionOption();
     arguments.process(app);
     picturecraft::QtPlatform platform;
-    picturecraft::cubefold::MainWindow mainWindow(platform);
+    // Closing the main window, or the sheet window, or 終了 (Ctrl+Q) ends the program (status 0).
+    picturecraft::cubefold::MainWindow mainWindow(platform, [] { QApplication::quit(); });
     mainWindow.show();
     mainWindow.openFilesAtStart(arguments.positionalArguments());
     return app.exec();

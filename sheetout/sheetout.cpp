@@ -50,6 +50,8 @@ const QString& openFailedLead(const MessageVoice& voice, PictureProblem problem)
             return voice.damaged;
         case PictureProblem::TooLarge:
             return voice.tooLarge;
+        case PictureProblem::UnsupportedTiff:
+            return voice.unsupportedTiff;
         case PictureProblem::None:
         case PictureProblem::CannotOpen:
             break;

@@ -35,6 +35,7 @@ struct MessageVoice {
     // Asked (OK / Cancel) before replacing a file whose name the save gave its extension, where
     // the profile asks before replacing; the dialog itself asks about the name as typed.
     QString replaceQuestion;
+    QString unsupportedTiff;  // a TIFF of a kind not read
 };
 
 struct SheetProfile {

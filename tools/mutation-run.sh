@@ -2,7 +2,8 @@
 # tools/mutation-run.sh [COUNT_PER_SEED] [PICTURECRAFT]
 #
 # Damages the small valid pictures in testdata/mutation-seeds/ (every kind read; the HEIC, WebP
-# and TIFF seeds are the tests' samples from testsupport/samplepictures.h) in COUNT_PER_SEED
+# and 8-bit TIFF seeds are the tests' samples from testsupport/samplepictures.h, the 16-bit TIFF
+# and the BigTIFF copies of testdata/tiff/rgb16.tif and bigtiff-rgb16.tif) in COUNT_PER_SEED
 # ways each (tools/mutate-pictures.py) and makes a Cubefold sheet and a Twinlens anaglyph from
 # every mutant twice, with the C library's MALLOC_PERTURB_ set to two different values, so that
 # memory nobody wrote differs between the runs. Any difference in exit code, message or

@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n                  # Qt's own buttons and dialogs in Japanese
   qt6-image-formats-plugins              # WebP and TIFF pictures
   libheif-dev                            # HEIC/HEIF pictures (its encoder makes the tests' samples)
+  libtiff-dev                            # 16-bit TIFFs and BigTIFFs, and telling TIFF kinds apart
   libgif-dev                             # Twinlens's wiggle GIF is written with giflib
   python3-pil                            # the tests read MPO and GIF files back with Pillow
   poppler-utils                          # the print tests read back their PDF pages

@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     arguments.process(app);
     picturecraft::QtPlatform platform;
     picturecraft::twinlens::MainWindow mainWindow(platform);
+    // Closing the main window or 終了 (Ctrl+Q) ends the program (status 0).
+    mainWindow.setQuitHandler([] { QApplication::quit(); });
     mainWindow.show();
     mainWindow.openFilesAtStart(arguments.positionalArguments());
     return app.exec();

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     arguments.addVersionOption();
     arguments.process(app);
     picturecraft::QtPlatform platform;
+    // Closing the main window, or the sheet window, or おわる (Ctrl+Q) ends the program (status 0).
     picturecraft::whirlfold::MainWindow window(platform, [] { QApplication::quit(); });
     window.show();
     window.openFilesAtStart(arguments.positionalArguments());

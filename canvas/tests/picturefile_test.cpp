@@ -499,9 +499,18 @@ struct NewKind {
     int tolerance;  // how far a colour may come back from what was coded (HEIC is lossy)
 };
 
+// A 16-bit TIFF as Qt writes one (RGB, or RGB with unassociated alpha), which libtiff decodes.
+QByteArray deepTiffBytes(const QImage& picture, int orientation) {
+    const QImage::Format deep =
+        picture.hasAlphaChannel() ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
+    return tiffBytes(picture.convertToFormat(deep), orientation);
+}
+
 const std::vector<NewKind>& newKinds() {
-    static const std::vector<NewKind> kinds{
-        {"heic", heicBytes, 24}, {"webp", webpBytes, 0}, {"tiff", tiffBytes, 0}};
+    static const std::vector<NewKind> kinds{{"heic", heicBytes, 24},
+                                            {"webp", webpBytes, 0},
+                                            {"tiff", tiffBytes, 0},
+                                            {"tiff_16bit", deepTiffBytes, 0}};
     return kinds;
 }
 

@@ -289,6 +289,21 @@ TEST_P(PicturecraftTest, ADamagedPictureIsRefusedTheSameWayEveryTime) {
     }
 }
 
+// A 12-bit TIFF is whole, of a kind not read: it is named as such in one line, libtiff's own
+// messages kept off the standard error. A 16-bit one is read, in silence.
+TEST_P(PicturecraftTest, ATiffOfAKindNotReadIsSaidSoInOneLine) {
+    const QString tiffs = QStringLiteral(PICTURECRAFT_TEST_DATA "/tiff/");
+    ASSERT_TRUE(QFile::copy(tiffs + "grey12.tif", path("grey12.tif")));
+    ASSERT_TRUE(QFile::copy(tiffs + "rgb16.tif", path("rgb16.tif")));
+    const Outcome unread = run("out.bmp", "grey12.tif");
+    EXPECT_EQ(unread.code, 1);
+    EXPECT_TRUE(oneLineNaming(unread, "grey12.tif", "is a kind of TIFF that is not supported"));
+    EXPECT_FALSE(QFile::exists(path("out.bmp")));
+    const Outcome read = run("out.bmp", "rgb16.tif");
+    EXPECT_EQ(read.code, 0);
+    EXPECT_EQ(read.errors, QByteArray());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Picturecraft, PicturecraftTest,
     ::testing::Values(

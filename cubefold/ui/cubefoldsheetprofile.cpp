@@ -20,7 +20,8 @@ sheetout::SheetProfile sheetProfile() {
                      QStringLiteral("ファイルが壊れています："),
                      QStringLiteral("絵が大きすぎて開けません："),
                      QStringLiteral("保存できませんでした："),
-                     QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
+                     QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
+                     QStringLiteral("この種類のTIFFファイルは読めません：")};
     return profile;
 }
 

@@ -23,6 +23,7 @@
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
 #include "widgets/picturefilter.h"
+#include "widgets/quititem.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -136,6 +137,7 @@ void MainWindow::buildMenu() {
     QAction* open = fileMenu->addAction(QStringLiteral("開く"));
     open->setObjectName(QStringLiteral("menuopen"));
     connect(open, &QAction::triggered, this, [this] { openClicked(); });
+    addQuitItem(*fileMenu, QStringLiteral("終了"), *this);
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("編集"));
     editMenu->setObjectName(QStringLiteral("mnuhenshu"));
     QAction* placing = editMenu->addAction(QStringLiteral("位置を決める"));
@@ -276,6 +278,7 @@ void MainWindow::returnFromSheet() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     quit_();
 }
 

@@ -16,6 +16,9 @@
 //   Form1      this window          Picture1   the main picture
 //   Command1   Convert              Label1     the message line
 //   Image2     the emblem           mnufile, menuopen: the File menu and its Open item
+//   mnuquit    File > 終了 (Ctrl+Q; widgets/quititem.h)
+//
+// Closing this window ends the program: the other windows are hidden and `quit` runs.
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "cubefold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "cubefold/core/cornermodel.h"
@@ -9,6 +10,7 @@
 #include "sheetout/sheetmenu.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/quititem.h"
 #include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -97,6 +99,8 @@ void SheetWindow::buildControls() {
 void SheetWindow::buildMenu() {
     sheetout::addSheetFileMenu(*this, output_,
                                {QStringLiteral("名前をつけて保存"), QStringLiteral("印刷")});
+    addQuitItem(*menuBar()->findChild<QMenu*>(QStringLiteral("mnufile2")), QStringLiteral("終了"),
+                *this);
 }
 
 void SheetWindow::refreshViews() {
@@ -143,6 +147,7 @@ void SheetWindow::showAgain() {
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 

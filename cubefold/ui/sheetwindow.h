@@ -11,7 +11,7 @@
 //   sheetView       the sheet as shown              zoomButton    100% / 全体
 //   Picture2        the hidden layout area          Picture1(i)   face i's canvas in it
 //   Command1(1)     戻る                             previewButton 組み立ててみる
-//   mnufile2        the file menu (sheetout/sheetmenu.h)
+//   mnufile2        the file menu (sheetout/sheetmenu.h); mnuquit 終了 at its end (Ctrl+Q)
 
 #include <array>
 #include <functional>

@@ -43,6 +43,10 @@ const OpenFailedRow kRows[] = {
      QStringLiteral("/tmp/left.jpg"), QStringLiteral("ファイルが壊れています：left.jpg")},
     {"twinlens_too_large_in_kanji", Sample::Twinlens, PictureProblem::TooLarge,
      QStringLiteral("/tmp/huge.gif"), QStringLiteral("絵が大きすぎて開けません：huge.gif")},
+    {"whirlfold_unsupported_tiff_in_hiragana", Sample::Whirlfold, PictureProblem::UnsupportedTiff,
+     QStringLiteral("/tmp/x.tif"), QStringLiteral("このしゅるいのTIFFファイルはよめません：x.tif")},
+    {"cubefold_unsupported_tiff_in_kanji", Sample::Cubefold, PictureProblem::UnsupportedTiff,
+     QStringLiteral("/tmp/x.tif"), QStringLiteral("この種類のTIFFファイルは読めません：x.tif")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sheetout, OpenFailedTextTest, testing::ValuesIn(kRows), ByCaseName());

@@ -25,7 +25,8 @@ MessageVoice kanjiVoice() {
             QStringLiteral("ファイルが壊れています："),
             QStringLiteral("絵が大きすぎて開けません："),
             QStringLiteral("保存できませんでした："),
-            QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
 }
 
 MessageVoice hiraganaVoice() {
@@ -34,7 +35,8 @@ MessageVoice hiraganaVoice() {
             QStringLiteral("ファイルがこわれています："),
             QStringLiteral("絵が大きすぎてひらけません："),
             QStringLiteral("ほぞんできませんでした："),
-            QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
+            QStringLiteral("おなじ名前のファイルがあります。おきかえますか："),
+            QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
 }
 
 struct ProfileCase {
@@ -122,6 +124,8 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
               voice.notAPicture + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::Damaged, path), voice.damaged + "cat.jpg");
     EXPECT_EQ(openFailedText(profile, PictureProblem::TooLarge, path), voice.tooLarge + "cat.jpg");
+    EXPECT_EQ(openFailedText(profile, PictureProblem::UnsupportedTiff, path),
+              voice.unsupportedTiff + "cat.jpg");
     EXPECT_EQ(saveFailedText(profile, path), voice.saveFailed + path);
     EXPECT_EQ(profile.voice.replaceQuestion, voice.replaceQuestion);
 }

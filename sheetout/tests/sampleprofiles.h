@@ -18,7 +18,8 @@ inline MessageVoice kanjiVoice() {
             QStringLiteral("ファイルが壊れています："),
             QStringLiteral("絵が大きすぎて開けません："),
             QStringLiteral("保存できませんでした："),
-            QStringLiteral("同じ名前のファイルがあります。置き換えますか：")};
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
 }
 
 // Its five papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
@@ -35,7 +36,8 @@ inline SheetProfile whirlfoldSample() {
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
                      QStringLiteral("ほぞんできませんでした："),
-                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
+                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか："),
+                     QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
     return profile;
 }
 

@@ -30,6 +30,7 @@
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
 #include "widgets/picturefilter.h"
+#include "widgets/quititem.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -433,6 +434,7 @@ void MainWindow::buildMenus() {
     separator(edit, "mnu1");
     item(edit, "mnupaste1", "絵１に貼り付け", [this] { PastePicture1(); });
     item(edit, "mnupaste2", "絵２に貼り付け", [this] { PastePicture2(); });
+    addQuitItem(*file, QStringLiteral("終了"), *this);
 }
 
 void MainWindow::connectThumbnail(ThumbnailView* thumbnail, int slot) {
@@ -743,6 +745,7 @@ void MainWindow::showState() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 

@@ -22,7 +22,8 @@
 //   Label4(1)      the depth range 自動 measured
 //   Frame2/Option2(i) the colour method (方式)  Label2(i), Label3(0)  notes in the frames
 //   CommonDialog1/2  the open dialogs of slots 1 and 2
-//   mnufile: mnuopen1, mnuopen2, mnusave, mnusaveother, mnuprint
+//   mnufile: mnuopen1, mnuopen2, mnusave, mnusaveother, mnuprint,
+//            mnuquit (終了, Ctrl+Q; widgets/quititem.h)
 //   form10         ほかの形で保存 (StereoSaveDialog, its own controls in its header)
 //   mnuhenshu: mnucopy, mnupaste1, mnupaste2
 

@@ -17,6 +17,7 @@
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
 #include "widgets/picturefilter.h"
+#include "widgets/quititem.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
 
@@ -186,6 +187,7 @@ void MainWindow::buildMenus() {
             PastePicture();
         });
     }
+    addQuitItem(*file, QStringLiteral("おわる"), *this);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuichisep"));
     for (int place = 0; place < kSlotCount; ++place) {
         const int slot = slotAtPlace(place);
@@ -425,6 +427,7 @@ void MainWindow::openPlacementView(int slot) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 

@@ -22,6 +22,9 @@
 //   menuopen1..4          File > open 絵１..絵４     mnupaste1..4  Edit > paste 絵１..絵４
 //   mnuookisa             Settings > 元の絵の大きさ (the picture-size dialog, Form4)
 //   mnuichi1..4           Edit > いちをきめる 絵１..絵４ (the larger placement view)
+//   mnuquit               File > おわる (Ctrl+Q; widgets/quititem.h)
+//
+// Closing this window ends the program: the other windows are hidden and `quit` runs.
 //
 // Placing: on a thumbnail that holds a picture the placement gestures (placementgestures.h)
 // move, zoom and turn the picture over its fit; the larger view does the same over the working

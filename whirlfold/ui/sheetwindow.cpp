@@ -1,12 +1,14 @@
 #include "whirlfold/ui/sheetwindow.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 
 #include "foldview/previewwindow.h"
 #include "sheetout/sheetmenu.h"
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/quititem.h"
 #include "widgets/sheetview.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -84,6 +86,8 @@ SheetWindow::~SheetWindow() = default;
 void SheetWindow::buildMenus() {
     sheetout::addSheetFileMenu(
         *this, output_, {QStringLiteral("名前をつけて　ほぞん"), QStringLiteral("いんさつ")});
+    addQuitItem(*menuBar()->findChild<QMenu*>(QStringLiteral("mnufile2")), QStringLiteral("おわる"),
+                *this);
 }
 
 void SheetWindow::syncCanvasSizes() {
@@ -140,6 +144,7 @@ void SheetWindow::previewClicked() {
 
 void SheetWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    hideOtherWindows(*this);
     if (quit_) quit_();
 }
 

@@ -12,6 +12,7 @@
 //   Picture3        the backdrop (hidden)     sheetView  the backdrop as shown (sheetview.h)
 //   Command1(1)     もどる                     zoomButton "100%" / "ぜんたい"
 //   previewButton   くみたててみる              mnufile2   the file menu (sheetout/sheetmenu.h)
+//   mnuquit         File > おわる, at the file menu's end (Ctrl+Q; widgets/quititem.h)
 
 #include <array>
 #include <functional>

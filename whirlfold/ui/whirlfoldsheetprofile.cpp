@@ -20,7 +20,8 @@ sheetout::SheetProfile sheetProfile() {
                      QStringLiteral("ファイルがこわれています："),
                      QStringLiteral("絵が大きすぎてひらけません："),
                      QStringLiteral("ほぞんできませんでした："),
-                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか：")};
+                     QStringLiteral("おなじ名前のファイルがあります。おきかえますか："),
+                     QStringLiteral("このしゅるいのTIFFファイルはよめません：")};
     return profile;
 }
 

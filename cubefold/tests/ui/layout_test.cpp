@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -91,7 +92,8 @@ TEST(CubefoldWindows, CanvasesHaveTheirFramesAndRasters) {
     EXPECT_FALSE(sheetWindow->findChild<QWidget*>(QStringLiteral("Picture2"))->isVisible());
 }
 
-TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
+// No item has a shortcut but 終了, which has the standard quit key.
+TEST(CubefoldWindows, CaptionsAndMenusWithNoShortcutButQuits) {
     MainWindow& mainWindow = windows().mainWindow;
     SheetWindow* sheetWindow = mainWindow.sheetWindow();
     EXPECT_EQ(sheetWindow->windowTitle(), QStringLiteral("Cubefold"));
@@ -105,9 +107,13 @@ TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
     EXPECT_EQ(bar1[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(bar1[0]->menu()->objectName(), QStringLiteral("mnufile"));
     const QList<QAction*> file1 = bar1[0]->menu()->actions();
-    ASSERT_EQ(file1.size(), 1);
+    ASSERT_EQ(file1.size(), 3);
     EXPECT_EQ(file1[0]->objectName(), QStringLiteral("menuopen"));
     EXPECT_EQ(file1[0]->text(), QStringLiteral("開く"));
+    EXPECT_EQ(file1[1]->objectName(), QStringLiteral("mnuquitsep"));
+    EXPECT_TRUE(file1[1]->isSeparator());
+    EXPECT_EQ(file1[2]->objectName(), QStringLiteral("mnuquit"));
+    EXPECT_EQ(file1[2]->text(), QStringLiteral("終了"));
     EXPECT_EQ(bar1[1]->text(), QStringLiteral("編集"));
     EXPECT_EQ(bar1[1]->menu()->objectName(), QStringLiteral("mnuhenshu"));
     const QList<QAction*> edit1 = bar1[1]->menu()->actions();
@@ -120,16 +126,23 @@ TEST(CubefoldWindows, CaptionsAndMenusWithoutShortcuts) {
     EXPECT_EQ(bar2[0]->text(), QStringLiteral("ファイル"));
     EXPECT_EQ(bar2[0]->menu()->objectName(), QStringLiteral("mnufile2"));
     const QList<QAction*> file2 = bar2[0]->menu()->actions();
-    ASSERT_EQ(file2.size(), 3);
+    ASSERT_EQ(file2.size(), 5);
     EXPECT_EQ(file2[0]->objectName(), QStringLiteral("mnusave"));
     EXPECT_EQ(file2[0]->text(), QStringLiteral("名前をつけて保存"));
     EXPECT_EQ(file2[1]->objectName(), QStringLiteral("mnuh2"));
     EXPECT_TRUE(file2[1]->isSeparator());
     EXPECT_EQ(file2[2]->objectName(), QStringLiteral("mnuprint"));
     EXPECT_EQ(file2[2]->text(), QStringLiteral("印刷"));
+    EXPECT_EQ(file2[3]->objectName(), QStringLiteral("mnuquitsep"));
+    EXPECT_TRUE(file2[3]->isSeparator());
+    EXPECT_EQ(file2[4]->objectName(), QStringLiteral("mnuquit"));
+    EXPECT_EQ(file2[4]->text(), QStringLiteral("終了"));
 
     for (const QList<QAction*>& items : {file1, file2})
-        for (const QAction* item : items) EXPECT_TRUE(item->shortcut().isEmpty());
+        for (const QAction* item : items)
+            EXPECT_EQ(item->shortcut(), item->objectName() == QLatin1String("mnuquit")
+                                            ? QKeySequence(Qt::CTRL | Qt::Key_Q)
+                                            : QKeySequence());
 }
 
 TEST(CubefoldWindows, EveryWindowCarriesTheEmblemAsTheApplicationIcon) {

@@ -23,6 +23,7 @@
 #include "testsupport/casename.h"
 #include "testsupport/dragdrop.h"
 #include "testsupport/pixels.h"
+#include "testsupport/quitting.h"
 #include "testsupport/samplepictures.h"
 #include "widgets/canvasview.h"
 
@@ -413,6 +414,7 @@ TEST_P(CubefoldClose, EndsTheProgramAtOnce) {
                           : static_cast<QWidget*>(mainWindow_.get());
     EXPECT_TRUE(window->close());
     EXPECT_EQ(quits_, 1);
+    EXPECT_EQ(picturecraft::testing::visibleWindows(), QStringList()) << "before the loop ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -431,6 +433,51 @@ TEST_F(CubefoldWorkflow, ClosingTheMainWindowAtStartEndsTheProgram) {
     EXPECT_TRUE(mainWindow_->close());
     EXPECT_EQ(quits_, 1);
 }
+
+struct QuitRow {
+    const char* name;
+    bool fromSheet;  // asked in the sheet window, else in the main window
+    picturecraft::testing::QuitWay way;
+};
+
+// Cubefold with the program's own quit, counted: the event loop ends.
+class CubefoldQuit : public CubefoldWorkflow, public ::testing::WithParamInterface<QuitRow> {
+  protected:
+    void SetUp() override {
+        mainWindow_ = std::make_unique<MainWindow>(platform_, [this] {
+            ++quits_;
+            QApplication::quit();
+        });
+        mainWindow_->show();
+    }
+};
+
+// 終了 in either window's file menu, Ctrl+Q there, or closing the window: the program ends with
+// status 0 and no window (the sheet, the placing window) stays on screen.
+TEST_P(CubefoldQuit, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
+    using namespace picturecraft::testing;
+    open(savedPicture("p.png", stripes(100, 100, rgb(1, 2, 3), rgb(200, 200, 200))));
+    convertAndTick();
+    mainWindow_->show();
+    mainWindow_->findChild<QAction*>(QStringLiteral("mnuichi"))->trigger();
+    ASSERT_EQ(visibleWindows().size(), 3);
+    QWidget& asked = GetParam().fromSheet ? static_cast<QWidget&>(*mainWindow_->sheetWindow())
+                                          : static_cast<QWidget&>(*mainWindow_);
+    expectQuitItem(asked, QStringLiteral("終了"));
+    EXPECT_EQ(exitStatusAfterQuitting(asked, GetParam().way, quits_), 0);
+    EXPECT_GE(quits_, 1);
+    EXPECT_EQ(visibleWindows(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CubefoldWorkflow, CubefoldQuit,
+    ::testing::Values(
+        QuitRow{"quit_item_in_the_main_window", false, picturecraft::testing::QuitWay::Item},
+        QuitRow{"ctrl_q_in_the_main_window", false, picturecraft::testing::QuitWay::Key},
+        QuitRow{"closing_the_main_window", false, picturecraft::testing::QuitWay::Close},
+        QuitRow{"quit_item_in_the_sheet_window", true, picturecraft::testing::QuitWay::Item},
+        QuitRow{"ctrl_q_in_the_sheet_window", true, picturecraft::testing::QuitWay::Key}),
+    ByCaseName());
 
 // --- Drag and drop onto the picture -------------------------------------------------------
 

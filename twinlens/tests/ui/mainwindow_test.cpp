@@ -18,6 +18,7 @@
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"
 #include "testsupport/dragdrop.h"
+#include "testsupport/quitting.h"
 #include "testsupport/samplepictures.h"
 #include "twinlens/tests/core/pictures.h"
 #include "twinlens/ui/artwork.h"
@@ -202,9 +203,35 @@ TEST_F(MainWindowTest, StartsWithABlackCompositeAndEmptyThumbnails) {
 
 TEST_F(MainWindowTest, ACloseRequestEndsTheProgram) {
     window.show();
+    trigger("mnusaveother");
+    ASSERT_TRUE(control<QWidget>("form10")->isVisible());
     EXPECT_TRUE(window.close());
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(picturecraft::testing::visibleWindows(), QStringList()) << "before the loop ends";
 }
+
+class MainWindowQuitTest : public MainWindowTest,
+                           public ::testing::WithParamInterface<picturecraft::testing::QuitWay> {};
+
+// 終了 in the file menu, Ctrl+Q, or closing the window: the program ends with status 0 and no
+// window stays on screen.
+TEST_P(MainWindowQuitTest, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
+    using namespace picturecraft::testing;
+    window.setQuitHandler([this] {
+        ++quits;
+        QApplication::quit();
+    });
+    window.show();
+    expectQuitItem(window, QStringLiteral("終了"));
+    EXPECT_EQ(exitStatusAfterQuitting(window, GetParam(), quits), 0);
+    EXPECT_GE(quits, 1);
+    EXPECT_EQ(visibleWindows(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowQuitTest,
+                         ::testing::Values(picturecraft::testing::QuitWay::Item,
+                                           picturecraft::testing::QuitWay::Key,
+                                           picturecraft::testing::QuitWay::Close));
 
 // --- The slots ----------------------------------------------------------------------------
 

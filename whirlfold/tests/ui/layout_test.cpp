@@ -1,9 +1,13 @@
 // The three windows laid out as designed (twips / 15 = pixels): client areas, each control's
-// name, place, size and caption, the coloured buttons' faces and the menus without shortcuts.
+// name, place, size and caption, the coloured buttons' faces and the menus, without shortcuts
+// but おわる's.
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -144,7 +148,8 @@ struct MenuRow {
 
 class MenuTest : public WhirlfoldTest, public ::testing::WithParamInterface<MenuRow> {};
 
-TEST_P(MenuTest, HoldsItsItemsInOrderWithoutShortcuts) {
+// No item has a shortcut but おわる, which has the standard quit key.
+TEST_P(MenuTest, HoldsItsItemsInOrderWithNoShortcutButQuits) {
     const MenuRow& row = GetParam();
     QMainWindow* owner =
         row.window == Window::Main ? static_cast<QMainWindow*>(&window) : &window.sheetWindow();
@@ -160,7 +165,9 @@ TEST_P(MenuTest, HoldsItsItemsInOrderWithoutShortcuts) {
             EXPECT_TRUE(actions[i]->isSeparator());
         else
             EXPECT_EQ(actions[i]->text(), row.items[i].second);
-        EXPECT_TRUE(actions[i]->shortcut().isEmpty());
+        const bool quit = std::string_view(row.items[i].first) == "mnuquit";
+        EXPECT_EQ(actions[i]->shortcut(),
+                  quit ? QKeySequence(Qt::CTRL | Qt::Key_Q) : QKeySequence());
     }
 }
 
@@ -172,7 +179,9 @@ const MenuRow kMenuRows[] = {
      {{"menuopen1", "絵１を開く"},
       {"menuopen2", "絵2を開く"},
       {"menuopen3", "絵3を開く"},
-      {"menuopen4", "絵4を開く"}}},
+      {"menuopen4", "絵4を開く"},
+      {"mnuquitsep", "-"},
+      {"mnuquit", "おわる"}}},
     {"edit_menu",
      Window::Main,
      "mnuhenshu",
@@ -191,7 +200,11 @@ const MenuRow kMenuRows[] = {
      Window::Sheet,
      "mnufile2",
      "ファイル",
-     {{"mnusave", "名前をつけて　ほぞん"}, {"mnuh2", "-"}, {"mnuprint", "いんさつ"}}},
+     {{"mnusave", "名前をつけて　ほぞん"},
+      {"mnuh2", "-"},
+      {"mnuprint", "いんさつ"},
+      {"mnuquitsep", "-"},
+      {"mnuquit", "おわる"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuTest, ::testing::ValuesIn(kMenuRows), ByCaseName());

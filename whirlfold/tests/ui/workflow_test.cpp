@@ -1,6 +1,6 @@
 // Whirlfold's workflows through the platform seams: the fresh start, loading and pasting into
 // slots, the picture-size option, Convert with its one-shot timer, the sheet window's back
-// button and the close requests.
+// button, the close requests and おわる.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "canvas/picturefile.h"
 #include "sheetout/sheetout.h"
 #include "testsupport/casename.h"
+#include "testsupport/quitting.h"
 #include "testsupport/samplepictures.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
 
@@ -495,8 +496,10 @@ TEST_F(ConvertTest, ATickDueUnderTheOpenDialogWaitsForItThenConvertsTheNewPictur
 TEST_F(WorkflowTest, ClosingTheMainWindowEndsTheProgram) {
     window.show();
     window.sheetWindow().show();
+    action(QStringLiteral("mnuookisa"))->trigger();
     window.close();
     EXPECT_EQ(quits, 1);
+    EXPECT_EQ(picturecraft::testing::visibleWindows(), QStringList()) << "before the loop ends";
 }
 
 TEST_F(WorkflowTest, ClosingTheSheetWindowEndsTheProgram) {
@@ -505,6 +508,56 @@ TEST_F(WorkflowTest, ClosingTheSheetWindowEndsTheProgram) {
     window.sheetWindow().close();
     EXPECT_EQ(quits, 1);
 }
+
+}  // namespace
+}  // namespace picturecraft::whirlfold::testing
+
+namespace picturecraft::whirlfold::testing {
+namespace {
+
+using picturecraft::testing::QuitWay;
+using picturecraft::testing::visibleWindows;
+
+struct QuitRow {
+    std::string name;
+    bool fromSheet;  // asked in the sheet window, else in the main window
+    QuitWay way;
+};
+
+// Whirlfold with the program's own quit, counted: the event loop ends.
+class WhirlfoldQuit : public ::testing::TestWithParam<QuitRow> {
+  protected:
+    ScriptedPlatform platform;
+    int quits = 0;
+    MainWindow window{platform, [this] {
+                          ++quits;
+                          QApplication::quit();
+                      }};
+};
+
+// おわる in either window's file menu, Ctrl+Q there, or closing the window: the program ends
+// with status 0 and no window (the sheet, the picture-size dialog) stays on screen.
+TEST_P(WhirlfoldQuit, EndsTheProgramWithStatusZeroAndNoWindowLeft) {
+    window.show();
+    window.sheetWindow().show();
+    childNamed<QAction>(window, "mnuookisa")->trigger();
+    ASSERT_EQ(visibleWindows().size(), 3);
+    QWidget& asked = GetParam().fromSheet ? static_cast<QWidget&>(window.sheetWindow())
+                                          : static_cast<QWidget&>(window);
+    picturecraft::testing::expectQuitItem(asked, QStringLiteral("おわる"));
+    EXPECT_EQ(picturecraft::testing::exitStatusAfterQuitting(asked, GetParam().way, quits), 0);
+    EXPECT_GE(quits, 1);
+    EXPECT_EQ(visibleWindows(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workflow, WhirlfoldQuit,
+    ::testing::Values(QuitRow{"quit_item_in_the_main_window", false, QuitWay::Item},
+                      QuitRow{"ctrl_q_in_the_main_window", false, QuitWay::Key},
+                      QuitRow{"closing_the_main_window", false, QuitWay::Close},
+                      QuitRow{"quit_item_in_the_sheet_window", true, QuitWay::Item},
+                      QuitRow{"ctrl_q_in_the_sheet_window", true, QuitWay::Key}),
+    ByCaseName());
 
 }  // namespace
 }  // namespace picturecraft::whirlfold::testing
