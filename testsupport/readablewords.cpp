@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,17 @@ int expectReadableWords(const QWidget& window) {
             << ": " << words.name().toStdString() << " on " << behind.name().toStdString();
     }
     return seen;
+}
+
+void expectGesturesToldAndButtonsTipped(const QWidget& placingWindow) {
+    const auto* gestures = placingWindow.findChild<QLabel*>(QStringLiteral("gesturesLine"));
+    ASSERT_NE(gestures, nullptr);
+    EXPECT_FALSE(gestures->text().isEmpty());
+    EXPECT_FALSE(gestures->text().contains(QLatin1Char('\n')));
+    const QList<QPushButton*> buttons = placingWindow.findChildren<QPushButton*>();
+    EXPECT_FALSE(buttons.isEmpty());
+    for (const QPushButton* button : buttons)
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
 }
 
 }  // namespace picturecraft::testing

@@ -12,4 +12,8 @@ namespace picturecraft::testing {
 // does not, with its colours. Returns how many it read.
 int expectReadableWords(const QWidget& window);
 
+// Expects the placing window (widgets/placementview.h) to tell its gestures in one line of words
+// and every one of its buttons to have a tooltip.
+void expectGesturesToldAndButtonsTipped(const QWidget& placingWindow);
+
 }  // namespace picturecraft::testing

@@ -56,6 +56,7 @@ TEST(ProgramWords, EveryWindowsWordsAreReadable) {
           static_cast<const QWidget*>(sheet.sheetOutput().paperDialog())})
         picturecraft::testing::expectReadableWords(*each);
     EXPECT_GT(picturecraft::testing::expectReadableWords(*mainWindow.placementView()), 0);
+    picturecraft::testing::expectGesturesToldAndButtonsTipped(*mainWindow.placementView());
 }
 
 class EveryScreen : public ::testing::TestWithParam<picturecraft::testing::ScreenCase> {};

@@ -57,6 +57,7 @@ TEST_F(ProgramWords, EveryWindowsWordsAreReadable) {
           static_cast<const QWidget*>(sheet.sheetOutput().paperDialog())})
         picturecraft::testing::expectReadableWords(*each);
     EXPECT_GT(picturecraft::testing::expectReadableWords(*window.placementView()), 0);
+    picturecraft::testing::expectGesturesToldAndButtonsTipped(*window.placementView());
 }
 
 class EveryScreen : public ::testing::TestWithParam<picturecraft::testing::ScreenCase> {};
