@@ -22,8 +22,10 @@ namespace picturecraft::testing {
 
 std::string offscreenPlatformWith(QSize pixels, const std::string& configFile) {
     std::ofstream config(configFile);
-    config << R"({"screens": [{"name": "faked", "x": 0, "y": 0, "width": )" << pixels.width()
-           << R"(, "height": )" << pixels.height() << R"(, "dpi": 96, "dpr": 1}]})" << '\n';
+    // No frame of the platform's own: the frame a test wants is a FakedFrame.
+    config << R"({"windowFrameMargins": false, "screens": [{"name": "faked", "x": 0, "y": 0, )"
+           << R"("width": )" << pixels.width() << R"(, "height": )" << pixels.height()
+           << R"(, "dpi": 96, "dpr": 1}]})" << '\n';
     return "offscreen:configfile=" + configFile;
 }
 
@@ -77,6 +79,15 @@ FakedFrame::~FakedFrame() {
 
 void FakedFrame::frameShownWindows() {
     QCoreApplication::processEvents();
+}
+
+void FakedFrame::changeFrame(QMargins margins) {
+    margins_ = margins;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!framed_.count(window)) continue;
+        QMoveEvent moved(window->pos(), window->pos());
+        QCoreApplication::sendEvent(window, &moved);
+    }
 }
 
 bool FakedFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -58,6 +58,9 @@ class FakedFrame : public QObject {
 
     // Handles the pending events, so that every shown window has its frame.
     void frameShownWindows();
+    // Frames every framed window anew with `margins` and moves each (a window manager that told
+    // a passing frame first, then its own).
+    void changeFrame(QMargins margins);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

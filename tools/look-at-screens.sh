@@ -6,10 +6,10 @@
 # Whirlfold and Cubefold open sample pictures, convert them and show the sheet window, the folded
 # preview and the paper dialog; Twinlens opens two photographs. After each step the whole screen
 # is saved as a PNG in OUTDIR, and each program's windows are listed in OUTDIR/frames.txt: the
-# client area and the frame the window manager drew round it (xwininfo -frame), and whether that
-# frame lies wholly on the screen. The run ends with the number of frames off the screen.
+# client area and the frame the window manager drew round it (its _NET_FRAME_EXTENTS), and
+# whether that frame lies wholly on the screen. The run ends with the number of frames off the screen.
 #
-# Needs Xvfb, openbox, xdotool, xwininfo and ImageMagick's import. The clicks are placed from the
+# Needs Xvfb, openbox, xdotool, xwininfo, xprop and ImageMagick's import. The clicks are placed from the
 # windows' edges in the programs' fixed layouts, so they hold at any scale that leaves the layout
 # unscrolled.
 set -euo pipefail
@@ -44,26 +44,32 @@ screen_height=${screen#*x}
 shot() { sleep 1.5; import -window root "$out/$1.png"; }
 
 # The visible windows whose title matches the pattern $1, one "id x y width height" line each
-# (the client area, device pixels).
+# (the client area, device pixels; xwininfo's, as xdotool adds a framed window's offset in its
+# frame once more).
 frames() {
     for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        echo "$id $X $Y $WIDTH $HEIGHT"
+        xwininfo -id "$id" | awk -v id="$id" '
+            /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF }
+            END { print id, x, y, w, h }'
     done
 }
-# "x y width height" of the frame round window $1 (the window itself without a window manager).
+# "x y width height" of the frame round window $1: its client area (the first line of `frames`)
+# grown by the extents the window manager gives it (_NET_FRAME_EXTENTS: left, right, top,
+# bottom).
 frame_of() {
-    xwininfo -frame -id "$1" | awk '
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /Width:/ { w = $NF } /Height:/ { h = $NF }
-        END { print x, y, w, h }'
+    local x y w h
+    read -r x y w h <<<"$2"
+    xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' -v x="$x" -v y="$y" -v w="$w" -v h="$h" '
+        NF >= 5 { l = $2; r = $3; t = $4; b = $5 }
+        END { print x - l, y - t, w + l + r, h + t + b }'
 }
 # One line a window whose title matches $1, labelled $2: its client area, its frame, and whether the frame
 # lies wholly on the screen.
 list_frames() {
     local id x y w h fx fy fw fh where
     while read -r id x y w h; do
-        read -r fx fy fw fh <<<"$(frame_of "$id")"
+        read -r fx fy fw fh <<<"$(frame_of "$id" "$x $y $w $h")"
         where=on-screen
         if ((fx < 0 || fy < 0 || fx + fw > screen_width || fy + fh > screen_height)); then
             where=OFF-SCREEN

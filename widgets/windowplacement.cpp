@@ -46,10 +46,11 @@ const QWidget* framedWindowBeside(const QWidget& window) {
 // Places a window with the frame margins it is given: true when it could (it has a screen).
 using PlaceWith = std::function<bool(QMargins)>;
 
-// Places its window (at its first show, or already placed by the caller) and watches it until
-// the window system has told its frame: a window manager frames a window only after it is
-// mapped, so the frame the window was placed with may have been none, or another window's.
-// When the told frame leaves the screen's available area, the window is placed again with it.
+// Places its window (at its first show, or already placed by the caller) and then watches the
+// frame the window system tells: a window manager frames a window only after it is mapped, and
+// may tell a passing frame before its own, so the frame the window was placed with may have been
+// none, or another window's. When the told frame leaves the screen's available area, the window
+// is placed again with it; a window the user moves afterwards stays where it is put.
 class FramePlacement : public QObject {
   public:
     // `placedWith`: the margins the caller placed the window with; none: placed at first show.
@@ -82,23 +83,36 @@ class FramePlacement : public QObject {
         }
     }
 
+    // A window manager may answer an earlier request after the window was placed again, so the
+    // window is placed again until its told frame has once been wholly on the screen; after that
+    // only a new frame places it (the user may have moved it). A window that cannot fit is
+    // placed kMostPlacings times for a frame at most.
     void frameMayBeTold() {
         if (!window_.isVisible()) return;
         const QMargins told = windowSystemMargins(window_);
         if (told.isNull()) return;
-        const QMargins used = *placedWith_;
-        placedWith_ = told;
+        if (told != *placedWith_) {
+            placedWith_ = told;
+            settled_ = false;
+            placings_ = 0;
+        }
         const QScreen* screen = window_.screen();
-        if (told != used && screen && !screen->availableGeometry().contains(frameOf(window_)))
+        if (!screen || settled_) return;
+        if (screen->availableGeometry().contains(frameOf(window_))) {
+            settled_ = true;
+        } else if (placings_ < kMostPlacings) {
+            ++placings_;
             place_(told);
-        window_.removeEventFilter(this);
-        if (handle_) handle_->removeEventFilter(this);
-        deleteLater();
+        }
     }
+
+    static constexpr int kMostPlacings = 3;
 
     QWidget& window_;
     PlaceWith place_;
     std::optional<QMargins> placedWith_;
+    bool settled_ = false;
+    int placings_ = 0;
     QPointer<QWindow> handle_;
 };
 

@@ -48,13 +48,13 @@ bool centreOnScreen(QWidget& window, WhenTooBig whenTooBig = WhenTooBig::Shrink)
 
 // Centres the window on its screen as it is first shown, fitted as centreOnScreen does; later
 // shows leave it where it is (where the user may have moved it). When the window system tells
-// the window's frame only after it is shown, and that frame leaves the available area, the
-// window is placed again with it, once.
+// the window's frame only after it is shown (a window manager), or tells another later, and that
+// frame leaves the available area, the window is placed again with it.
 void centreWhenFirstShown(QWidget& window, WhenTooBig whenTooBig = WhenTooBig::Shrink);
 
 // Moves a dialog (not yet shown, or shown) so that its frame is centred on its owner's window
-// and wholly on that window's screen, placed again once as centreWhenFirstShown does when its
-// own frame comes later and leaves the screen. Without an owner it is centred on its own screen.
+// and wholly on that window's screen, placed again as centreWhenFirstShown does when its own
+// frame comes later and leaves the screen. Without an owner it is centred on its own screen.
 void centreOnOwner(QWidget& dialog, const QWidget* owner);
 
 // Resizes a main window so that its client area (the central widget) is `client` pixels, with

@@ -179,6 +179,29 @@ TEST_F(PlacementWithAFrame, AWindowAsTallAsTheScreenIsPlacedAgainWhenItsFrameIsT
     EXPECT_NE(qobject_cast<QScrollArea*>(fixed.centralWidget()), nullptr);
 }
 
+// As a window manager at a display scale does: a passing frame with no title bar first, which
+// the window is fitted to, then its own.
+TEST(PlacementWithALaterFrame, TheWindowIsPlacedAgainWithEachFrameTold) {
+    picturecraft::testing::FakedFrame frame(QMargins(0, 0, 1, 17));
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(600, screen.height());
+    centreWhenFirstShown(window);
+    window.show();
+    frame.frameShownWindows();
+    EXPECT_TRUE(screen.contains(frameOf(window)));
+    EXPECT_EQ(window.geometry().top(), screen.top());
+
+    frame.changeFrame(picturecraft::testing::kTitleBarFrame);
+    EXPECT_EQ(frameMarginsOf(window), picturecraft::testing::kTitleBarFrame);
+    EXPECT_TRUE(screen.contains(frameOf(window)));
+    EXPECT_EQ(frameOf(window).height(), screen.height());
+
+    window.move(window.pos() + QPoint(0, 40));
+    frame.changeFrame(picturecraft::testing::kTitleBarFrame);
+    EXPECT_FALSE(screen.contains(frameOf(window))) << "moved by the user, the window stays";
+}
+
 TEST_F(PlacementWithAFrame, AWindowWhoseFrameFitsStaysWhereItWasPlaced) {
     QWidget window;
     window.resize(300, 200);
