@@ -1,6 +1,7 @@
 #include "widgets/windowplacement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QApplication>
@@ -31,7 +32,13 @@ FrameMarginsSource& frameMarginsSource() {
 QMargins windowSystemMargins(const QWidget& window) {
     if (const FrameMarginsSource& source = frameMarginsSource()) return source(window);
     const QWindow* handle = window.windowHandle();
-    return handle && window.isVisible() ? handle->frameMargins() : QMargins();
+    if (!handle || !window.isVisible()) return {};
+    const QMargins margins = handle->frameMargins();
+    // At a display scale that is not whole the margins come rounded to whole pixels of the
+    // application, down as often as not: a pixel more on every side holds the whole frame.
+    const double scale = handle->devicePixelRatio();
+    if (margins.isNull() || scale == std::floor(scale)) return margins;
+    return margins + QMargins(1, 1, 1, 1);
 }
 
 // Another shown window of the program whose frame the window system has told: a new window's
