@@ -79,10 +79,16 @@ FakedFrame::~FakedFrame() {
 
 void FakedFrame::frameShownWindows() {
     QCoreApplication::processEvents();
+    answerRequests();
 }
 
 void FakedFrame::changeFrame(QMargins margins) {
     margins_ = margins;
+    answerRequests();
+    answerRequests();
+}
+
+void FakedFrame::answerRequests() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!framed_.count(window)) continue;
         QMoveEvent moved(window->pos(), window->pos());

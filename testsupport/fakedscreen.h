@@ -56,16 +56,21 @@ class FakedFrame : public QObject {
     explicit FakedFrame(QMargins margins);
     ~FakedFrame() override;
 
-    // Handles the pending events, so that every shown window has its frame.
+    // Handles the pending events, so that every shown window has its frame, and answers the
+    // windows' requests.
     void frameShownWindows();
     // Frames every framed window anew with `margins` and moves each (a window manager that told
-    // a passing frame first, then its own).
+    // a passing frame first, then its own), then answers the windows' requests.
     void changeFrame(QMargins margins);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A move event to every framed window, as a window manager answers a window's request to
+    // be placed (or tells it a new frame).
+    void answerRequests();
+
     QMargins margins_;
     std::set<const QObject*> framed_;
 };

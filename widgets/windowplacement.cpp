@@ -34,6 +34,9 @@ QMargins windowSystemMargins(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
     if (!handle || !window.isVisible()) return {};
     const QMargins margins = handle->frameMargins();
+    // Before the window manager has framed the window the margins may come out negative.
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
     // At a display scale that is not whole the margins come rounded to whole pixels of the
     // application, down as often as not: a pixel more on every side holds the whole frame.
     const double scale = handle->devicePixelRatio();
@@ -64,6 +67,7 @@ class FramePlacement : public QObject {
     FramePlacement(QWidget& window, PlaceWith place, std::optional<QMargins> placedWith)
         : QObject(&window), window_(window), place_(std::move(place)), placedWith_(placedWith) {
         setObjectName(kFramePlacementName);
+        if (placedWith) putAt_ = window.geometry().topLeft();
         window.installEventFilter(this);
         watchHandle();
     }
@@ -71,7 +75,10 @@ class FramePlacement : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ && event->type() == QEvent::Show && !placedWith_) {
             const QMargins margins = frameMarginsOf(window_, framedWindowBeside(window_));
-            if (place_(margins)) placedWith_ = margins;
+            if (place_(margins)) {
+                placedWith_ = margins;
+                putAt_ = window_.geometry().topLeft();
+            }
             watchHandle();
         } else if (placedWith_ &&
                    (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
@@ -91,9 +98,9 @@ class FramePlacement : public QObject {
     }
 
     // A window manager may answer an earlier request after the window was placed again, so the
-    // window is placed again until its told frame has once been wholly on the screen; after that
-    // only a new frame places it (the user may have moved it). A window that cannot fit is
-    // placed kMostPlacings times for a frame at most.
+    // window is placed again until its told frame lies wholly on the screen where it was last
+    // put; after that only a new frame places it (the user may have moved it). A window that
+    // cannot fit is placed kMostPlacings times for a frame at most.
     void frameMayBeTold() {
         if (!window_.isVisible()) return;
         const QMargins told = windowSystemMargins(window_);
@@ -106,10 +113,10 @@ class FramePlacement : public QObject {
         const QScreen* screen = window_.screen();
         if (!screen || settled_) return;
         if (screen->availableGeometry().contains(frameOf(window_))) {
-            settled_ = true;
+            settled_ = window_.geometry().topLeft() == putAt_;
         } else if (placings_ < kMostPlacings) {
             ++placings_;
-            place_(told);
+            if (place_(told)) putAt_ = window_.geometry().topLeft();
         }
     }
 
@@ -120,6 +127,8 @@ class FramePlacement : public QObject {
     std::optional<QMargins> placedWith_;
     bool settled_ = false;
     int placings_ = 0;
+    std::optional<QPoint> putAt_;  // where the window was last placed
+
     QPointer<QWindow> handle_;
 };
 
