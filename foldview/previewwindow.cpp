@@ -19,8 +19,6 @@ namespace picturecraft::foldview {
 
 namespace {
 
-// Degrees the camera turns per pixel dragged.
-constexpr double kOrbitDegreesPerPixel = 0.4;
 // The zoom for one notch of the wheel (120 eighths of a degree).
 constexpr double kZoomPerNotch = 1.15;
 // How far the zoom may go from the starting distance, either way.
@@ -32,7 +30,8 @@ PreviewView::PreviewView(const FoldModel& model, QWidget* parent)
     : QWidget(parent),
       model_(model),
       camera_(model.startCamera()),
-      startDistance_(camera_.distance()) {
+      startDistance_(camera_.distance()),
+      startElevation_(camera_.elevationDegrees()) {
     setMinimumSize(200, 150);
 }
 
@@ -61,16 +60,32 @@ void PreviewView::mousePressEvent(QMouseEvent* event) {
     dragFrom_ = event->position();
 }
 
+void PreviewView::returnToStart() {
+    setCamera(model_.startCamera());
+}
+
+double PreviewView::lowestTilt() const {
+    return std::max(-kTiltRangeDegrees, -kSteepestDegrees - startElevation_);
+}
+
+double PreviewView::highestTilt() const {
+    return std::min(kTiltRangeDegrees, kSteepestDegrees - startElevation_);
+}
+
 void PreviewView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPointF moved = event->position() - dragFrom_;
     dragFrom_ = event->position();
-    camera_.orbit(-moved.x() * kOrbitDegreesPerPixel, moved.y() * kOrbitDegreesPerPixel);
+    const double degreesPerPixel = kDegreesPerViewWidth / std::max(1, width());
+    const double tilt = camera_.elevationDegrees() - startElevation_;
+    const double wanted = std::clamp(tilt + moved.y() * degreesPerPixel,
+                                     std::min(tilt, lowestTilt()), std::max(tilt, highestTilt()));
+    camera_.orbit(-moved.x() * degreesPerPixel, wanted - tilt);
     update();
 }
 
 void PreviewView::mouseDoubleClickEvent(QMouseEvent*) {
-    setCamera(model_.startCamera());
+    returnToStart();
 }
 
 void PreviewView::wheelEvent(QWheelEvent* event) {
@@ -105,6 +120,8 @@ void PreviewWindow::buildControls(const PreviewSetup& setup) {
     turnButton_->setObjectName(QStringLiteral("turnButton"));
     foldButton_ = new QPushButton(setup.foldCaption, this);
     foldButton_->setObjectName(QStringLiteral("foldButton"));
+    startViewButton_ = new QPushButton(setup.startViewCaption, this);
+    startViewButton_->setObjectName(QStringLiteral("startViewButton"));
     phaseSlider_ = new QSlider(Qt::Horizontal, this);
     phaseSlider_->setObjectName(QStringLiteral("phaseSlider"));
     phaseSlider_->setRange(0, kSliderSteps);
@@ -113,12 +130,14 @@ void PreviewWindow::buildControls(const PreviewSetup& setup) {
     controls->addWidget(turnButton_);
     controls->addWidget(foldButton_);
     controls->addWidget(phaseSlider_, 1);
+    controls->addWidget(startViewButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(controls);
 
     connect(turnButton_, &QPushButton::clicked, this, [this] { turnClicked(); });
     connect(foldButton_, &QPushButton::clicked, this, [this] { foldClicked(); });
+    connect(startViewButton_, &QPushButton::clicked, view_, &PreviewView::returnToStart);
     connect(phaseSlider_, &QSlider::valueChanged, this,
             [this](int value) { setPhase(static_cast<double>(value) / kSliderSteps); });
 }

@@ -3,16 +3,18 @@
 // PreviewWindow: the folded model turning on the screen. It shows any model that hands out a
 // Scene for a phase of its motion and a stage of its folding (FoldModel); its controls are a
 // button that starts and stops the turning, a button that plays the folding from the flat sheet,
-// and a slider for the phase. Dragging with the mouse orbits the camera, the wheel zooms, a
-// double click returns to the starting camera; the model may frame each pose it shows
-// (FoldModel::cameraFor). The animation runs on a timer from the
-// platform, so tests drive it tick by tick.
+// a slider for the phase and a button that returns to the starting view. Dragging with the mouse
+// orbits the camera (a drag across the whole view half a turn; the tilt kept near the start's,
+// where the model is always seen), the wheel zooms, a double click returns to the starting
+// camera; the model may frame each pose it shows (FoldModel::cameraFor). The animation runs on a
+// timer from the platform, so tests drive it tick by tick.
 //
 //   controls (objectName)   what it does
 //   view                    the model; drag, wheel, double click
 //   turnButton              caption turn while stopped, stop while turning
 //   foldButton              plays the folding, fold 0 to 1, over kFoldMilliseconds
 //   phaseSlider             the phase, 0 .. kSliderSteps for 0 .. 1
+//   startViewButton         caption startViewCaption: back to the starting camera
 
 #include <memory>
 
@@ -35,12 +37,20 @@ struct PreviewSetup {
     QString stopCaption;  // the turning button while turning ("とめる")
     QString foldCaption;  // the folding button ("おりかた", "折り方")
     bool turnAtStart = false;
+    QString startViewCaption;  // back to the starting view ("もとにもどす", "元に戻す")
 };
 
 // The model's picture with mouse orbit and wheel zoom.
 class PreviewView : public QWidget {
     Q_OBJECT
   public:
+    // Degrees the camera turns for a drag across the view's whole width (either way).
+    static constexpr double kDegreesPerViewWidth = 180;
+    // How far the tilt (the camera's elevation) may go from the starting camera's, either way,
+    // and how far from looking along the model's up.
+    static constexpr double kTiltRangeDegrees = 30;
+    static constexpr double kSteepestDegrees = 80;
+
     PreviewView(const FoldModel& model, QWidget* parent = nullptr);
 
     void setState(double phase, double fold);
@@ -49,6 +59,8 @@ class PreviewView : public QWidget {
     // The camera the model is drawn with now (FoldModel::cameraFor).
     Camera shownCamera() const;
     void setCamera(const Camera& camera);
+    // Back to the model's starting camera, as a double click.
+    void returnToStart();
 
     QSize sizeHint() const override { return {800, 600}; }
 
@@ -60,9 +72,14 @@ class PreviewView : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
+    // The tilt a drag may reach, degrees from the starting camera's elevation.
+    double lowestTilt() const;
+    double highestTilt() const;
+
     const FoldModel& model_;
     Camera camera_;
     double startDistance_;
+    double startElevation_;
     double phase_ = 0;
     double fold_ = 1;
     QPointF dragFrom_;
@@ -117,6 +134,7 @@ class PreviewWindow : public QWidget {
     PreviewView* view_ = nullptr;
     QPushButton* turnButton_ = nullptr;
     QPushButton* foldButton_ = nullptr;
+    QPushButton* startViewButton_ = nullptr;
     QSlider* phaseSlider_ = nullptr;
     double phase_ = 0;
     double fold_ = 1;

@@ -33,6 +33,11 @@ void Camera::orbit(double yawDegrees, double pitchDegrees) {
     eye = target + offset;
 }
 
+double Camera::elevationDegrees() const {
+    const double sine = dot(normalized(eye - target), normalized(up));
+    return std::asin(std::clamp(sine, -1.0, 1.0)) * 180.0 / std::numbers::pi;
+}
+
 Bounds boundsOf(const Scene& scene) {
     Bounds bounds;
     if (scene.faces.empty()) return bounds;

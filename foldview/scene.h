@@ -96,6 +96,9 @@ struct Camera {
     // between minDistance and maxDistance from the target.
     void zoom(double factor, double minDistance = 1e-3, double maxDistance = 1e9);
     double distance() const { return foldview::distance(eye, target); }
+    // The eye's angle above the plane through the target across `up`, in degrees: 0 looking
+    // across up, 90 looking down along it, negative from below.
+    double elevationDegrees() const;
 };
 
 // A sphere round every corner of a scene. Its centre is the corners' mean, so it moves with

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -14,12 +16,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "widgets/windowplacement.h"
+
 namespace picturecraft::testing {
 
 std::string offscreenPlatformWith(QSize pixels, const std::string& configFile) {
     std::ofstream config(configFile);
-    config << R"({"screens": [{"name": "faked", "x": 0, "y": 0, "width": )" << pixels.width()
-           << R"(, "height": )" << pixels.height() << R"(, "dpi": 96, "dpr": 1}]})" << '\n';
+    // No frame of the platform's own: the frame a test wants is a FakedFrame.
+    config << R"({"windowFrameMargins": false, "screens": [{"name": "faked", "x": 0, "y": 0, )"
+           << R"("width": )" << pixels.width() << R"(, "height": )" << pixels.height()
+           << R"(, "dpi": 96, "dpr": 1}]})" << '\n';
     return "offscreen:configfile=" + configFile;
 }
 
@@ -60,13 +66,61 @@ ChildRun runOnScreen(const ScreenCase& screen, const QString& filter) {
     return run;
 }
 
+FakedFrame::FakedFrame(QMargins margins) : margins_(margins) {
+    qApp->installEventFilter(this);
+    setFrameMarginsSource([this](const QWidget& window) {
+        return framed_.count(&window) && window.isVisible() ? margins_ : QMargins();
+    });
+}
+
+FakedFrame::~FakedFrame() {
+    setFrameMarginsSource({});
+}
+
+void FakedFrame::frameShownWindows() {
+    QCoreApplication::processEvents();
+    answerRequests();
+}
+
+void FakedFrame::changeFrame(QMargins margins) {
+    margins_ = margins;
+    answerRequests();
+    answerRequests();
+}
+
+void FakedFrame::answerRequests() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!framed_.count(window)) continue;
+        QMoveEvent moved(window->pos(), window->pos());
+        QCoreApplication::sendEvent(window, &moved);
+    }
+}
+
+bool FakedFrame::eventFilter(QObject* watched, QEvent* event) {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && window && window->isWindow() && !framed_.count(window)) {
+        connect(window, &QObject::destroyed, this, [this, window] { framed_.erase(window); });
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown = QPointer<QWidget>(window)] {
+                if (!shown) return;
+                framed_.insert(shown.data());
+                QMoveEvent moved(shown->pos(), shown->pos());
+                QCoreApplication::sendEvent(shown.data(), &moved);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
+}
+
 void expectWhollyOnScreen(const QWidget& window) {
     ASSERT_TRUE(window.isVisible()) << window.objectName().toStdString();
     const QRect available = window.screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(window.frameGeometry()))
-        << window.objectName().toStdString() << ": frame " << window.frameGeometry().x() << ","
-        << window.frameGeometry().y() << " " << window.width() << "x" << window.height() << " on "
-        << available.width() << "x" << available.height();
+    const QRect frame = frameOf(window);
+    EXPECT_TRUE(available.contains(frame))
+        << window.objectName().toStdString() << ": frame " << frame.x() << "," << frame.y() << " "
+        << frame.width() << "x" << frame.height() << " on " << available.x() << "," << available.y()
+        << " " << available.width() << "x" << available.height();
 }
 
 void expectChildPassed(const ChildRun& run) {

@@ -5,8 +5,11 @@
 // holds them; the tests of small and scaled screens run the program again as a child process on
 // the screen they ask for (the display scale can only be set before the application starts).
 
+#include <set>
 #include <string>
 
+#include <QMargins>
+#include <QObject>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -44,6 +47,37 @@ inline const ScreenCase kScreenCases[] = {
     {"small_1366x768_at_2", {1366, 768}, 2},         // 683 x 384: no fixed layout fits
 };
 
+// A window manager's frame round every top-level window, standing in for the window system's
+// frame margins while it lives: like a window manager it tells a window's frame only after the
+// window is shown (its first events handled), and then moves the window (a move event), so the
+// windows are first placed without knowing it. frameShownWindows() lets that happen.
+class FakedFrame : public QObject {
+  public:
+    explicit FakedFrame(QMargins margins);
+    ~FakedFrame() override;
+
+    // Handles the pending events, so that every shown window has its frame, and answers the
+    // windows' requests.
+    void frameShownWindows();
+    // Frames every framed window anew with `margins` and moves each (a window manager that told
+    // a passing frame first, then its own), then answers the windows' requests.
+    void changeFrame(QMargins margins);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // A move event to every framed window, as a window manager answers a window's request to
+    // be placed (or tells it a new frame).
+    void answerRequests();
+
+    QMargins margins_;
+    std::set<const QObject*> framed_;
+};
+
+// A title bar and edges as window managers draw them.
+inline constexpr QMargins kTitleBarFrame(4, 30, 4, 4);
+
 // What a child run printed on its standard output and how it ended.
 struct ChildRun {
     int exitCode = -1;
@@ -54,7 +88,8 @@ struct ChildRun {
 // disabled in an ordinary run), on the screen of `screen`.
 ChildRun runOnScreen(const ScreenCase& screen, const QString& filter);
 
-// Expects the window shown with its whole frame on its screen's available area.
+// Expects the window shown with its whole frame (frameOf, widgets/windowplacement.h) on its
+// screen's available area.
 void expectWhollyOnScreen(const QWidget& window);
 
 // Expects a child run ended well after running at least one test; its output tells otherwise.

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "widgets/windowplacement.h"
 
 namespace picturecraft {
 
@@ -66,14 +69,21 @@ PlacementView::PlacementView(const Canvas& canvas, PlacementTarget target,
     gestures_ =
         new PlacementGestures(*view_, std::move(target), PlacementGestures::RightButton::Turns);
 
+    auto* gesturesLine = new QLabel(texts.gestures, this);
+    gesturesLine->setObjectName(QStringLiteral("gesturesLine"));
+    gesturesLine->setWordWrap(true);
+
     auto* turnLeft = new QPushButton(QStringLiteral("↺"), this);
     turnLeft->setObjectName(QStringLiteral("turnAnticlockwise"));
+    turnLeft->setToolTip(texts.turnAnticlockwiseTip);
     connect(turnLeft, &QPushButton::clicked, this, [this] { gestures_->turnQuarter(-1); });
     auto* turnRight = new QPushButton(QStringLiteral("↻"), this);
     turnRight->setObjectName(QStringLiteral("turnClockwise"));
+    turnRight->setToolTip(texts.turnClockwiseTip);
     connect(turnRight, &QPushButton::clicked, this, [this] { gestures_->turnQuarter(+1); });
     auto* fit = new QPushButton(texts.fitButton, this);
     fit->setObjectName(QStringLiteral("backToFit"));
+    fit->setToolTip(texts.fitTip);
     connect(fit, &QPushButton::clicked, this, [this] { gestures_->returnToFit(); });
 
     auto* buttons = new QHBoxLayout;
@@ -83,7 +93,9 @@ PlacementView::PlacementView(const Canvas& canvas, PlacementTarget target,
     buttons->addWidget(fit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
+    layout->addWidget(gesturesLine);
     layout->addLayout(buttons);
+    centreWhenFirstShown(*this);
 }
 
 }  // namespace picturecraft

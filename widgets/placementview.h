@@ -2,8 +2,16 @@
 
 // PlacementView: the larger view for placing a picture: its canvas shown large, a guide drawn
 // over it on the view only (never into the canvas), the placement gestures
-// (placementgestures.h, the right button turning too), buttons ↺ and ↻ turning by quarters and
-// one returning to the fit. The window's texts come from the program, in its own script.
+// (placementgestures.h, the right button turning too) told in one line under the canvas, buttons
+// ↺ and ↻ turning by quarters and one returning to the fit, each with its tooltip. The window's
+// texts come from the program, in its own script. It opens centred on its screen, wholly on it.
+//
+//   controls (objectName)   what it does
+//   placementCanvas         the canvas and its guide; the gestures
+//   gesturesLine            the gestures in words
+//   turnAnticlockwise       ↺, a quarter turn anticlockwise ([)
+//   turnClockwise           ↻, a quarter turn clockwise (])
+//   backToFit               back to the fit (double click)
 
 #include <functional>
 
@@ -41,6 +49,10 @@ class ScaledCanvasView : public QWidget {
 struct PlacementViewTexts {
     QString title;      // the window's title and the menu item that opens it
     QString fitButton;  // returns to the fit
+    QString gestures;   // the gestures, one line
+    QString turnAnticlockwiseTip;
+    QString turnClockwiseTip;
+    QString fitTip;
 };
 
 class PlacementView : public QDialog {

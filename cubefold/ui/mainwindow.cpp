@@ -182,7 +182,13 @@ void MainWindow::openPlacementView() {
     placementView_ = std::make_unique<PlacementView>(
         canvas, placementTarget(),
         [&canvas](QPainter& painter) { drawCornerGuide(painter, canvas); },
-        PlacementViewTexts{QStringLiteral("位置を決める"), QStringLiteral("元に戻す")}, this);
+        PlacementViewTexts{
+            QStringLiteral("位置を決める"), QStringLiteral("元に戻す"),
+            QStringLiteral("ドラッグで移動　ホイールで拡大・縮小　右ボタンのドラッグで回転　"
+                           "Shift＋ホイールで少しずつ回転"),
+            QStringLiteral("左へ90度回す（[）"), QStringLiteral("右へ90度回す（]）"),
+            QStringLiteral("ぴったり合う大きさと位置に戻す（ダブルクリック）")},
+        this);
     placementView_->setWindowFlag(Qt::Window);
     placementView_->show();
     placementView_->raise();

@@ -131,8 +131,12 @@ void SheetWindow::foldPreviewAgain(const PlacedPicture& picture) {
 }
 
 void SheetWindow::previewClicked() {
-    foldview::PreviewSetup setup{QStringLiteral("Cubefold"), QStringLiteral("まわす"),
-                                 QStringLiteral("とめる"), QStringLiteral("折り方"), false};
+    foldview::PreviewSetup setup{QStringLiteral("Cubefold"),
+                                 QStringLiteral("まわす"),
+                                 QStringLiteral("とめる"),
+                                 QStringLiteral("折り方"),
+                                 false,
+                                 QStringLiteral("元に戻す")};
     auto model = std::make_unique<CornerModel>(foldedPicture_);
     cornerModel_ = model.get();
     preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);

@@ -1,6 +1,11 @@
 // The preview window through the scripted platform: its buttons, slider and ticks, the mouse
 // on the view, and closing.
 
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -9,6 +14,7 @@
 
 #include "foldview/previewwindow.h"
 #include "platform/scriptedplatform.h"
+#include "testsupport/casename.h"
 
 namespace picturecraft::foldview {
 namespace {
@@ -27,8 +33,12 @@ class SquareModel : public FoldModel {
     mutable double lastFold = -1;
 };
 
-const PreviewSetup kSetup{QStringLiteral("見本"), QStringLiteral("まわす"),
-                          QStringLiteral("とめる"), QStringLiteral("おりかた"), false};
+const PreviewSetup kSetup{QStringLiteral("見本"),
+                          QStringLiteral("まわす"),
+                          QStringLiteral("とめる"),
+                          QStringLiteral("おりかた"),
+                          false,
+                          QStringLiteral("もとにもどす")};
 
 class PreviewWindowTest : public ::testing::Test {
   protected:
@@ -136,6 +146,101 @@ TEST_F(PreviewWindowTest, DragOrbitsWheelZoomsDoubleClickReturns) {
 
     QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_NEAR(distance(view.camera().eye, start.eye), 0, 1e-12);
+}
+
+// A left-button drag pressed at points[0] and moved through the rest; each point in fractions of
+// the view's width from its centre.
+void dragThrough(PreviewView& view, const std::vector<QPointF>& points) {
+    const QPointF centre(view.width() / 2.0, view.height() / 2.0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPointF at = centre + points[i] * view.width();
+        QMouseEvent event(i == 0 ? QEvent::MouseButtonPress : QEvent::MouseMove, at,
+                          view.mapToGlobal(at), i == 0 ? Qt::LeftButton : Qt::NoButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    }
+    const QPointF end = centre + points.back() * view.width();
+    QMouseEvent release(QEvent::MouseButtonRelease, end, view.mapToGlobal(end), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &release);
+}
+
+// The square's camera turned about its up (y) from the start (on +z), degrees in (-180, 180]:
+// a drag to the right turns it negative.
+double yawOf(const Camera& camera) {
+    const Vec3 eye = camera.eye - camera.target;
+    return std::atan2(eye.x, eye.z) * 180 / std::numbers::pi;
+}
+
+struct DragCase {
+    std::string name;
+    std::vector<QPointF> points;  // see dragThrough
+    double yaw;                   // degrees
+    double tilt;                  // degrees of elevation
+};
+
+class DragTurns : public PreviewWindowTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragTurns, HalfATurnAcrossTheViewTiltKeptInRange) {
+    const DragCase& c = GetParam();
+    open(false);
+    window->resize(500, 400);
+    window->show();
+    PreviewView& view = window->view();
+    dragThrough(view, c.points);
+    EXPECT_NEAR(std::remainder(yawOf(view.camera()) - c.yaw, 360), 0, 1e-6);
+    EXPECT_NEAR(view.camera().elevationDegrees(), c.tilt, 1e-6);
+    EXPECT_NEAR(view.camera().distance(), model->startCamera().distance(), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DragTurns,
+    ::testing::Values(
+        DragCase{"across_the_whole_view_half_a_turn", {{-0.5, 0}, {0, 0}, {0.5, 0}}, 180, 0},
+        DragCase{"half_the_view_leftwards_a_quarter_turn", {{0.2, 0}, {-0.3, 0}}, 90, 0},
+        DragCase{"a_small_drag_down_raises_the_eye_a_little", {{0, 0}, {0, 0.05}}, 0, 9},
+        DragCase{"down_the_whole_view_stops_at_the_limit", {{0, -0.4}, {0, 0.4}}, 0, 30},
+        DragCase{"up_stops_at_the_lower_limit", {{0, 0}, {0.1, -0.4}}, -18, -30},
+        DragCase{"back_from_past_the_limit_at_once", {{0, -0.4}, {0, 0.4}, {0, 0.3}}, 0, 12},
+        DragCase{"turning_and_tilting_together", {{0, 0}, {0.25, 0.1}}, -45, 18}),
+    ByCaseName());
+
+TEST_F(PreviewWindowTest, TheButtonAndADoubleClickReturnToTheStartExactly) {
+    open(false);
+    window->resize(500, 400);
+    window->show();
+    PreviewView& view = window->view();
+    auto* startView = window->findChild<QPushButton*>(QStringLiteral("startViewButton"));
+    ASSERT_NE(startView, nullptr);
+    EXPECT_EQ(startView->text(), QStringLiteral("もとにもどす"));
+    const Camera start = model->startCamera();
+    const auto expectStart = [&](const char* how) {
+        const Camera& now = view.camera();
+        EXPECT_TRUE(now.eye.x == start.eye.x && now.eye.y == start.eye.y &&
+                    now.eye.z == start.eye.z)
+            << how;
+        EXPECT_TRUE(now.target.x == start.target.x && now.target.y == start.target.y &&
+                    now.target.z == start.target.z && now.up.x == start.up.x &&
+                    now.up.y == start.up.y && now.up.z == start.up.z)
+            << how;
+        EXPECT_EQ(now.fovDegrees, start.fovDegrees) << how;
+        EXPECT_EQ(now.axisShift, start.axisShift) << how;
+    };
+    const auto wanderOff = [&] {
+        dragThrough(view, {{0, 0}, {0.3, 0.2}});
+        QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), {}, QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&view, &wheel);
+        ASSERT_GT(distance(view.camera().eye, start.eye), 1);
+    };
+    wanderOff();
+    startView->click();
+    expectStart("the button");
+    wanderOff();
+    QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(50, 50));
+    expectStart("a double click");
+    dragThrough(view, {{0, 0}, {0, 0.05}});
+    EXPECT_NEAR(view.camera().elevationDegrees(), 9, 1e-6) << "the tilt counts from the start";
 }
 
 TEST_F(PreviewWindowTest, ClosingStopsTheTimerAndFinishesTheFolding) {

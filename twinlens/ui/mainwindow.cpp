@@ -28,6 +28,7 @@
 #include "twinlens/ui/twinlenssheetprofile.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"
+#include "widgets/contrast.h"
 #include "widgets/droppedpictures.h"
 #include "widgets/picturefilter.h"
 #include "widgets/quititem.h"
@@ -58,7 +59,9 @@ QPushButton* makeButton(QWidget* parent, const ButtonLayout& layout) {
 void paintWith(QWidget* widget, QRgb back, QRgb text) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(back));
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(text));
+    // Words readable on their background: the program's colour, or the nearest that is.
+    palette.setColor(QPalette::WindowText,
+                     readableColour(QColor::fromRgb(text), QColor::fromRgb(back)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -415,9 +415,15 @@ void MainWindow::openPlacementView(int slot) {
         [&working](QPainter& painter) {
             drawRhombusGuide(painter, QSizeF(working.width(), working.height()));
         },
-        PlacementViewTexts{QStringLiteral("いちをきめる（絵") +
-                               QString::number(numberOfSlot(slot)) + QStringLiteral("）"),
-                           QStringLiteral("もとにもどす")},
+        PlacementViewTexts{
+            QStringLiteral("いちをきめる（絵") + QString::number(numberOfSlot(slot)) +
+                QStringLiteral("）"),
+            QStringLiteral("もとにもどす"),
+            QStringLiteral(
+                "ドラッグでうごかす　ホイールでおおきく・ちいさく　みぎボタンのドラッグで"
+                "まわす　シフト＋ホイールですこしずつまわす"),
+            QStringLiteral("ひだりへ90どまわす（[）"), QStringLiteral("みぎへ90どまわす（]）"),
+            QStringLiteral("ぴったりのおおきさにもどす（ダブルクリック）")},
         this);
     placementView_->setWindowFlag(Qt::Window);
     placementView_->show();

@@ -134,8 +134,12 @@ void SheetWindow::followPlacedPictures(const std::array<PlacedPicture, 4>& pictu
 
 void SheetWindow::previewClicked() {
     if (foldedTriangles_.empty()) return;
-    const foldview::PreviewSetup setup{QStringLiteral("Whirlfold"), QStringLiteral("まわす"),
-                                       QStringLiteral("とめる"), QStringLiteral("おりかた"), true};
+    const foldview::PreviewSetup setup{QStringLiteral("Whirlfold"),
+                                       QStringLiteral("まわす"),
+                                       QStringLiteral("とめる"),
+                                       QStringLiteral("おりかた"),
+                                       true,
+                                       QStringLiteral("もとにもどす")};
     auto model = std::make_unique<RingModel>(foldedPictures_, foldedTriangles_);
     ringModel_ = model.get();
     preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
@@ -6,6 +8,7 @@
 #include <QScrollArea>
 
 #include "testsupport/casename.h"
+#include "testsupport/fakedscreen.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/twips.h"
 #include "widgets/windowplacement.h"
@@ -139,4 +142,99 @@ TEST(WindowPlacement, WindowTooBigForTheScreenFitsIt) {
     ASSERT_NE(scroller, nullptr);
     EXPECT_EQ(scroller->widget(), client);
     EXPECT_EQ(client->size(), tooBig) << "the fixed layout keeps its size";
+}
+
+// A window manager frames each window only after it is shown; the windows were placed without
+// that frame, or with another window's, and must still end wholly on the screen.
+class PlacementWithAFrame : public ::testing::Test {
+  protected:
+    picturecraft::testing::FakedFrame frame{picturecraft::testing::kTitleBarFrame};
+
+    static QRect available(const QWidget& window) { return window.screen()->availableGeometry(); }
+};
+
+TEST_F(PlacementWithAFrame, AWindowAsTallAsTheScreenIsPlacedAgainWhenItsFrameIsTold) {
+    QMainWindow fixed;
+    fixed.menuBar()->addMenu(QStringLiteral("ファイル"));
+    auto* client = new QWidget;
+    fixed.setCentralWidget(client);
+    QWidget plain;
+    const QSize screen = available(plain).size();
+    resizeClientArea(fixed, QSize(600, screen.height()));
+    plain.resize(600, screen.height());
+    centreWhenFirstShown(fixed, WhenTooBig::Scroll);
+    centreWhenFirstShown(plain, WhenTooBig::Shrink);
+    fixed.show();
+    plain.show();
+    EXPECT_FALSE(available(plain).contains(
+        plain.geometry().marginsAdded(picturecraft::testing::kTitleBarFrame)))
+        << "placed before the frame was told, the title bar would lie above the screen";
+
+    frame.frameShownWindows();
+    for (QWidget* window : {static_cast<QWidget*>(&fixed), &plain}) {
+        EXPECT_EQ(frameMarginsOf(*window), picturecraft::testing::kTitleBarFrame);
+        EXPECT_TRUE(available(*window).contains(frameOf(*window)));
+        EXPECT_EQ(frameOf(*window).height(), screen.height()) << "as tall as the screen allows";
+    }
+    EXPECT_NE(qobject_cast<QScrollArea*>(fixed.centralWidget()), nullptr);
+}
+
+// As a window manager at a display scale does: a passing frame with no title bar first, which
+// the window is fitted to, then its own.
+TEST(PlacementWithALaterFrame, TheWindowIsPlacedAgainWithEachFrameTold) {
+    picturecraft::testing::FakedFrame frame(QMargins(0, 0, 1, 17));
+    QWidget window;
+    const QRect screen = window.screen()->availableGeometry();
+    window.resize(600, screen.height());
+    centreWhenFirstShown(window);
+    window.show();
+    frame.frameShownWindows();
+    EXPECT_TRUE(screen.contains(frameOf(window)));
+    EXPECT_EQ(window.geometry().top(), screen.top());
+
+    frame.changeFrame(picturecraft::testing::kTitleBarFrame);
+    EXPECT_EQ(frameMarginsOf(window), picturecraft::testing::kTitleBarFrame);
+    EXPECT_TRUE(screen.contains(frameOf(window)));
+    EXPECT_EQ(frameOf(window).height(), screen.height());
+
+    window.move(window.pos() + QPoint(0, 40));
+    frame.changeFrame(picturecraft::testing::kTitleBarFrame);
+    EXPECT_FALSE(screen.contains(frameOf(window))) << "moved by the user, the window stays";
+}
+
+TEST_F(PlacementWithAFrame, AWindowWhoseFrameFitsStaysWhereItWasPlaced) {
+    QWidget window;
+    window.resize(300, 200);
+    centreWhenFirstShown(window);
+    window.show();
+    const QPoint placed = window.geometry().topLeft();
+    frame.frameShownWindows();
+    EXPECT_EQ(window.geometry().topLeft(), placed);
+    EXPECT_TRUE(available(window).contains(frameOf(window)));
+}
+
+TEST_F(PlacementWithAFrame, LaterWindowsAndDialogsAreGivenTheFrameOfAShownWindow) {
+    QWidget first;
+    first.resize(300, 200);
+    centreWhenFirstShown(first);
+    first.show();
+    frame.frameShownWindows();
+
+    QWidget second;
+    second.resize(300, available(second).height());
+    centreWhenFirstShown(second);
+    second.show();
+    QWidget dialog(nullptr, Qt::Window);
+    dialog.resize(200, available(dialog).height());
+    centreOnOwner(dialog, &first);
+    dialog.show();
+    for (QWidget* window : {&second, &dialog}) {
+        const QRect placed = window->geometry();
+        EXPECT_TRUE(
+            available(*window).contains(placed.marginsAdded(picturecraft::testing::kTitleBarFrame)))
+            << "before its own frame is told";
+        frame.frameShownWindows();
+        EXPECT_EQ(window->geometry(), placed) << "and not moved once it is";
+    }
+    EXPECT_LE(std::abs(dialog.geometry().center().x() - first.geometry().center().x()), 1);
 }

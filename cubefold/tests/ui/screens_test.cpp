@@ -1,5 +1,7 @@
-// Every window of the program opens wholly on the screen's available area, at every display
-// scale: each screen case runs the windows again in a child process on a faked screen.
+// Every window of the program opens wholly on the screen's available area, its frame (a title
+// bar the window manager tells only after the window is shown) included, at every display
+// scale: each screen case runs the windows again in a child process on a faked screen. Every
+// window's words are readable.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"
 #include "testsupport/fakedscreen.h"
+#include "testsupport/readablewords.h"
+#include "widgets/placementview.h"
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
@@ -19,6 +23,7 @@ namespace {
 
 // Run by the child only: the windows as a person opens them after converting.
 TEST(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
+    picturecraft::testing::FakedFrame frame(picturecraft::testing::kTitleBarFrame);
     ScriptedPlatform platform;
     MainWindow mainWindow(platform, [] {});
     mainWindow.show();
@@ -27,9 +32,31 @@ TEST(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
     SheetWindow& sheet = *mainWindow.sheetWindow();
     sheet.previewClicked();
     sheet.sheetOutput().showPaperDialog();
+    mainWindow.openPlacementView();
+    frame.frameShownWindows();
     const std::initializer_list<const QWidget*> shown{&mainWindow, &sheet, sheet.previewWindow(),
-                                                      sheet.sheetOutput().paperDialog()};
+                                                      sheet.sheetOutput().paperDialog(),
+                                                      mainWindow.placementView()};
     for (const QWidget* each : shown) expectWhollyOnScreen(*each);
+}
+
+TEST(ProgramWords, EveryWindowsWordsAreReadable) {
+    ScriptedPlatform platform;
+    MainWindow mainWindow(platform, [] {});
+    mainWindow.show();
+    EXPECT_GT(picturecraft::testing::expectReadableWords(mainWindow), 0);
+    mainWindow.convertClicked();
+    platform.timers.at(0)->fire();
+    SheetWindow& sheet = *mainWindow.sheetWindow();
+    sheet.previewClicked();
+    sheet.sheetOutput().showPaperDialog();
+    mainWindow.openPlacementView();
+    for (const QWidget* each :
+         {static_cast<const QWidget*>(&sheet), static_cast<const QWidget*>(sheet.previewWindow()),
+          static_cast<const QWidget*>(sheet.sheetOutput().paperDialog())})
+        picturecraft::testing::expectReadableWords(*each);
+    EXPECT_GT(picturecraft::testing::expectReadableWords(*mainWindow.placementView()), 0);
+    picturecraft::testing::expectGesturesToldAndButtonsTipped(*mainWindow.placementView());
 }
 
 class EveryScreen : public ::testing::TestWithParam<picturecraft::testing::ScreenCase> {};

@@ -1,5 +1,7 @@
-// Every window of the program opens wholly on the screen's available area, at every display
-// scale: each screen case runs the windows again in a child process on a faked screen.
+// Every window of the program opens wholly on the screen's available area, its frame (a title
+// bar the window manager tells only after the window is shown) included, at every display
+// scale: each screen case runs the windows again in a child process on a faked screen. Every
+// window's words are readable.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"
 #include "testsupport/fakedscreen.h"
+#include "testsupport/readablewords.h"
 #include "twinlens/tests/core/pictures.h"
 #include "twinlens/ui/mainwindow.h"
 #include "twinlens/ui/thumbnailview.h"
@@ -37,9 +40,11 @@ TEST(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
     ASSERT_TRUE(writePicture(finePhotograph(), photograph));
     ScriptedPlatform platform;
     MainWindow window(platform);
+    picturecraft::testing::FakedFrame frame(picturecraft::testing::kTitleBarFrame);
     window.show();
     window.openFilesAtStart({photograph});
     window.sheetOutput().showPaperDialog();
+    frame.frameShownWindows();
     expectWhollyOnScreen(window);
     expectWhollyOnScreen(*window.sheetOutput().paperDialog());
 
@@ -52,6 +57,15 @@ TEST(OnTheChildsScreen, DISABLED_EveryWindowOpensWhollyOnIt) {
     for (int x = 3; x + 4 < shown.width(); ++x)  // inside the border
         repeats += shown.pixel(x, row) == shown.pixel(x + 1, row);
     EXPECT_EQ(repeats, 0) << "device pixel ratio " << shown.devicePixelRatio();
+}
+
+TEST(ProgramWords, EveryWindowsWordsAreReadable) {
+    ScriptedPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    EXPECT_GT(picturecraft::testing::expectReadableWords(window), 0);
+    window.sheetOutput().showPaperDialog();
+    picturecraft::testing::expectReadableWords(*window.sheetOutput().paperDialog());
 }
 
 class EveryScreen : public ::testing::TestWithParam<picturecraft::testing::ScreenCase> {};
