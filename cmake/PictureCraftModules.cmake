@@ -1,7 +1,7 @@
-# The modules of this build (libpicturecraft-align.so, libpicturecraft-cli.so) are opened at run
-# time, never linked. An executable looks for them in its own folder (the build tree: each
-# module is copied beside the executables that open it) and then in the installed module
-# folder, PICTURECRAFT_MODULE_DIR under the prefix. The lookup is moduleload/modulefile.h.
+# The module of this build (libpicturecraft-align.so) is opened at run time, never linked. An
+# executable looks for it in its own folder (the build tree: the module is copied beside the
+# executables that open it) and then in the installed module folder, PICTURECRAFT_MODULE_DIR
+# under the prefix. The lookup is moduleload/modulefile.h.
 
 set(PICTURECRAFT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/picturecraft CACHE INTERNAL
   "the installed folder of the modules, relative to the prefix")

@@ -1,8 +1,7 @@
-// Where a module of this build (libpicturecraft-align.so, libpicturecraft-cli.so) is found:
-// in the running executable's own folder (the build tree, a program run from where it was
-// built), else in the installed module folder, PICTURECRAFT_MODULE_DIR_FROM_BIN relative to
-// that folder (cmake/PictureCraftModules.cmake). Plain C, so that the command line's launcher,
-// which loads no C++ runtime, and the C++ programs share the one lookup.
+// Where a module of this build (libpicturecraft-align.so) is found: in the running
+// executable's own folder (the build tree, a program run from where it was built), else in the
+// installed module folder, PICTURECRAFT_MODULE_DIR_FROM_BIN relative to that folder
+// (cmake/PictureCraftModules.cmake).
 
 #ifndef PICTURECRAFT_MODULEFILE_H
 #define PICTURECRAFT_MODULEFILE_H
