@@ -71,8 +71,7 @@ void BM_ConvertAndCombineFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertAndCombineFromFile)->Unit(benchmark::kMicrosecond);
 
-// The command line's job for a 640 x 480 pair, "変換・合成" with a shift: the one-pass
-// composition (Arg 1) against the window's steps on a fresh anaglyph (Arg 0).
+// The command line's job for a 640 x 480 pair, "変換・合成" with a shift, on a fresh anaglyph.
 void BM_AnaglyphJob(benchmark::State& state) {
     application();
     AnaglyphJob job;
@@ -82,12 +81,11 @@ void BM_AnaglyphJob(benchmark::State& state) {
     job.shiftY = -30;
     for (auto _ : state) {
         AnaglyphJobShift shift;
-        auto made = state.range(0) == 1 ? runAnaglyphJob(job, shift)
-                                         : runAnaglyphJobStepwise(job, shift);
+        auto made = runAnaglyphJob(job, shift);
         benchmark::DoNotOptimize(std::get<QImage>(made).constBits());
     }
 }
-BENCHMARK(BM_AnaglyphJob)->ArgName("one_pass")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnaglyphJob)->Unit(benchmark::kMicrosecond);
 
 // One arrow press with a 6000 x 4000 photograph 1 (scaled once at the paste).
 void BM_ArrowPressLargePhotograph(benchmark::State& state) {

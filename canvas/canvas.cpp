@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <mutex>
-#include <utility>
 #include <vector>
 
 namespace picturecraft {
@@ -61,28 +59,6 @@ Canvas::Canvas(double outerWidth, double outerHeight, CanvasUnit unit, CanvasEdg
     resizeRaster();
 }
 
-Canvas::Canvas(const Canvas& other)
-    : outerWidth_(other.outerWidth_),
-      outerHeight_(other.outerHeight_),
-      unit_(other.unit_),
-      edge_(other.edge_),
-      background_(other.background_),
-      raster_(other.raster_),
-      pendingColour_(other.pendingColour_.load(std::memory_order_acquire)) {}
-
-Canvas& Canvas::operator=(const Canvas& other) {
-    if (this == &other) return *this;
-    outerWidth_ = other.outerWidth_;
-    outerHeight_ = other.outerHeight_;
-    unit_ = other.unit_;
-    edge_ = other.edge_;
-    background_ = other.background_;
-    raster_ = other.raster_;
-    pendingColour_.store(other.pendingColour_.load(std::memory_order_acquire),
-                         std::memory_order_release);
-    return *this;
-}
-
 void Canvas::setWidth(double outerWidth) {
     resize(outerWidth, outerHeight_);
 }
@@ -129,66 +105,28 @@ void Canvas::resizeRaster() {
     const int w = rasterExtent(outerWidth_);
     const int h = rasterExtent(outerHeight_);
     if (!raster_.isNull() && raster_.width() == w && raster_.height() == h) return;
-    const QRgb pending = pendingColour_.load(std::memory_order_acquire);
-    const QRgb fresh = background_ | kOpaque;
+    QImage next(w, h, QImage::Format_RGB32);
+    next.fill(background_ | kOpaque);
     const int keepW = std::min(w, raster_.width());
     const int keepH = std::min(h, raster_.height());
-    QImage next(w, h, QImage::Format_RGB32);
-    if (next.isNull() || keepW <= 0 || keepH <= 0 || pending == fresh) {
-        // The whole of the new raster is the background.
-        raster_ = std::move(next);
-        paintLater(fresh);
-        return;
-    }
-    // The kept pixels (the pending colour, or those painted), then the new ones around them.
-    const QImage kept = std::exchange(raster_, QImage());
     for (int y = 0; y < keepH; ++y) {
-        auto* to = reinterpret_cast<QRgb*>(next.scanLine(y));
-        if (pending != kNothingPending)
-            std::fill(to, to + keepW, pending);
-        else
-            std::copy_n(reinterpret_cast<const QRgb*>(kept.constScanLine(y)), keepW, to);
-        std::fill(to + keepW, to + w, fresh);
-    }
-    for (int y = keepH; y < h; ++y) {
-        auto* to = reinterpret_cast<QRgb*>(next.scanLine(y));
-        std::fill(to, to + w, fresh);
+        const auto* from = reinterpret_cast<const QRgb*>(raster_.constScanLine(y));
+        std::copy(from, from + keepW, reinterpret_cast<QRgb*>(next.scanLine(y)));
     }
     raster_ = std::move(next);
-    pendingColour_.store(kNothingPending, std::memory_order_release);
-}
-
-void Canvas::paintLater(QRgb colour) {
-    pendingColour_.store(raster_.isNull() ? kNothingPending : colour | kOpaque,
-                         std::memory_order_release);
-}
-
-void Canvas::paintNow() const {
-    // A const reader may be the first to look: two threads reading one canvas paint it once.
-    static std::mutex painting;
-    const std::lock_guard<std::mutex> lock(painting);
-    const QRgb colour = pendingColour_.load(std::memory_order_acquire);
-    if (colour == kNothingPending) return;
-    // A raster shared with a copy is not copied only to be painted over.
-    if (!raster_.isDetached()) raster_ = QImage(raster_.size(), QImage::Format_RGB32);
-    raster_.fill(colour);
-    pendingColour_.store(kNothingPending, std::memory_order_release);
 }
 
 void Canvas::clear() {
-    paintLater(background_);
+    raster_.fill(background_ | kOpaque);
 }
 
 QRgb Canvas::pixel(int x, int y) const {
     if (!contains(x, y)) return 0;
-    const QRgb pending = pendingColour_.load(std::memory_order_acquire);
-    if (pending != kNothingPending) return pending & 0xFFFFFFu;
     return reinterpret_cast<const QRgb*>(raster_.constScanLine(y))[x] & 0xFFFFFFu;
 }
 
 void Canvas::setPixel(int x, int y, QRgb colour) {
     if (!contains(x, y)) return;
-    paintPending();
     reinterpret_cast<QRgb*>(raster_.scanLine(y))[x] = colour | kOpaque;
 }
 
@@ -228,12 +166,6 @@ void Canvas::fillBox(const QRectF& box, QRgb colour) {
     const double upp = unitsPerPixel();
     const Span xs = coveredSpan(box.left() / upp, box.width() / upp, rasterWidth());
     const Span ys = coveredSpan(box.top() / upp, box.height() / upp, rasterHeight());
-    if (xs.first == 0 && xs.last == rasterWidth() && ys.first == 0 && ys.last == rasterHeight()) {
-        paintLater(colour);
-        return;
-    }
-    if (xs.first == xs.last || ys.first == ys.last) return;
-    paintPending();
     for (int y = ys.first; y < ys.last; ++y) {
         auto* row = reinterpret_cast<QRgb*>(raster_.scanLine(y));
         std::fill(row + xs.first, row + xs.last, colour | kOpaque);
@@ -254,7 +186,6 @@ void Canvas::drawScaled(const QImage& picture, const QRectF& target, Combine com
     const Span xs = coveredSpan(left, w, rasterWidth());
     const Span ys = coveredSpan(top, h, rasterHeight());
     if (xs.first == xs.last || ys.first == ys.last) return;
-    paintPending();
 
     std::vector<int> sourceColumn(static_cast<size_t>(xs.last - xs.first));
     for (int x = xs.first; x < xs.last; ++x)
@@ -270,7 +201,7 @@ void Canvas::drawScaled(const QImage& picture, const QRectF& target, Combine com
 }
 
 void Canvas::drawScaled(const Canvas& source, const QRectF& target, Combine combine) {
-    drawScaled(source.raster(), target, combine);
+    drawScaled(source.raster_, target, combine);
 }
 
 void Canvas::drawUnscaled(const Canvas& source, QPointF at, Combine combine) {
@@ -280,9 +211,6 @@ void Canvas::drawUnscaled(const Canvas& source, QPointF at, Combine combine) {
     const int lastX = std::min(rasterWidth(), atX + source.rasterWidth());
     const int firstY = std::max(0, atY);
     const int lastY = std::min(rasterHeight(), atY + source.rasterHeight());
-    if (firstX >= lastX || firstY >= lastY) return;
-    source.paintPending();
-    paintPending();
     for (int y = firstY; y < lastY; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.raster_.constScanLine(y - atY));
         auto* to = reinterpret_cast<QRgb*>(raster_.scanLine(y));
@@ -304,8 +232,6 @@ void Canvas::copyRect(const Canvas& source, const QRectF& sourceRect, QPointF at
     const int first = std::max({0, -sx, -atX});
     const int last = std::min({w, source.rasterWidth() - sx, rasterWidth() - atX});
     if (first >= last) return;
-    source.paintPending();
-    paintPending();
     for (int row = 0; row < h; ++row) {
         const int fromY = sy + row;
         const int toY = atY + row;

@@ -18,12 +18,7 @@
 // The raster holds round(outer / unitsPerPixel) - 2 * edge pixels each way (ties away from
 // zero, never below 0). Resizing keeps the pixels that still fit and paints new ones in
 // the background colour.
-//
-// A raster painted in one colour throughout (a new canvas, clear(), a fillBox over it all) is
-// painted when its pixels are next needed, not before: a canvas cleared again and again, or
-// never drawn on, costs no pass over its memory. Every reader sees the colour all the same.
 
-#include <atomic>
 #include <cstdint>
 
 #include <QImage>
@@ -62,8 +57,6 @@ class Canvas {
   public:
     Canvas(double outerWidth, double outerHeight, CanvasUnit unit = CanvasUnit::Pixels,
            CanvasEdge edge = CanvasEdge::None, QRgb background = rgb(255, 255, 255));
-    Canvas(const Canvas& other);
-    Canvas& operator=(const Canvas& other);
 
     // Outer size, edge included, in the canvas's unit.
     double width() const { return outerWidth_; }
@@ -122,41 +115,23 @@ class Canvas {
     void copyRect(const Canvas& source, const QRectF& sourceRect, QPointF at);
 
     // The raster's current contents, 24-bit colour (QImage::Format_RGB32, alpha 255).
-    QImage picture() const { return raster(); }
+    QImage picture() const { return raster_; }
 
     // Direct access for whole-raster fast paths. The format stays QImage::Format_RGB32.
-    const QImage& raster() const {
-        paintPending();
-        return raster_;
-    }
-    QImage& raster() {
-        paintPending();
-        return raster_;
-    }
+    const QImage& raster() const { return raster_; }
+    QImage& raster() { return raster_; }
 
   private:
     int rasterExtent(double outer) const;
     int toPixel(double units) const;  // a position in units to the nearest raster index
     void resizeRaster();
-    void paintLater(QRgb colour);
-    void paintPending() const {
-        if (pendingColour_.load(std::memory_order_acquire) != kNothingPending) paintNow();
-    }
-    void paintNow() const;
-
-    // No colour of a painted pixel: each has alpha 255.
-    static constexpr QRgb kNothingPending = 0;
 
     double outerWidth_;
     double outerHeight_;
     CanvasUnit unit_;
     CanvasEdge edge_;
     QRgb background_;
-    // The raster is allocated at its size at once, so that its size (or its failure to
-    // allocate) is known; while a colour is pending, its memory holds nothing to read, and it
-    // is painted (also on a const reader's first look, once, under a lock) before any use.
-    mutable QImage raster_;
-    mutable std::atomic<QRgb> pendingColour_{kNothingPending};
+    QImage raster_;
 };
 
 }  // namespace picturecraft

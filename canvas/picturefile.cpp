@@ -8,7 +8,6 @@
 #include <QTransform>
 #include "canvas/heifpicture.h"
 #include "canvas/picturecheck.h"
-#include "canvas/plainbitmap.h"
 #include "canvas/tiffpicture.h"
 
 namespace picturecraft {
@@ -143,8 +142,6 @@ PictureRead readPictureBytes(const QByteArray& bytes) {
         qint64(announced.width()) * announced.height() * 4 > kMaxDecodedBytes)
         return {QImage(), PictureProblem::TooLarge};
     if (isHeifPicture(bytes)) return readHeifBytes(bytes);
-    if (std::optional<QImage> plain = readPlainBitmap(bytes))
-        return {*std::move(plain), PictureProblem::None, PictureOrigin{}};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -233,7 +230,17 @@ std::optional<QImage> decodePictureFile(const QString& path) {
 }
 
 QByteArray encodeBitmap(const QImage& picture) {
-    return writePlainBitmap(picture, kBitmapDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // RGB888 has no alpha channel, so the bitmap writer stores 24 bits per pixel.
+    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
+    // The header's resolution is the screen's the canvases are drawn for, 96 dpi, whatever
+    // the display (or none) the writing process has.
+    bitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
+    bitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
+    if (!bitmap.save(&buffer, "BMP")) return {};
+    return bytes;
 }
 
 bool writeBitmapFile(const QImage& picture, const QString& path) {

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include <QLibrary>
 #include <QtEndian>
 
 #include <tiffio.h>
 
 #include "canvas/picturefile.h"
+#include "moduleload/runtimelibrary.h"
 
 namespace picturecraft {
 
@@ -29,7 +29,7 @@ namespace {
     X(TIFFReadRGBAImageOriented)
 
 struct Libtiff {
-#define PICTURECRAFT_LIBTIFF_MEMBER(name) decltype(&::name) name = nullptr;
+#define PICTURECRAFT_LIBTIFF_MEMBER(name) PICTURECRAFT_FUNCTION_MEMBER(, name)
     PICTURECRAFT_LIBTIFF_FUNCTIONS(PICTURECRAFT_LIBTIFF_MEMBER)
 #undef PICTURECRAFT_LIBTIFF_MEMBER
 };
@@ -38,12 +38,9 @@ struct Libtiff {
 // the plugin, which needs it too, reads no TIFF either).
 const Libtiff* libtiff() {
     static const std::optional<Libtiff> loaded = []() -> std::optional<Libtiff> {
-        static QLibrary library(QStringLiteral("tiff"), 6);
-        if (!library.load()) return std::nullopt;
+        const RuntimeLibrary library = RuntimeLibrary::system(QStringLiteral("tiff"), 6);
         Libtiff functions;
-#define PICTURECRAFT_LIBTIFF_LOOKUP(name)                                         \
-    functions.name = reinterpret_cast<decltype(&::name)>(library.resolve(#name)); \
-    if (!functions.name) return std::nullopt;
+#define PICTURECRAFT_LIBTIFF_LOOKUP(name) PICTURECRAFT_FUNCTION_LOOKUP(library, functions, , name)
         PICTURECRAFT_LIBTIFF_FUNCTIONS(PICTURECRAFT_LIBTIFF_LOOKUP)
 #undef PICTURECRAFT_LIBTIFF_LOOKUP
         // Every problem reaches the user as the reader's own message.

@@ -1,19 +1,13 @@
-# The modules of this build (libpicturecraft-align.so, libpicturecraft-cli.so) are opened at run
-# time, never linked. An executable looks for them in its own folder (the build tree: each
-# module is copied beside the executables that open it) and then in the installed module
-# folder, PICTURECRAFT_MODULE_DIR under the prefix. The lookup is moduleload/modulefile.h.
+# The module of this build (libpicturecraft-align.so) is opened at run time, never linked. An
+# executable looks for it in its own folder (the build tree: the module is copied beside the
+# executables that open it) and then in the installed module folder, PICTURECRAFT_MODULE_DIR
+# under the prefix. The lookup is moduleload/runtimelibrary.h.
 
 set(PICTURECRAFT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/picturecraft CACHE INTERNAL
   "the installed folder of the modules, relative to the prefix")
 # Named relative to the installed bin/, so that any prefix (and the package's /usr) finds it.
 file(RELATIVE_PATH picturecraft_module_dir_from_bin /prefix/${CMAKE_INSTALL_BINDIR}
   /prefix/${PICTURECRAFT_MODULE_DIR})
-
-# picturecraft::module_lookup: the lookup, for C and C++ alike (header only).
-add_library(picturecraft_module_lookup INTERFACE)
-add_library(picturecraft::module_lookup ALIAS picturecraft_module_lookup)
-target_compile_definitions(picturecraft_module_lookup INTERFACE
-  PICTURECRAFT_MODULE_DIR_FROM_BIN="${picturecraft_module_dir_from_bin}")
 
 # picturecraft_install_module(MODULE): MODULE installed into the module folder.
 function(picturecraft_install_module module)

@@ -15,15 +15,12 @@
 #include "canvas/numbers.h"
 #include "canvas/picturecheck.h"
 #include "canvas/picturefile.h"
-#include "canvas/plainbitmap.h"
 #include "canvas/stereofile.h"
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
 #include "testsupport/gifreading.h"
 #include "twinlens/core/anaglyph.h"
-#include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/autoalign.h"
-#include "twinlens/core/directanaglyph.h"
 #include "twinlens/core/pictureencoding.h"
 #include "twinlens/core/stereoformats.h"
 #include "whirlfold/core/pictureslots.h"
@@ -406,26 +403,8 @@ Finding fuzzTwinlensAlign(const QByteArray& bytes) {
     return checkMeasure(measured, photograph2, frameOf(photograph2));
 }
 
-// A plain bitmap read directly must be what Qt's bitmap handler decodes from the same bytes.
-Finding checkPlainBitmap(const QByteArray& bytes) {
-    const std::optional<QImage> direct = readPlainBitmap(bytes);
-    if (!direct) return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage decoded = reader.read();
-    if (decoded.isNull()) return "a plain bitmap read directly is one Qt's decoder refuses";
-    if (*direct != decoded || direct->dotsPerMeterX() != decoded.dotsPerMeterX() ||
-        direct->dotsPerMeterY() != decoded.dotsPerMeterY())
-        return "a plain bitmap read directly differs from Qt's decoding";
-    return std::nullopt;
-}
-
 Finding fuzzPictureFit(const QByteArray& bytes) {
     if (tooLargeToFuzz(bytes)) return std::nullopt;
-    if (Finding finding = checkPlainBitmap(bytes)) return finding;
     const PictureRead read = readPictureBytes(bytes);
     if (!read.ok()) {
         if (!read.picture.isNull()) return "a refused picture came with pixels";
@@ -565,45 +544,6 @@ Finding fuzzTwinlensComposite(const QByteArray& bytes) {
     return std::nullopt;
 }
 
-Finding fuzzTwinlensJob(const QByteArray& bytes) {
-    ByteStream stream(bytes);
-    twinlens::AnaglyphJob job;
-    job.left = takePicture(stream);
-    job.right = takePicture(stream);
-    job.glasses = twinlens::Glasses(stream.take(3));
-    job.conversion = twinlens::Conversion(stream.take(3));
-    job.swap = stream.take(2) == 1;
-    // Shifts over the whole of the arrow pad's reach and beyond, now and then off its steps.
-    const auto takeShift = [&stream] {
-        return (stream.take(256) - 128) * 5 * twinlens::kStep + (stream.take(16) == 0 ? 7 : 0);
-    };
-    job.shiftX = takeShift();
-    job.shiftY = takeShift();
-
-    twinlens::AnaglyphJobShift directShift;
-    const auto direct = twinlens::composeAnaglyphDirectly(job, directShift);
-    if (!direct) {
-        if (!job.left.isNull() && !(job.swap && job.right.isNull()))
-            return "Twinlens: the one-pass anaglyph refused a plain job";
-        return std::nullopt;
-    }
-    twinlens::AnaglyphJobShift stepwiseShift;
-    const auto stepwise = twinlens::runAnaglyphJobStepwise(job, stepwiseShift);
-    if (direct->index() != stepwise.index())
-        return "Twinlens: the one-pass anaglyph and the steps disagree on making one";
-    if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&stepwise)) {
-        const auto& directError = std::get<twinlens::AnaglyphJobError>(*direct);
-        if (directError.kind != error->kind || directError.canvas != error->canvas)
-            return "Twinlens: the one-pass anaglyph refuses for another reason than the steps";
-        return std::nullopt;
-    }
-    if (std::get<QImage>(*direct) != std::get<QImage>(stepwise))
-        return "Twinlens: the one-pass anaglyph differs from the steps' output";
-    if (directShift.x != stepwiseShift.x || directShift.y != stepwiseShift.y)
-        return "Twinlens: the one-pass anaglyph tells other offsets than the steps";
-    return std::nullopt;
-}
-
 Finding fuzzStereoWrite(const QByteArray& bytes) {
     ByteStream stream(bytes);
     const QSize size(1 + stream.take(24), 1 + stream.take(24));
@@ -622,7 +562,6 @@ const std::vector<FuzzTarget>& fuzzTargets() {
         {"whirlfold_sheet", fuzzWhirlfoldSheet, 2048},
         {"cubefold_sheet", fuzzCubefoldSheet, 4096},
         {"twinlens_composite", fuzzTwinlensComposite, 256},
-        {"twinlens_job", fuzzTwinlensJob, 512},
         {"twinlens_align", fuzzTwinlensAlign, 64},
         {"stereo_split", fuzzStereoSplit, 16384},
         {"stereo_write", fuzzStereoWrite, 4096},

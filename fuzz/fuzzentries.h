@@ -21,8 +21,7 @@ namespace picturecraft::fuzz {
 // What a run saw that breaks a contract, in one line; nullopt for a sound run.
 using Finding = std::optional<std::string>;
 
-// The bytes decoded as a picture file (readPictureBytes): a plain bitmap read as Qt's decoder
-// reads it, a refusal or an opaque picture, the
+// The bytes decoded as a picture file (readPictureBytes): a refusal or an opaque picture, the
 // same pixels on a second decode; then fitted into each program's slots: Whirlfold's working
 // canvases and thumbnails (wide and zoom), Cubefold's mainCanvas, both Twinlens photographs.
 Finding fuzzPictureFit(const QByteArray& bytes);
@@ -40,11 +39,6 @@ Finding fuzzCubefoldSheet(const QByteArray& bytes);
 // colour options and methods, arrows, automatic alignment, the swap, the three conversions,
 // clears and the crop of the output.
 Finding fuzzTwinlensComposite(const QByteArray& bytes);
-
-// Twinlens's job at the window's size on tiny photographs (photograph 2 may be missing), with
-// the glasses, the conversion, the swap and a shift the bytes give: the one-pass anaglyph of
-// the plain colour method must give the window's steps' output, or the same refusal.
-Finding fuzzTwinlensJob(const QByteArray& bytes);
 
 // Twinlens's pair measurement ("自動") on hostile pairs the bytes describe: noise, flat,
 // stripes, a tiled pattern, a picture of one row or column, a very wide or tall one, or a

@@ -121,21 +121,6 @@ std::vector<Seed> twinlensSeeds() {
             {"methods_alignment_swap", methods}};
 }
 
-// Photograph 1 and 2 (width, height, pixels), then glasses, conversion, swap and the shifts.
-std::vector<Seed> twinlensJobSeeds() {
-    const auto job = [](QByteArray pictures, std::initializer_list<int> choices) {
-        for (const int choice : choices) pictures.append(char(choice));
-        return pictures;
-    };
-    return {{"empty", {}},
-            {"pair_shifted",
-             job(photographBytes(8, 6, 1) + photographBytes(6, 8, 2), {0, 0, 0, 131, 1, 125, 1})},
-            {"one_photograph_right_only",
-             job(photographBytes(3, 8, 5) + photographBytes(0, 0, 0), {1, 2, 0, 128, 1, 128, 1})},
-            {"swapped_left_only",
-             job(photographBytes(8, 8, 3) + photographBytes(1, 8, 4), {2, 1, 1, 255, 1, 0, 1})}};
-}
-
 // The first byte is the kind of photograph 1 (0 noise, 1 flat, 2 stripes, 3 tiled, 4 a line,
 // 5 extreme, 6 a hand-held pair); the bytes after it its size and seed, then photograph 2's
 // kind and its own (or, for a hand-held pair, the shift, turn and scale of the copy).
@@ -200,7 +185,6 @@ std::vector<Seed> seedsFor(const std::string& target, const QString& testData) {
     if (target == "whirlfold_sheet") return whirlfoldSeeds();
     if (target == "cubefold_sheet") return cubefoldSeeds();
     if (target == "twinlens_composite") return twinlensSeeds();
-    if (target == "twinlens_job") return twinlensJobSeeds();
     if (target == "twinlens_align") return alignSeeds();
     if (target == "stereo_split") return stereoSeeds();
     if (target == "stereo_write") return stereoWriteSeeds();

@@ -35,8 +35,7 @@ for program in picturecraft whirlfold cubefold twinlens; do
   check_version "$program"
 done
 
-# --align auto opens the command-line module and the alignment module from the installed
-# module folder (--version above is told by the launcher alone).
+# --align auto opens the alignment module from the installed module folder.
 photograph="$root/testdata/pictures/astronaut-320x240.jpg"
 aligned=$(mktemp --suffix=.bmp)
 told=$(timeout 20 /usr/bin/picturecraft twinlens --align auto -o "$aligned" "$photograph" \

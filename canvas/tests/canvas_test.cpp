@@ -220,9 +220,8 @@ TEST(Canvas, ClearPaintsTheBackground) {
     EXPECT_EQ(canvas.picture().format(), QImage::Format_RGB32);
 }
 
-// A canvas painted in one colour throughout paints its memory only when its pixels are next
-// needed. Whatever that memory held before (here: a noisy picture), every reader must see the
-// colour, and a drawing after it must land on the colour.
+// A canvas painted in one colour throughout, over whatever it held before (here: a noisy
+// picture): every reader sees the colour, and a drawing after it lands on the colour.
 struct UniformPaint {
     const char* name;
     void (*paint)(Canvas&);
@@ -232,7 +231,7 @@ class UniformCanvas : public testing::TestWithParam<UniformPaint> {};
 
 TEST_P(UniformCanvas, ReadsAsItsColourEverywhere) {
     constexpr QRgb kColour = rgb(10, 200, 30);
-    // Each reader looks at a canvas of its own: the first look may paint it.
+    // Each reader looks at a canvas of its own.
     const auto painted = [] {
         Canvas canvas(5, 4, CanvasUnit::Pixels, CanvasEdge::None, kColour);
         canvas.raster() = coordinatePicture(5, 4);

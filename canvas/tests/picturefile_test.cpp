@@ -14,7 +14,6 @@
 #include "canvas/canvas.h"
 #include "canvas/picturecheck.h"
 #include "canvas/picturefile.h"
-#include "canvas/plainbitmap.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 
@@ -54,48 +53,28 @@ TEST(PictureFile, BitmapRoundTripIs24BitAndPixelExact) {
             ASSERT_EQ(decoded->pixel(x, y) & 0xFFFFFF, picture.pixel(x, y) & 0xFFFFFF);
 }
 
-// The bitmaps written before the writer was our own came from Qt's BMP writer, after a
-// conversion to 24-bit colour; every stored file must stay byte for byte as it was.
-QByteArray qtWrittenBitmap(const QImage& picture) {
-    QImage bitmap = picture.convertToFormat(QImage::Format_RGB888);
-    bitmap.setDotsPerMeterX(kBitmapDotsPerMeter);
-    bitmap.setDotsPerMeterY(kBitmapDotsPerMeter);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bitmap.save(&buffer, "BMP");
-    return bytes;
+// The bytes every saved sheet and composite has: the 54-byte header stating 96 dpi, then the
+// rows bottom-up in blue, green, red, each padded to 4 bytes.
+TEST(PictureFile, BitmapBytesAreTheSavedOnes) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(1, 2, 3));
+    picture.setPixel(1, 0, qRgb(4, 5, 6));
+    picture.setPixel(0, 1, qRgb(7, 8, 9));
+    picture.setPixel(1, 1, qRgb(10, 11, 12));
+    const QByteArray expected(
+        "BM\x46\0\0\0\0\0\0\0\x36\0\0\0"                              // size 70, pixels at 54
+        "\x28\0\0\0\x02\0\0\0\x02\0\0\0\x01\0\x18\0"                  // 40, 2 x 2, 1 plane, 24 bits
+        "\0\0\0\0\x10\0\0\0\xC4\x0E\0\0\xC4\x0E\0\0\0\0\0\0\0\0\0\0"  // 16 bytes, 3780
+        "\x09\x08\x07\x0C\x0B\x0A\0\0"                                // the bottom row
+        "\x03\x02\x01\x06\x05\x04\0\0",
+        70);
+    EXPECT_EQ(encodeBitmap(picture), expected);
+    EXPECT_EQ(encodeBitmap(picture.convertToFormat(QImage::Format_ARGB32)), expected);
+    EXPECT_TRUE(encodeBitmap(QImage()).isEmpty());
 }
 
-struct BitmapBytesCase {
-    const char* name;
-    QImage::Format format;
-    int width;  // every padding of a row: 0 to 3 bytes
-};
-
-class BitmapBytes : public ::testing::TestWithParam<BitmapBytesCase> {};
-
-TEST_P(BitmapBytes, AreThoseQtsWriterGave) {
-    const BitmapBytesCase& c = GetParam();
-    QImage picture = gradient(c.width, 5).convertToFormat(c.format);
-    if (picture.hasAlphaChannel()) picture.setPixel(0, 0, qRgba(200, 100, 50, 90));
-    EXPECT_EQ(encodeBitmap(picture), qtWrittenBitmap(picture));
-}
-
-INSTANTIATE_TEST_SUITE_P(PictureFile, BitmapBytes,
-                         ::testing::ValuesIn(std::vector<BitmapBytesCase>{
-                             {"rgb32_width1", QImage::Format_RGB32, 1},
-                             {"rgb32_width2", QImage::Format_RGB32, 2},
-                             {"rgb32_width3", QImage::Format_RGB32, 3},
-                             {"rgb32_width4", QImage::Format_RGB32, 4},
-                             {"argb32", QImage::Format_ARGB32, 7},
-                             {"premultiplied", QImage::Format_ARGB32_Premultiplied, 6},
-                             {"rgb888", QImage::Format_RGB888, 5},
-                             {"indexed8", QImage::Format_Indexed8, 9},
-                             {"grayscale8", QImage::Format_Grayscale8, 10}}),
-                         picturecraft::ByCaseName());
-
-// --- The plain bitmap, read directly --------------------------------------------------------
+// --- 24-bit bitmaps as other tools write them
+// --------------------------------------------------------
 
 // The colour fields of a later info header: red, green, blue and alpha masks, colour space.
 struct LaterHeader {
@@ -104,17 +83,17 @@ struct LaterHeader {
     quint32 space = 0x73524742;  // 'sRGB'
 };
 
-// A plain bitmap of the gradient: bottom-up or top-down, the pixel data `gap` bytes after the
+// A 24-bit bitmap of the gradient: bottom-up or top-down, the pixel data `gap` bytes after the
 // headers, stating `dotsPerMeter`.
 QByteArray plainBitmap(int width, int height, bool topDown, int gap, int dotsPerMeter,
                        const LaterHeader& later = {}) {
-    QImage picture = gradient(width, height);
-    picture.setDotsPerMeterX(dotsPerMeter);
-    picture.setDotsPerMeterY(dotsPerMeter);
-    QByteArray bytes = writePlainBitmap(topDown ? picture.mirrored() : picture, dotsPerMeter);
+    const QImage picture = gradient(width, height);
+    QByteArray bytes = encodeBitmap(topDown ? picture.mirrored() : picture);
     const auto put32 = [&bytes](int at, qint32 value) {
         for (int i = 0; i < 4; ++i) bytes[at + i] = char((quint32(value) >> (8 * i)) & 0xFF);
     };
+    put32(38, dotsPerMeter);
+    put32(42, dotsPerMeter);
     if (topDown) put32(22, -height);
     bytes.insert(54, QByteArray(gap + later.size - 40, '\x5A'));
     put32(10, 14 + later.size + gap);
@@ -125,14 +104,6 @@ QByteArray plainBitmap(int width, int height, bool topDown, int gap, int dotsPer
         bytes.replace(74, later.size - 60, QByteArray(later.size - 60, '\0'));
     }
     return bytes;
-}
-
-QImage qtDecodedBitmap(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    return reader.read();
 }
 
 struct PlainBitmapCase {
@@ -147,19 +118,20 @@ struct PlainBitmapCase {
 
 class PlainBitmap : public ::testing::TestWithParam<PlainBitmapCase> {};
 
-TEST_P(PlainBitmap, ReadsAsQtsDecoderReadsIt) {
+// Each header variant reads as the gradient it holds, at the resolution it states.
+TEST_P(PlainBitmap, ReadsAsWritten) {
     const PlainBitmapCase& c = GetParam();
     const QByteArray bytes =
         plainBitmap(c.width, c.height, c.topDown, c.gap, c.dotsPerMeter, c.later);
-    const QImage qt = qtDecodedBitmap(bytes);
-    ASSERT_FALSE(qt.isNull());
-    const std::optional<QImage> direct = readPlainBitmap(bytes);
-    ASSERT_TRUE(direct.has_value());
-    EXPECT_EQ(direct->format(), qt.format());
-    EXPECT_EQ(*direct, qt);
-    EXPECT_EQ(direct->dotsPerMeterX(), qt.dotsPerMeterX());
-    EXPECT_EQ(direct->dotsPerMeterY(), qt.dotsPerMeterY());
-    EXPECT_EQ(readPictureBytes(bytes).picture, qt);
+    const PictureRead read = readPictureBytes(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(read.picture, gradient(c.width, c.height));
+    // A bitmap that states no resolution reads at the picture's default one.
+    const int stated =
+        c.dotsPerMeter != 0 ? c.dotsPerMeter : QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX();
+    EXPECT_EQ(read.picture.dotsPerMeterX(), stated);
+    EXPECT_EQ(read.picture.dotsPerMeterY(), stated);
 }
 
 INSTANTIATE_TEST_SUITE_P(PictureFile, PlainBitmap,
@@ -196,19 +168,6 @@ INSTANTIATE_TEST_SUITE_P(PictureFile, PlainBitmap,
                               3937,
                               {108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, 0}}}),
                          picturecraft::ByCaseName());
-
-// Bitmaps of any other kind, and a plain one cut short, are left to the general reader.
-TEST(PlainBitmap, LeavesOtherBitmapsToTheGeneralReader) {
-    const QByteArray plain = plainBitmap(5, 4, false, 0, kBitmapDotsPerMeter);
-    for (const QByteArray& other :
-         {bitmapBytes(BitmapKind::Rgb32, 5, 4), bitmapBytes(BitmapKind::Rle8, 5, 4),
-          bitmapBytes(BitmapKind::Palette8, 5, 4), plain.left(plain.size() - 1),
-          QByteArray(plain).replace(10, 4, QByteArray("\x20\0\0\0", 4)),
-          plainBitmap(5, 4, false, 0, 3937,
-                      {124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0}, 0x4D424544})}) {  // 'MBED'
-        EXPECT_FALSE(readPlainBitmap(other).has_value());
-    }
-}
 
 // A palette bitmap whose pixels point past its two colours: those pixels come out black, as
 // Qt's conversions paint them, and every lookup of them gives that same colour.

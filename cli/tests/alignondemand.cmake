@@ -1,7 +1,6 @@
 # picturecraft loads the alignment module (and with it OpenCV) only for --align auto, never a
 # windowing plugin, and says so plainly when the module is missing:
-#   cmake -DPICTURECRAFT=<path> -DCLI_MODULE=<path> -DPHOTOGRAPH=<picture> -DWORK=<folder>
-#     -P alignondemand.cmake
+#   cmake -DPICTURECRAFT=<path> -DPHOTOGRAPH=<picture> -DWORK=<folder> -P alignondemand.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/alone)
 
@@ -35,9 +34,9 @@ if(NOT aligned MATCHES "picturecraft-align")
   message(FATAL_ERROR "--align auto did not load the alignment module")
 endif()
 
-# A copy of the executable and the command-line module without the alignment module beside
-# them (nor an installed one) fails cleanly.
-file(COPY ${PICTURECRAFT} ${CLI_MODULE} DESTINATION ${WORK}/alone)
+# A copy of the executable without the alignment module beside it (nor an installed one) fails
+# cleanly.
+file(COPY ${PICTURECRAFT} DESTINATION ${WORK}/alone)
 get_filename_component(name ${PICTURECRAFT} NAME)
 execute_process(COMMAND ${WORK}/alone/${name} twinlens --align auto -o ${WORK}/alone/out.bmp
     ${PHOTOGRAPH} ${PHOTOGRAPH}

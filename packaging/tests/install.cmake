@@ -1,9 +1,9 @@
 # Installs the build into WORK (as DESTDIR, prefix /usr) and checks the tree as a desktop
 # reads it: every launcher and catalogue entry passes its validator, every icon size and the
 # manual page are there, each launcher takes every kind of picture the programs read, and the
-# installed picturecraft finds its command-line module CLI_MODULE and the alignment module
-# ALIGN_MODULE (both relative to the prefix) and aligns PHOTOGRAPH with itself.
-#   cmake -DBUILD_DIR=... -DWORK=... -DALIGN_MODULE=... -DCLI_MODULE=... -DPHOTOGRAPH=...
+# installed picturecraft finds the alignment module ALIGN_MODULE (relative to the prefix) and
+# aligns PHOTOGRAPH with itself.
+#   cmake -DBUILD_DIR=... -DWORK=... -DALIGN_MODULE=... -DPHOTOGRAPH=...
 #     -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -P install.cmake
 
 file(REMOVE_RECURSE ${WORK})
@@ -35,13 +35,12 @@ expect(share/man/man1/picturecraft.1)
 expect(share/mime/packages/picturecraft.xml)
 expect(share/doc/picturecraft/LICENSE)
 expect(${ALIGN_MODULE})
-expect(${CLI_MODULE})
 if(missing)
   list(JOIN missing "\n  " listed)
   message(FATAL_ERROR "not installed:\n  ${listed}")
 endif()
 
-# The installed command line opens the installed modules, not the build's copies.
+# The installed command line opens the installed module, not the build's copy.
 execute_process(COMMAND ${root}/bin/picturecraft twinlens --align auto -o ${WORK}/aligned.bmp
     ${PHOTOGRAPH} ${PHOTOGRAPH}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

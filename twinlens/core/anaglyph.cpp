@@ -350,10 +350,6 @@ bool Anaglyph::setOffsets(int dx, int dy) {
     return x == dx && y == dy;
 }
 
-bool Anaglyph::offsetsReachable(int dx, int dy, QSizeF channel) {
-    return padStop(0, dx, channel.width()) == dx && padStop(0, dy, channel.height()) == dy;
-}
-
 void Anaglyph::redrawAtOffsets() {
     FillLeftChannel();
     drawPicture1();

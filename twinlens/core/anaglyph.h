@@ -170,12 +170,6 @@ class Anaglyph {
     // (dx, dy); a value off the whole steps is never reached. When no press is taken nothing
     // changes.
     bool setOffsets(int dx, int dy);
-    // Whether setOffsets(dx, dy) reaches (dx, dy) from offsets 0 on a photograph 1 canvas of
-    // `channel` twips.
-    static bool offsetsReachable(int dx, int dy, QSizeF channel);
-    // The rectangle of a composite of that size (twips) that CropOutput hands out at the
-    // offsets; empty when it holds nothing.
-    static QRectF overlapOf(QSizeF composite, int offsetX, int offsetY);
 
     // --- Automatic alignment, swap, the eyes' views -----------------------------------------
     enum class AlignOutcome {
@@ -282,6 +276,9 @@ class Anaglyph {
     // Photograph 2 as the right channel draws it.
     void drawPicture2();
     void enlarge(double factor);
+    // The rectangle of a composite of that size (twips) that CropOutput hands out at the
+    // offsets; empty when it holds nothing.
+    static QRectF overlapOf(QSizeF composite, int offsetX, int offsetY);
     // One eye's view, cut to `overlap` of the composite: its photograph drawn into `placement`
     // moved by `shift`, on white within its channel of size `channel`, on black beyond.
     static QImage croppedView(const QImage& photograph, QSizeF channel, const QRectF& placement,

@@ -1,7 +1,5 @@
 #include "twinlens/core/anaglyphjob.h"
 
-#include "twinlens/core/directanaglyph.h"
-
 namespace picturecraft::twinlens {
 
 namespace {
@@ -39,12 +37,6 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job) {
 
 std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
                                                       AnaglyphJobShift& shift) {
-    if (auto direct = composeAnaglyphDirectly(job, shift)) return *std::move(direct);
-    return runAnaglyphJobStepwise(job, shift);
-}
-
-std::variant<QImage, AnaglyphJobError> runAnaglyphJobStepwise(const AnaglyphJob& job,
-                                                              AnaglyphJobShift& shift) {
     Anaglyph anaglyph;
     if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};

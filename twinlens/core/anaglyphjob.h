@@ -62,11 +62,6 @@ struct AnaglyphJobShift {
 std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
                                                       AnaglyphJobShift& shift);
 
-// The same by the window's steps themselves, whatever the job; runAnaglyphJob composes the
-// plain colour method in one pass instead (directanaglyph.h), to the same pixels.
-std::variant<QImage, AnaglyphJobError> runAnaglyphJobStepwise(const AnaglyphJob& job,
-                                                              AnaglyphJobShift& shift);
-
 // The same steps, then the eyes' views at full resolution instead of the anaglyph
 // (Anaglyph::fullResolutionViews; the conversion, glasses and method change nothing in them).
 // NoPixel also when a photograph is missing.

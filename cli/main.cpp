@@ -1,17 +1,15 @@
-// libpicturecraft-cli.so, the command-line module: the three conversions without a window.
-// The picturecraft launcher (launcher.c) tells the version itself and calls picturecraft_run
-// (runentry.h) with every other command line.
+// picturecraft: the three conversions without a window.
 
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include "cli/runentry.h"
 #include "cli/subcommand.h"
 
 namespace picturecraft::cli {
@@ -96,6 +94,8 @@ ExitCode dispatch(QByteArrayList args, QIODevice& out, QIODevice& err) {
     return found->run(args, err);
 }
 
+constexpr char kVersionLine[] = "picturecraft " PICTURECRAFT_VERSION "\n";
+
 // A picture's buffer (1.2 MB for a 640 x 480 canvas) is above the allocator's threshold for a
 // mapping of its own: each copy would map fresh pages, fault every one of them in and unmap
 // them again when dropped. Kept in the heap, a dropped buffer's pages serve the next one.
@@ -108,9 +108,23 @@ void keepPictureBuffersInTheHeap() {
 
 }  // namespace picturecraft::cli
 
-// The only symbol the module shows.
-extern "C" __attribute__((visibility("default"))) int picturecraft_run(int argc, char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+// In the sanitizer build: fontconfig, which cairo asks for the sheet's font, keeps its patterns
+// to the process's end; the leak checker is told that these are not ours.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
+
+int main(int argc, char** argv) {
     using namespace picturecraft::cli;
+    // The version is told before anything of Qt is set up (the words after it are not read).
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        [[maybe_unused]] const ssize_t written =
+            ::write(STDOUT_FILENO, kVersionLine, sizeof kVersionLine - 1);
+        return static_cast<int>(ExitCode::Success);
+    }
     keepPictureBuffersInTheHeap();
     qInstallMessageHandler(dropQtMessages);
     silenceStandardError();
