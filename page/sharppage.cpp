@@ -66,6 +66,18 @@ DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, cons
     return {paperSize, placed, bar, QPointF(bar.x2() + kLabelGap, barY + kLabelHalfHeight)};
 }
 
+void drawDocumentPage(QPainter& painter, const SharpSheet& sheet, const DocumentPage& page) {
+    const double k = kTwipsPerMillimetre;
+    const QRectF target(page.sheet.topLeft() * k, page.sheet.size() * k);
+    drawSheetDrawing(painter, sheet.drawing, target, kSharpLineTwips);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, kSharpLineTwips, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(QLineF(page.scaleBar.p1() * k, page.scaleBar.p2() * k));
+    drawWords(painter, scaleBarLabel(), page.scaleLabel * k, kScaleLabelMillimetres * k);
+    painter.restore();
+}
+
 double printedTwipsPerPixel(int rasterWidth) {
     const QSizeF a4 = paperTwips(kPapers[0], PaperOrientation::Landscape);
     return sheetPlacement(int(a4.width()), rasterWidth, 1.0).width() / rasterWidth;

@@ -20,6 +20,8 @@
 #include "page/sheetdrawing.h"
 #include "page/sheetstyle.h"
 
+class QPainter;
+
 namespace picturecraft::sheetout {
 
 // A program's sheet as one page of a sharp document: its drawing, with the outer size of the
@@ -65,8 +67,14 @@ struct DocumentPage {
 };
 DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation);
-// The scale bar's label.
+// The scale bar's label, and its height.
 QString scaleBarLabel();
+inline constexpr double kScaleLabelMillimetres = 3.0;
+
+// The saved page drawn with a painter counting twips from the paper's top-left corner: the
+// sheet at its place on the page, the scale bar and its label, as the PDF holds them. The print
+// draws its pages through it, so the printed page is the saved one.
+void drawDocumentPage(QPainter& painter, const SharpSheet& sheet, const DocumentPage& page);
 
 // One PDF page of that paper with `picture` drawn whole at its own pixels where `placement`
 // puts a picture of its size. It is drawn as a printer draws a picture (Printer::drawPicture):

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kPointsPerMillimetre = 72.0 / kMillimetresPerInch;
 constexpr double kLineMillimetres = kSharpLineTwips / kTwipsPerMillimetre;
-constexpr double kScaleLabelMillimetres = 3.0;  // the height of "5cm"
 
 // Sheet units -> millimetres on the page.
 QTransform sheetToPaper(const SheetDrawing& drawing, const DocumentPage& page) {

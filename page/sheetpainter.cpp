@@ -148,17 +148,19 @@ QPainterPath textOutline(const QString& text, double size) {
 
 void drawTexts(QPainter& painter, const SheetDrawing& drawing, const QTransform& sheetToBase,
                double unitsPerTwip) {
-    for (const SheetText& text : drawing.texts) {
-        const QPainterPath path = textOutline(text.text, kTextLayoutPixels);
-        const double scale = text.height * unitsPerTwip / kTextLayoutPixels;
-        const QPointF at = sheetToBase.map(text.at);
-        const QTransform place =
-            QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y());
-        painter.fillPath(place.map(path), Qt::black);
-    }
+    for (const SheetText& text : drawing.texts)
+        drawWords(painter, text.text, sheetToBase.map(text.at), text.height * unitsPerTwip);
 }
 
 }  // namespace
+
+void drawWords(QPainter& painter, const QString& text, QPointF at, double height) {
+    const QPainterPath path = textOutline(text, kTextLayoutPixels);
+    const double scale = height / kTextLayoutPixels;
+    const QTransform place =
+        QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y());
+    painter.fillPath(place.map(path), Qt::black);
+}
 
 void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRectF& target,
                       double lineWidth) {

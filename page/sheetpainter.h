@@ -3,7 +3,9 @@
 // The one QPainter drawer of a SheetDrawing: the screen print at sharp quality, the sharp print
 // and the PNG raster all draw the sheet through it.
 
+#include <QPointF>
 #include <QRectF>
+#include <QString>
 
 #include "page/sheetdrawing.h"
 
@@ -18,5 +20,9 @@ namespace picturecraft::sheetout {
 // sampling looks at four pixels only). The painter's state is as it was afterwards.
 void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRectF& target,
                       double lineWidth);
+
+// Fills `text` in black, set as the documents set it (cairo's glyphs), `height` painter units
+// high, its baseline starting at `at`.
+void drawWords(QPainter& painter, const QString& text, QPointF at, double height);
 
 }  // namespace picturecraft::sheetout

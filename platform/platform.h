@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -68,6 +69,9 @@ class Printer {
         (void)draw;
         return false;
     }
+    // Where the printable area's top-left corner lies on the paper, twips from the paper's own
+    // corner: a page laid out on the whole paper is drawn moved back by it.
+    virtual QPointF printableCornerTwips() const { return {}; }
     // Starts the next page; what is drawn after it goes there. False when the printer cannot
     // (one that prints a single page only).
     virtual bool newPage() { return false; }

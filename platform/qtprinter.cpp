@@ -75,6 +75,11 @@ bool QtPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
     return true;
 }
 
+QPointF QtPrinter::printableCornerTwips() const {
+    // Millimetres, not points: points are whole numbers in Qt's page layouts.
+    return printer_->pageLayout().paintRect(QPageLayout::Millimeter).topLeft() * (1440.0 / 25.4);
+}
+
 bool QtPrinter::newPage() {
     if (!beginIfNeeded()) return false;
     return printer_->newPage();

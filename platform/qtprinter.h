@@ -24,6 +24,7 @@ class QtPrinter : public Printer {
     int pageHeightTwips() const override;
     bool drawPicture(const QImage& picture, const QRectF& target) override;
     bool drawInTwips(const std::function<void(QPainter&)>& draw) override;
+    QPointF printableCornerTwips() const override;
     bool newPage() override;
     bool endDocument() override;
 

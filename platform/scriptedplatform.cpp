@@ -87,7 +87,12 @@ QImage renderedPage(QSizeF twips, const std::function<void(QPainter&)>& draw) {
 }  // namespace
 
 bool RecordingPrinter::drawInTwips(const std::function<void(QPainter&)>& draw) {
-    log_->pages.push_back(renderedPage(QSizeF(pageWidthTwips(), pageHeightTwips()), draw));
+    const QPointF corner = log_->printableCorner;
+    log_->pages.push_back(
+        renderedPage(QSizeF(pageWidthTwips(), pageHeightTwips()), [&](QPainter& painter) {
+            painter.translate(corner);
+            draw(painter);
+        }));
     return true;
 }
 

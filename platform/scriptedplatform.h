@@ -32,6 +32,9 @@ class RecordingPrinter : public Printer {
         std::vector<QImage> pages;
         int newPages = 0;  // newPage() calls
         bool ended = false;
+        // Where the printable area's corner lies on the paper, twips: a painter drawing starts
+        // there, as on a real printer, and the page shows the whole paper.
+        QPointF printableCorner;
     };
 
     // The log outlives the printer (the program destroys its printer after the page).
@@ -43,6 +46,7 @@ class RecordingPrinter : public Printer {
     int pageHeightTwips() const override;
     bool drawPicture(const QImage& picture, const QRectF& target) override;
     bool drawInTwips(const std::function<void(QPainter&)>& draw) override;
+    QPointF printableCornerTwips() const override { return log_->printableCorner; }
     bool newPage() override;
     bool endDocument() override;
 

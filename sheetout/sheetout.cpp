@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
 
 #include "canvas/filebytes.h"
@@ -204,8 +205,16 @@ void SheetOutput::printSharpSheet() {
     preview.paperCode = chosenPaper().code;
     preview.orientationCode = orientationCode(settings_.paperOrientation);
     preview.pageCount = int(pages->size());
+    // Each page as the saved PDF holds it.
+    const Paper paper = chosenPaper();
     preview.drawPage = [&](QPainter& painter, int index, QSizeF pageTwips) {
         const SharpSheet& page = pages->at(size_t(index));
+        if (profile_.printedLayout == PrintedLayout::SavedSheet) {
+            drawDocumentPage(
+                painter, page,
+                documentPage(page, profile_.placement, paper, settings_.paperOrientation));
+            return;
+        }
         drawSheetDrawing(
             painter, page.drawing,
             placeOnPage(profile_.placement, int(pageTwips.width()), int(pageTwips.height()),
@@ -222,8 +231,11 @@ void SheetOutput::printSharpSheet() {
         const QSizeF pageTwips(printer->pageWidthTwips(), printer->pageHeightTwips());
         for (int index = 0; index < preview.pageCount; ++index) {
             if (index > 0 && !printer->newPage()) return;
-            if (!printer->drawInTwips(
-                    [&](QPainter& painter) { preview.drawPage(painter, index, pageTwips); }))
+            if (!printer->drawInTwips([&](QPainter& painter) {
+                    // The page counts from the paper's corner, as the PDF's does.
+                    painter.translate(-printer->printableCornerTwips());
+                    preview.drawPage(painter, index, pageTwips);
+                }))
                 return;
         }
         printer->endDocument();

@@ -122,8 +122,9 @@ class SheetOutput {
 
     // The print preview of the sharp pages on the paper chosen last (going back from it ends
     // here), then the printer dialog, then (under the busy pointer where the profile says so)
-    // each page drawn by the device at its own resolution, placed as PrintSheet places the
-    // picture. Silent on failure.
+    // each page drawn by the device at its own resolution as the saved PDF holds it (the
+    // profile's printedLayout: a sheet's documentPage with its scale bar, or Twinlens's picture
+    // where its placement puts it), counted from the paper's corner. Silent on failure.
     void printSharpSheet();
 
   private:

@@ -38,6 +38,8 @@ struct MessageVoice {
     QString unsupportedTiff;  // a TIFF of a kind not read
 };
 
+enum class PrintedLayout { SavedSheet, PlacedPicture };
+
 struct SheetProfile {
     // The paper dialog's caption and the title of every message.
     QString programName;
@@ -51,6 +53,10 @@ struct SheetProfile {
     PaperSettings startingPaper;
 
     PagePlacement placement = PagePlacement::AcrossTheWidth;
+    // How the print lays its pages out: as the saved PDF of a sheet (centred at the printed
+    // size, with the 5 cm scale bar: documentPage), or the picture where `placement` puts it,
+    // as Twinlens's page PDF does (picturePagePdf).
+    PrintedLayout printedLayout = PrintedLayout::SavedSheet;
     // The busy pointer from the printer dialog's answer to the end of the page.
     bool busyWhilePrinting = false;
 

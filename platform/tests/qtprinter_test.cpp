@@ -68,3 +68,14 @@ TEST(QtPrinter, PrintsOnePageToPdf) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
 }
+
+TEST(QtPrinter, TellsWhereItsPrintableAreaBegins) {
+    QTemporaryDir folder;
+    auto printer = pdfPrinter(folder.filePath("page.pdf"));
+    printer->printer().setPageMargins(QMarginsF(10, 15, 10, 15), QPageLayout::Millimeter);
+    printer->setPaperCode(9);
+    printer->setOrientationCode(1);
+    // 10 mm and 15 mm, at 1440 / 25.4 twips a millimetre.
+    EXPECT_NEAR(printer->printableCornerTwips().x(), 566.9, 1.0);
+    EXPECT_NEAR(printer->printableCornerTwips().y(), 850.4, 1.0);
+}

@@ -60,6 +60,7 @@ inline SheetProfile twinlensSample() {
     profile.programName = QStringLiteral("Twinlens");
     profile.papers = papersOfferedBy(Program::Twinlens);
     profile.placement = PagePlacement::FittedAndCentred;
+    profile.printedLayout = PrintedLayout::PlacedPicture;
     profile.busyWhilePrinting = true;
     profile.saveDialog = bitmapSaveDialog(Replacing::Silently);
     return profile;

@@ -120,11 +120,13 @@ struct PrintCase {
 
 class SharpPrintTest : public ::testing::TestWithParam<PrintCase> {};
 
-TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
+TEST_P(SharpPrintTest, PrintsThePageThePdfHolds) {
     const PrintCase& c = GetParam();
     SampleProgram program(c.sample);
     program.output.paperSettings() = c.settings;
     program.platform.previewAnswers.push_back(true);
+    // A printer that cannot print up to the paper's edge: the page still counts from the paper.
+    program.log->printableCorner = QPointF(240, 360);
     program.platform.answerPrinterWith(program.log);
     program.output.printSharpSheet();
 
@@ -140,18 +142,36 @@ TEST_P(SharpPrintTest, DrawsOnThePaperAtThePlacementOfTheScreenPrint) {
     ASSERT_EQ(log.pages.size(), 1u);
     EXPECT_TRUE(log.ended);
 
-    // The blue quarter lands on the top-left quarter of the screen print's rectangle.
-    const QSize paper = RecordingPrinter::portraitTwips(c.paperCode);
-    const QSize page = c.orientationCode == 2 ? paper.transposed() : paper;
-    const QRectF target =
-        placeOnPage(sampleProfile(c.sample).placement, page.width(), page.height(), 300, 100);
+    // The blue quarter lands on the top-left quarter of the saved page's sheet, the scale bar
+    // below it; Twinlens's picture lands where its page PDF places it.
+    const SheetProfile profile = sampleProfile(c.sample);
+    const std::optional<Paper> paper = paperFor(profile, c.settings.paperSize);
+    ASSERT_TRUE(paper);
+    const DocumentPage page =
+        documentPage(markedSheet(), profile.placement, *paper, c.settings.paperOrientation);
+    const QSize paperTwips = RecordingPrinter::portraitTwips(c.paperCode);
+    const QSize pageTwips = c.orientationCode == 2 ? paperTwips.transposed() : paperTwips;
+    const QRectF sheetTwips =
+        profile.printedLayout == PrintedLayout::SavedSheet
+            ? QRectF(page.sheet.topLeft() * kTwipsPerMillimetre,
+                     page.sheet.size() * kTwipsPerMillimetre)
+            : placeOnPage(profile.placement, pageTwips.width(), pageTwips.height(), 300, 100);
     constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / kTwipsPerInch;
-    const QRectF quarter(target.topLeft() * kPixelsPerTwip, target.size() / 2 * kPixelsPerTwip);
+    const QRectF quarter(sheetTwips.topLeft() * kPixelsPerTwip,
+                         sheetTwips.size() / 2 * kPixelsPerTwip);
     const QRect blue = boxOf(log.pages[0], kBlue);
     EXPECT_NEAR(blue.left(), quarter.left(), 1.0);
     EXPECT_NEAR(blue.top(), quarter.top(), 1.0);
     EXPECT_NEAR(blue.right() + 1, quarter.right(), 1.0);
     EXPECT_NEAR(blue.bottom() + 1, quarter.bottom(), 1.0);
+    if (profile.printedLayout == PrintedLayout::SavedSheet) {
+        const QPointF bar =
+            (page.scaleBar.p1() + page.scaleBar.p2()) / 2 * (kTwipsPerMillimetre * kPixelsPerTwip);
+        int darkest = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            darkest = std::min(darkest, qGray(log.pages[0].pixel(bar.toPoint() + QPoint(0, dy))));
+        EXPECT_LT(darkest, 230) << "the 5 cm scale bar";
+    }
     EXPECT_TRUE(picturecraft::testing::samePixels(preview.pages[0], log.pages[0]))
         << "the preview is the page printed";
 }

@@ -12,6 +12,7 @@ sheetout::SheetProfile sheetProfile() {
     profile.paperBeyondOffered = sheetout::paperOfSize(QPageSize::JisB5);
     profile.startingPaper = {0, sheetout::PaperOrientation::Landscape};
     profile.placement = sheetout::PagePlacement::FittedAndCentred;
+    profile.printedLayout = sheetout::PrintedLayout::PlacedPicture;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);
     // The screen's composite as the program has always saved it, then the anaglyph at full

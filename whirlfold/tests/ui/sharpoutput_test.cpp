@@ -7,9 +7,11 @@
 #include <QFile>
 
 #include "page/placement.h"
+#include "page/sharppage.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/pixels.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
+#include "whirlfold/ui/sharpsource.h"
 
 namespace picturecraft::whirlfold::testing {
 using picturecraft::testing::meanAbsoluteDifference;
@@ -60,13 +62,16 @@ TEST_F(SharpOutputTest, PrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) 
     EXPECT_TRUE(log->drawings.empty());
     ASSERT_EQ(log->pages.size(), 2u) << "the sheet, then the assembly steps";
 
-    // Where the screen print puts the backdrop, the page shows the backdrop.
-    const QSize b4 = RecordingPrinter::portraitTwips(12).transposed();
-    const QRectF target =
-        sheetout::sheetPlacement(b4.width(), backdrop().width(), backdrop().height());
-    const double pixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
-    const QRect onPage(QPointF(target.topLeft() * pixelsPerTwip).toPoint(),
-                       QSizeF(target.size() * pixelsPerTwip).toSize());
+    // Where the saved page puts the sheet (centred at its printed size), the page shows the
+    // backdrop.
+    const sheetout::SharpPages pages =
+        sharpSheetNow(window.pictureSlots(), window.sheetWindow().canvases());
+    const sheetout::DocumentPage page = sheetout::documentPage(
+        pages.at(0), sheetout::PagePlacement::AcrossTheWidth,
+        *sheetout::paperOfSize(QPageSize::JisB4), sheetout::PaperOrientation::Landscape);
+    const double pixelsPerMillimetre = RecordingPrinter::kDrawingDpi / 25.4;
+    const QRect onPage(QPointF(page.sheet.topLeft() * pixelsPerMillimetre).toPoint(),
+                       QSizeF(page.sheet.size() * pixelsPerMillimetre).toSize());
     const QImage printed = log->pages[0].copy(onPage).scaled(
         backdrop().picture().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanAbsoluteDifference(printed, backdrop().picture()), 6.0);
