@@ -22,13 +22,17 @@
 #include "testsupport/children.h"
 #include "testsupport/pixels.h"
 #include "testsupport/savedfiles.h"
+#include "testsupport/sheetwindowoutputs.h"
 
 namespace picturecraft::cubefold {
 namespace {
 
 using picturecraft::testing::childNamed;
+using picturecraft::testing::expectSameOutputs;
 using picturecraft::testing::fileBytes;
 using picturecraft::testing::pdfWithoutDates;
+using picturecraft::testing::SheetWindowOutputs;
+using picturecraft::testing::sheetWindowOutputs;
 
 struct Job {
     QString file;
@@ -52,14 +56,6 @@ struct Job {
         }
         return args << file;
     }
-};
-
-struct Outputs {
-    QImage sheet;
-    QByteArray bitmap;
-    QByteArray pdf;
-    std::vector<QImage> printed;
-    std::vector<foldview::FoldedFace> preview;
 };
 
 class OneJobTest : public ::testing::Test {
@@ -101,50 +97,20 @@ class OneJobTest : public ::testing::Test {
         childNamed<QPushButton>(*w.sheetWindow(), QStringLiteral("previewButton"))->click();
     }
 
-    Outputs outputsOf(MainWindow& w, ScriptedPlatform& p, const QString& tag) {
+    SheetWindowOutputs outputsOf(MainWindow& w, ScriptedPlatform& p, const QString& tag) {
         SheetWindow& sheet = *w.sheetWindow();
-        Outputs out;
-        out.sheet = sheet.canvases().sheet.picture();
-        const QString bitmap = folder.filePath(tag + QStringLiteral(".bmp"));
-        p.saveAnswers.push_back(bitmap);
-        childNamed<QAction>(sheet, QStringLiteral("mnusave"))->trigger();
-        out.bitmap = fileBytes(bitmap);
-        const QString pdf = folder.filePath(tag + QStringLiteral(".pdf"));
-        p.saveAnswers.push_back(pdf);
-        childNamed<QAction>(sheet, QStringLiteral("mnusave"))->trigger();
-        out.pdf = pdfWithoutDates(fileBytes(pdf));
-        auto log = std::make_shared<RecordingPrinter::Log>();
-        p.previewAnswers.push_back(true);
-        p.answerPrinterWith(log);
-        childNamed<QAction>(sheet, QStringLiteral("mnuprint"))->trigger();
-        sheet.sheetOutput().paperDialog()->okButton()->click();
-        out.printed = log->pages;
-        if (foldview::PreviewWindow* preview = sheet.previewWindow())
-            out.preview = preview->model().sceneAt(0.3, 1).faces;
-        return out;
+        return sheetWindowOutputs(sheet, sheet.sheetOutput(), sheet.canvases().sheet,
+                                  sheet.previewWindow(), p, folder, tag);
     }
 
     void expectOneResult(const std::string& step) {
         SCOPED_TRACE(step);
-        const Outputs now = outputsOf(window, platform, QStringLiteral("now"));
+        const SheetWindowOutputs now = outputsOf(window, platform, QStringLiteral("now"));
         ScriptedPlatform freshPlatform;
         MainWindow fresh(freshPlatform, [] {});
         setUp(fresh, freshPlatform);
         openPreview(fresh);
-        const Outputs start = outputsOf(fresh, freshPlatform, QStringLiteral("fresh"));
-
-        EXPECT_TRUE(now.sheet == start.sheet) << "the sheet window";
-        EXPECT_FALSE(now.bitmap.isEmpty());
-        EXPECT_TRUE(now.bitmap == start.bitmap) << "the saved bitmap";
-        EXPECT_FALSE(now.pdf.isEmpty());
-        EXPECT_TRUE(now.pdf == start.pdf) << "the saved PDF";
-        ASSERT_EQ(now.printed.size(), start.printed.size());
-        for (size_t page = 0; page < now.printed.size(); ++page)
-            EXPECT_TRUE(now.printed[page] == start.printed[page]) << "printed page " << page;
-        ASSERT_EQ(now.preview.size(), start.preview.size());
-        for (size_t face = 0; face < now.preview.size(); ++face)
-            EXPECT_EQ(now.preview[face].texturePoints, start.preview[face].texturePoints)
-                << "the preview's face " << face;
+        expectSameOutputs(now, outputsOf(fresh, freshPlatform, QStringLiteral("fresh")));
 
         for (const QString& kind : {QStringLiteral("bmp"), QStringLiteral("pdf")}) {
             const QString output = folder.filePath(QStringLiteral("command.") + kind);

@@ -14,13 +14,17 @@
 #include "foldview/previewwindow.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/savedfiles.h"
+#include "testsupport/sheetwindowoutputs.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
 
 namespace picturecraft::whirlfold::testing {
 namespace {
 
+using picturecraft::testing::expectSameOutputs;
 using picturecraft::testing::fileBytes;
 using picturecraft::testing::pdfWithoutDates;
+using picturecraft::testing::SheetWindowOutputs;
+using picturecraft::testing::sheetWindowOutputs;
 
 // What the job is, as a person sets it up in the window and as the command line is told it.
 struct Job {
@@ -52,16 +56,6 @@ struct Job {
         for (const QString& file : files) args << (file.isEmpty() ? QStringLiteral("-") : file);
         return args;
     }
-};
-
-// Every output of a window, gathered as a person would: the sheet shown, the bitmap and PDF
-// saved, the pages printed, and the open preview's ring.
-struct Outputs {
-    QImage sheet;
-    QByteArray bitmap;
-    QByteArray pdf;
-    std::vector<QImage> printed;
-    std::vector<foldview::FoldedFace> preview;
 };
 
 class OneJobTest : public WhirlfoldTest {
@@ -105,50 +99,21 @@ class OneJobTest : public WhirlfoldTest {
         childNamed<QPushButton>(w.sheetWindow(), QStringLiteral("previewButton"))->click();
     }
 
-    Outputs outputsOf(MainWindow& w, ScriptedPlatform& p, const QString& tag) {
-        Outputs out;
-        out.sheet = w.sheetWindow().canvases().backdrop.picture();
-        const QString bitmap = folder.filePath(tag + QStringLiteral(".bmp"));
-        p.saveAnswers.push_back(bitmap);
-        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnusave"))->trigger();
-        out.bitmap = fileBytes(bitmap);
-        const QString pdf = folder.filePath(tag + QStringLiteral(".pdf"));
-        p.saveAnswers.push_back(pdf);
-        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnusave"))->trigger();
-        out.pdf = pdfWithoutDates(fileBytes(pdf));
-        auto log = std::make_shared<RecordingPrinter::Log>();
-        p.previewAnswers.push_back(true);
-        p.answerPrinterWith(log);
-        childNamed<QAction>(w.sheetWindow(), QStringLiteral("mnuprint"))->trigger();
-        w.sheetWindow().sheetOutput().paperDialog()->okButton()->click();
-        out.printed = log->pages;
-        if (foldview::PreviewWindow* preview = w.sheetWindow().previewWindow())
-            out.preview = preview->model().sceneAt(0.3, 1).faces;
-        return out;
+    SheetWindowOutputs outputsOf(MainWindow& w, ScriptedPlatform& p, const QString& tag) {
+        SheetWindow& sheet = w.sheetWindow();
+        return sheetWindowOutputs(sheet, sheet.sheetOutput(), sheet.canvases().backdrop,
+                                  sheet.previewWindow(), p, folder, tag);
     }
 
     // The window's outputs against a fresh start from the job and against the command line.
     void expectOneResult(const std::string& step) {
         SCOPED_TRACE(step);
-        const Outputs now = outputsOf(window, platform, QStringLiteral("now"));
+        const SheetWindowOutputs now = outputsOf(window, platform, QStringLiteral("now"));
         ScriptedPlatform freshPlatform;
         MainWindow fresh(freshPlatform, [] {});
         setUp(fresh, freshPlatform);
         openPreview(fresh);
-        const Outputs start = outputsOf(fresh, freshPlatform, QStringLiteral("fresh"));
-
-        EXPECT_TRUE(now.sheet == start.sheet) << "the sheet window";
-        EXPECT_TRUE(now.bitmap == start.bitmap) << "the saved bitmap";
-        EXPECT_FALSE(now.pdf.isEmpty());
-        EXPECT_TRUE(now.pdf == start.pdf) << "the saved PDF";
-        ASSERT_EQ(now.printed.size(), start.printed.size());
-        for (size_t page = 0; page < now.printed.size(); ++page)
-            EXPECT_TRUE(now.printed[page] == start.printed[page]) << "printed page " << page;
-        ASSERT_EQ(now.preview.size(), start.preview.size());
-        for (size_t face = 0; face < now.preview.size(); ++face) {
-            EXPECT_EQ(now.preview[face].texturePoints, start.preview[face].texturePoints)
-                << "the preview's face " << face;
-        }
+        expectSameOutputs(now, outputsOf(fresh, freshPlatform, QStringLiteral("fresh")));
 
         for (const QString& kind : {QStringLiteral("bmp"), QStringLiteral("pdf")}) {
             const QString output = folder.filePath(QStringLiteral("command.") + kind);
