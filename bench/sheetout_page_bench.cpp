@@ -5,10 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include "cubefold/core/sharpsheet.h"
 #include "page/sharppage.h"
@@ -52,10 +57,11 @@ sheetout::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
     return {cubefold::sheetDrawingOf(sharp), sharp.sheetOuter};
 }
 
-whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
+// `onePicture`: the same photograph in all four slots.
+whirlfold::SharpSheet fourPictureSheet(bool smooth = false, bool onePicture = false) {
     whirlfold::SheetJob job;
     for (int number = 0; number < 4; ++number)
-        job.picturesByNumber.at(size_t(number)) = twelveMegapixels(number, smooth);
+        job.picturesByNumber.at(size_t(number)) = twelveMegapixels(onePicture ? 0 : number, smooth);
     return whirlfold::runSharpSheetJob(job);
 }
 
@@ -71,9 +77,10 @@ void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {
 }
 BENCHMARK(BM_WhirlfoldSharpRasterB4At600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Argument 1: pictures without noise (as a lossless encoder likes them best).
+// Argument 1: pictures without noise (as a lossless encoder likes them best); 2: one
+// photograph in all four slots.
 void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
-    const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1);
+    const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1, state.range(0) == 2);
     const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
         const QByteArray pdf = sheetout::sharpPagesPdf(
@@ -82,7 +89,55 @@ void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
         state.counters["bytes"] = double(pdf.size());
     }
 }
-BENCHMARK(BM_WhirlfoldSharpPdfB4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WhirlfoldSharpPdfB4)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The SVG of the same sheet: its bytes, and the longest attribute (a picture's data: URI).
+void BM_WhirlfoldSharpSvgB4(benchmark::State& state) {
+    const sheetout::SharpSheet sheet = whirlfoldSheet(fourPictureSheet());
+    for (auto _ : state) {
+        const QByteArray svg =
+            sheetout::sharpSheetSvg(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape,
+                                    sheetout::layerLabelsOf(sheetout::Program::Whirlfold));
+        benchmark::DoNotOptimize(svg.constData());
+        qsizetype longest = 0;
+        for (qsizetype at = svg.indexOf("base64,"); at >= 0; at = svg.indexOf("base64,", at + 1))
+            longest = std::max(longest, svg.indexOf('"', at) - at);
+        state.counters["bytes"] = double(svg.size());
+        state.counters["longest_uri"] = double(longest);
+    }
+}
+BENCHMARK(BM_WhirlfoldSharpSvgB4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sharp print of the same sheet as a 1200 dpi printer's job (the PDF a print to file
+// spools): the bytes sent.
+void BM_WhirlfoldSharpPrintJobB4(benchmark::State& state) {
+    const sheetout::SharpSheet sheet = whirlfoldSheet(fourPictureSheet());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("job.pdf"));
+    for (auto _ : state) {
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(1200);
+            writer.setPageSize(QPageSize(QPageSize::JisB4));
+            writer.setPageOrientation(QPageLayout::Landscape);
+            writer.setPageMargins(QMarginsF());
+            QPainter painter(&writer);
+            const double twipsPerDot = 1440.0 / writer.resolution();
+            painter.scale(1 / twipsPerDot, 1 / twipsPerDot);
+            sheetout::drawDocumentPage(
+                painter, sheet,
+                sheetout::documentPage(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4,
+                                       kLandscape));
+        }
+        state.counters["bytes"] = double(QFileInfo(path).size());
+    }
+}
+BENCHMARK(BM_WhirlfoldSharpPrintJobB4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
     const cubefold::SharpSheet sharp =

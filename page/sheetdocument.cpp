@@ -3,8 +3,8 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 
-#include <QBuffer>
 #include <QXmlStreamWriter>
 
 #include "page/cairolibrary.h"
@@ -23,12 +23,12 @@ QTransform sheetToPaper(const SheetDrawing& drawing, const DocumentPage& page) {
            QTransform::fromTranslate(page.sheet.left(), page.sheet.top());
 }
 
-QByteArray encoded(const QImage& image, const char* format, int quality = -1) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, quality);
-    return bytes;
+// Every piece of the page with the map from its source's pixels to millimetres on the paper.
+void appendUses(std::vector<PlacedSource>& uses, const SharpSheet& sheet,
+                const DocumentPage& page) {
+    const QTransform toPaper = sheetToPaper(sheet.drawing, page);
+    for (const SheetPicture& piece : sheet.drawing.pictures)
+        uses.push_back({piece.source, piece.imageToSheet * toPaper});
 }
 
 // ---- PDF (cairo) ----
@@ -63,55 +63,51 @@ void appendPath(cairo_t* cr, const QPainterPath& path) {
                                                                  : CAIRO_FILL_RULE_WINDING);
 }
 
-// The pictures of one document as cairo surfaces: each source once, over the source's own
-// pixels (no copy), carrying its JPEG file's bytes where it has them. The surfaces and the
-// bytes they point at live until the document is finished.
+// The pictures of one document as cairo surfaces: each stored picture once, over its stored
+// pixels (no copy), carrying its JPEG bytes where it is stored as a JPEG. The surfaces live
+// until the document is finished; the pixels and bytes they point at are the stored pictures'.
 class CairoPictures {
   public:
+    explicit CairoPictures(const DocumentPictures& stored) : stored_(stored) {}
     ~CairoPictures() {
-        for (auto& [source, surface] : surfaces_) cairo().surface_destroy(surface);
+        for (auto& [number, surface] : surfaces_) cairo().surface_destroy(surface);
     }
 
-    cairo_surface_t* surfaceOf(const std::shared_ptr<const PictureSource>& source) {
-        const auto found = surfaces_.find(source.get());
-        if (found != surfaces_.end()) return found->second;
-        sources_.push_back(source);
-        images_.push_back(source->image.format() == QImage::Format_RGB32
-                              ? source->image
-                              : source->image.convertToFormat(QImage::Format_RGB32));
-        const QImage& image = images_.back();
+    // The surface of `source`'s stored picture and the map from its pixels to the source's;
+    // null for a source with no pixels.
+    std::pair<cairo_surface_t*, QTransform> surfaceOf(const PictureSource* source) {
+        const DocumentPictures::Found found = stored_.find(source);
+        if (!found.picture) return {nullptr, {}};
+        cairo_surface_t*& surface = surfaces_[found.number];
+        if (!surface) surface = madeSurface(*found.picture);
+        return {surface, found.picture->toSource};
+    }
+
+  private:
+    cairo_surface_t* madeSurface(const StoredPicture& picture) {
+        const QImage& image = picture.pixels;
         // cairo reads the pixels of a source surface and never writes them.
         auto* pixels = const_cast<unsigned char*>(image.constBits());
         cairo_surface_t* surface = cairo().image_surface_create_for_data(
             pixels, CAIRO_FORMAT_RGB24, image.width(), image.height(), int(image.bytesPerLine()));
-        const QByteArray& jpeg = keep(jpegOf(*source));
-        if (!jpeg.isEmpty())
-            cairo().surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG,
-                                          reinterpret_cast<const unsigned char*>(jpeg.constData()),
-                                          static_cast<unsigned long>(jpeg.size()), nullptr,
-                                          nullptr);
-        const QByteArray& id = keep("picturecraft-" + QByteArray::number(surfaces_.size()));
+        if (!picture.jpegBytes.isEmpty())
+            cairo().surface_set_mime_data(
+                surface, CAIRO_MIME_TYPE_JPEG,
+                reinterpret_cast<const unsigned char*>(picture.jpegBytes.constData()),
+                static_cast<unsigned long>(picture.jpegBytes.size()), nullptr, nullptr);
+        const QByteArray& id = keep("picturecraft-" + QByteArray::number(surfaces_.size() - 1));
         cairo().surface_set_mime_data(surface, CAIRO_MIME_TYPE_UNIQUE_ID,
                                       reinterpret_cast<const unsigned char*>(id.constData()),
                                       static_cast<unsigned long>(id.size()), nullptr, nullptr);
-        surfaces_[source.get()] = surface;
         return surface;
-    }
-
-  private:
-    static QByteArray jpegOf(const PictureSource& source) {
-        if (!source.jpegBytes.isEmpty()) return source.jpegBytes;
-        if (source.storeAsJpeg) return encoded(source.image, "JPEG", kComputedJpegQuality);
-        return {};
     }
     const QByteArray& keep(const QByteArray& bytes) {
         kept_.push_back(bytes);
         return kept_.back();
     }
 
-    std::map<const PictureSource*, cairo_surface_t*> surfaces_;
-    std::vector<std::shared_ptr<const PictureSource>> sources_;
-    std::list<QImage> images_;
+    const DocumentPictures& stored_;
+    std::map<int, cairo_surface_t*> surfaces_;
     std::list<QByteArray> kept_;
 };
 
@@ -146,12 +142,13 @@ void drawPdfPage(cairo_t* cr, const SharpSheet& sheet, const DocumentPage& page,
         appendPath(cr, piece.paperUnder);
         cairo().set_source_rgb(cr, 1, 1, 1);
         cairo().fill(cr);
-        if (piece.source && !piece.source->image.isNull()) {
+        const auto [surface, toSource] = pictures.surfaceOf(piece.source.get());
+        if (surface) {
             appendPath(cr, piece.clip);
             cairo().clip(cr);
-            const cairo_matrix_t toSheet = cairoMatrix(piece.imageToSheet);
+            const cairo_matrix_t toSheet = cairoMatrix(toSource * piece.imageToSheet);
             cairo().transform(cr, &toSheet);
-            cairo().set_source_surface(cr, pictures.surfaceOf(piece.source), 0, 0);
+            cairo().set_source_surface(cr, surface, 0, 0);
             cairo().pattern_set_filter(cairo().get_source(cr), CAIRO_FILTER_GOOD);
             cairo().paint(cr);
         }
@@ -217,6 +214,10 @@ QString pathData(const QPainterPath& path) {
     return d.trimmed();
 }
 
+QString pictureId(int number) {
+    return QStringLiteral("picture%1").arg(number + 1);
+}
+
 QString fillRule(const QPainterPath& path) {
     return path.fillRule() == Qt::OddEvenFill ? QStringLiteral("evenodd")
                                               : QStringLiteral("nonzero");
@@ -259,27 +260,25 @@ void startLayer(QXmlStreamWriter& xml, const QString& id, const QString& label) 
     xml.writeAttribute(QStringLiteral("inkscape:label"), label);
 }
 
-// The pictures (each source once, as an <image> to be used by every piece) and the pieces'
-// clips, in sheet units.
-std::map<const PictureSource*, QString> writeDefinitions(QXmlStreamWriter& xml,
-                                                         const SheetDrawing& drawing) {
-    std::map<const PictureSource*, QString> ids;
+// The pictures (each stored picture once, as an <image> to be used by every piece) and the
+// pieces' clips, in sheet units.
+void writeDefinitions(QXmlStreamWriter& xml, const SheetDrawing& drawing,
+                      const DocumentPictures& stored) {
     xml.writeStartElement(QStringLiteral("defs"));
+    std::set<int> written;
     for (const SheetPicture& piece : drawing.pictures) {
-        const PictureSource* source = piece.source.get();
-        if (!source || source->image.isNull() || ids.count(source)) continue;
-        const QString id = QStringLiteral("picture%1").arg(ids.size() + 1);
-        ids[source] = id;
-        const EmbeddedPicture embedded = embeddedPicture(*source);
+        const DocumentPictures::Found found = stored.find(piece.source.get());
+        if (!found.picture || !written.insert(found.number).second) continue;
+        const StoredPicture& picture = *found.picture;
         xml.writeEmptyElement(QStringLiteral("image"));
-        xml.writeAttribute(QStringLiteral("id"), id);
-        xml.writeAttribute(QStringLiteral("width"), QString::number(source->image.width()));
-        xml.writeAttribute(QStringLiteral("height"), QString::number(source->image.height()));
+        xml.writeAttribute(QStringLiteral("id"), pictureId(found.number));
+        xml.writeAttribute(QStringLiteral("width"), QString::number(picture.pixels.width()));
+        xml.writeAttribute(QStringLiteral("height"), QString::number(picture.pixels.height()));
         xml.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
         xml.writeAttribute(
             QStringLiteral("xlink:href"),
-            QStringLiteral("data:%1;base64,").arg(QString::fromLatin1(embedded.mimeType)) +
-                QString::fromLatin1(embedded.bytes.toBase64()));
+            QStringLiteral("data:%1;base64,").arg(QString::fromLatin1(picture.mimeType())) +
+                QString::fromLatin1(picture.bytes().toBase64()));
     }
     for (size_t i = 0; i < drawing.pictures.size(); ++i) {
         xml.writeStartElement(QStringLiteral("clipPath"));
@@ -292,7 +291,6 @@ std::map<const PictureSource*, QString> writeDefinitions(QXmlStreamWriter& xml,
         xml.writeEndElement();
     }
     xml.writeEndElement();
-    return ids;
 }
 
 void writeFilledPath(QXmlStreamWriter& xml, const QPainterPath& path, const QColor& colour) {
@@ -305,7 +303,7 @@ void writeFilledPath(QXmlStreamWriter& xml, const QPainterPath& path, const QCol
 }
 
 void writePictureLayer(QXmlStreamWriter& xml, const SheetDrawing& drawing, const DocumentPage& page,
-                       const std::map<const PictureSource*, QString>& ids, const QString& label) {
+                       const DocumentPictures& stored, const QString& label) {
     startLayer(xml, QStringLiteral("picture"), label);
     xml.writeEmptyElement(QStringLiteral("rect"));
     xml.writeAttribute(QStringLiteral("x"), number(page.sheet.x()));
@@ -319,13 +317,15 @@ void writePictureLayer(QXmlStreamWriter& xml, const SheetDrawing& drawing, const
     for (size_t i = 0; i < drawing.pictures.size(); ++i) {
         const SheetPicture& piece = drawing.pictures[i];
         if (!piece.paperUnder.isEmpty()) writeFilledPath(xml, piece.paperUnder, Qt::white);
-        const auto id = ids.find(piece.source.get());
-        if (id == ids.end()) continue;
+        const DocumentPictures::Found found = stored.find(piece.source.get());
+        if (!found.picture) continue;
         xml.writeStartElement(QStringLiteral("g"));
         xml.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#clip%1)").arg(i + 1));
         xml.writeEmptyElement(QStringLiteral("use"));
-        xml.writeAttribute(QStringLiteral("xlink:href"), QLatin1Char('#') + id->second);
-        xml.writeAttribute(QStringLiteral("transform"), matrixAttribute(piece.imageToSheet));
+        xml.writeAttribute(QStringLiteral("xlink:href"),
+                           QLatin1Char('#') + pictureId(found.number));
+        xml.writeAttribute(QStringLiteral("transform"),
+                           matrixAttribute(found.picture->toSource * piece.imageToSheet));
         xml.writeEndElement();
     }
     for (const SheetFill& fill : drawing.fills) writeFilledPath(xml, fill.area, fill.colour);
@@ -350,18 +350,15 @@ constexpr LineLayer kLineLayers[] = {{LineKind::Cut, "cut"},
 
 }  // namespace
 
-EmbeddedPicture embeddedPicture(const PictureSource& source) {
-    if (!source.jpegBytes.isEmpty()) return {source.jpegBytes, "image/jpeg"};
-    if (source.storeAsJpeg)
-        return {encoded(source.image, "JPEG", kComputedJpegQuality), "image/jpeg"};
-    return {encoded(source.image, "PNG"), "image/png"};
-}
-
 QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation) {
     if (pages.empty() || !cairoAvailable()) return {};
     QByteArray bytes;
-    CairoPictures pictures;
+    std::vector<PlacedSource> uses;
+    for (const SharpSheet& sheet : pages)
+        appendUses(uses, sheet, documentPage(sheet, placement, paper, orientation));
+    const DocumentPictures stored(uses, {});
+    CairoPictures pictures(stored);
     const QSizeF paperSize = documentPage(pages.front(), placement, paper, orientation).paper;
     cairo_surface_t* pdf = cairo().pdf_surface_create_for_stream(
         appendToBytes, &bytes, paperSize.width() * kPointsPerMillimetre,
@@ -403,8 +400,11 @@ QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const
     xml.writeAttribute(
         QStringLiteral("viewBox"),
         QStringLiteral("0 0 %1 %2").arg(number(page.paper.width()), number(page.paper.height())));
-    const auto ids = writeDefinitions(xml, drawing);
-    writePictureLayer(xml, drawing, page, ids, labels.picture);
+    std::vector<PlacedSource> uses;
+    appendUses(uses, sheet, page);
+    const DocumentPictures stored(uses, {true, kMostSvgPictureBytes});
+    writeDefinitions(xml, drawing, stored);
+    writePictureLayer(xml, drawing, page, stored, labels.picture);
     const QTransform toPaper = sheetToPaper(drawing, page);
     for (const LineLayer& layer : kLineLayers) {
         startLayer(xml, QString::fromLatin1(layer.id), labels.of(layer.kind));

@@ -3,10 +3,8 @@
 // The sharp documents: a PDF of several pages and a cutting machine's SVG, each page a
 // SharpSheet placed on the paper as a saved page places it (sharppage.h: documentPage).
 //
-// Both keep the photographs compact: a picture that came from a JPEG file is embedded as that
-// file's bytes, unchanged and once however many pieces show it (clipped by paths); any other
-// picture at its own pixels, losslessly, or as a JPEG of quality kComputedJpegQuality when it
-// was computed from a photograph (PictureSource::storeAsJpeg).
+// Both store their pictures compactly, each once (storedpictures.h): JPEG files as their own
+// bytes, other photographs as JPEGs at the resolution they print at, drawings losslessly.
 //
 // The PDF is written through cairo. The SVG is written element by element (QXmlStreamWriter):
 // cairo's SVG surface cannot name layers, and a cutting machine reads the cut and each kind of
@@ -16,10 +14,13 @@
 
 #include "page/sharppage.h"
 #include "page/sheetstyle.h"
+#include "page/storedpictures.h"
 
 namespace picturecraft::sheetout {
 
-inline constexpr int kComputedJpegQuality = 92;
+// The most bytes one picture of an SVG takes: its base64 text stays under 8 MB, which readers
+// of SVG take at their default limits.
+inline constexpr qsizetype kMostSvgPictureBytes = 6 * 1000 * 1000;
 
 // The pages on that paper, one PDF page each, page 1 the sheet; empty when it could not be
 // written.
@@ -31,12 +32,5 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
 // mountain, valley and both-way folds, named by `labels`.
 QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, const LayerLabels& labels);
-
-// A picture's bytes as a document embeds them, and their MIME type.
-struct EmbeddedPicture {
-    QByteArray bytes;
-    QByteArray mimeType;  // "image/jpeg" or "image/png"
-};
-EmbeddedPicture embeddedPicture(const PictureSource& source);
 
 }  // namespace picturecraft::sheetout

@@ -10,6 +10,7 @@
 
 #include "page/cairolibrary.h"
 #include "page/sheetstyle.h"
+#include "page/storedpictures.h"
 
 namespace picturecraft::sheetout {
 
@@ -44,13 +45,20 @@ ReadiedPicture shownPart(const QImage& source, const QRectF& shown) {
     return {source.copy(part), QTransform::fromTranslate(part.left(), part.top())};
 }
 
-// On a raster device, the picture reduced to about the device's resolution when it is much
-// finer; `toDevice` maps its pixels to the device's.
+// The picture reduced to about the device's resolution when it is much finer; `toDevice` maps
+// its pixels to the device's. On a raster device because its smooth sampling looks at four
+// pixels only; on a printer (or a PDF) so that the job sent holds no more pixels than the
+// printer prints, and never more than kMostStoredPpi to the inch, as the documents store them.
 ReadiedPicture forDevice(const QPainter& painter, ReadiedPicture picture,
                          const QTransform& toDevice) {
-    if (!painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster)
-        return picture;
-    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const bool raster =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (!raster) {
+        const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+        if (dpi <= 0) return picture;
+        scale *= std::min(1.0, kMostStoredPpi / dpi);
+    }
     if (!(scale < kReduceBelow)) return picture;
     const QSize reduced(std::max(1, int(std::lround(picture.image.width() * scale))),
                         std::max(1, int(std::lround(picture.image.height() * scale))));

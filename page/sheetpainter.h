@@ -16,8 +16,9 @@ namespace picturecraft::sheetout {
 // Draws `drawing` with its size stretched over `target` (painter units), on white. Lines are
 // `lineWidth` painter units wide and a text `height` twips high is height * lineWidth /
 // kSharpLineTwips painter units high, so a painter counting twips passes kSharpLineTwips.
-// On a raster device a picture much finer than the device is reduced first (its smooth
-// sampling looks at four pixels only). The painter's state is as it was afterwards.
+// A picture much finer than the device is reduced first: on a raster device to its pixels (its
+// smooth sampling looks at four pixels only), on a printer to its dots, at most kMostStoredPpi
+// to the inch (the job sent to it stays small). The painter's state is as it was afterwards.
 void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRectF& target,
                       double lineWidth);
 
