@@ -12,12 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "cli/subcommand.h"
+#include "page/sheetdocument.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 
@@ -188,28 +191,73 @@ std::vector<ListedImage> listedImages(const QString& pdf, int page = 1) {
     return images;
 }
 
-TEST_F(SharpOutputTest, WhirlfoldsPdfEmbedsThePicturesLosslesslyAtTheirOwnResolution) {
+// The cat photograph enlarged to `width` pixels, saved as `name` (PNG).
+void writePhotograph(const char* name, int width) {
+    const QImage cat(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
+    ASSERT_TRUE(cat.scaledToWidth(width, Qt::SmoothTransformation).save(QLatin1String(name)));
+}
+
+// A drawing in a few flat colours, d.png: its pixels are kept exactly.
+void writeDrawing() {
+    QImage drawing(900, 700, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    QPainter painter(&drawing);
+    painter.fillRect(100, 100, 300, 400, QColor(200, 30, 30));
+    painter.fillRect(500, 200, 300, 300, QColor(30, 60, 200));
+    painter.end();
+    ASSERT_TRUE(drawing.save(QStringLiteral("d.png")));
+}
+
+// How Whirlfold's PDF stores each kind of picture, read back with pdfimages: a photograph that
+// was not a JPEG file as a JPEG at the resolution it prints at (at most 600 ppi, never above its
+// own), a drawing losslessly, and each picture once however many slots and triangles show it.
+struct StoringCase {
+    const char* name;
+    const char* args;
+    const char* encoding;  // pdfimages's: "jpeg", or "image" for lossless
+    size_t pictures;       // the distinct images stored
+    double leastPpi, mostPpi;
+};
+
+const StoringCase kStoringCases[] = {
+    // 3000 pixels across a slot prints at about 680 ppi on B4.
+    {"PngPhotograph", "-o s.pdf big.png - big.png -", "jpeg", 1, 590, 601},
+    // 451 pixels across: about 100 ppi, stored at its own pixels.
+    {"HeicPhotograph", "-o s.pdf cat.heic cat.heic - -", "jpeg", 1, 90, 130},
+    {"TwoPictures", "--paper a3 -o s.pdf p.png q.png p.png -", "jpeg", 2, 160, 601},
+    {"Drawing", "-o s.pdf d.png d.png d.png d.png", "image", 1, 0, 601},
+    {"OneJpegFileInFourSlots", "-o s.pdf j1.jpg j1.jpg j1.jpg j1.jpg", "jpeg", 1, 0, 601},
+};
+
+class PictureStoringTest : public SharpOutputTest,
+                           public ::testing::WithParamInterface<StoringCase> {};
+
+TEST_P(PictureStoringTest, StoresEachKindOfPictureOnceAsItShould) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
-    ASSERT_EQ(runCommand(runWhirlfold, "--paper a3 -o s.pdf p.png q.png p.png -"),
-              ExitCode::Success)
-        << errors.constData();
-    EXPECT_EQ(pagePoints(QStringLiteral("s.pdf")).toSize(), QSize(1191, 842)) << "A3 landscape";
+    const StoringCase& c = GetParam();
+    writePhotograph("big.png", 3000);
+    writeDrawing();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.heic"),
+                            QStringLiteral("cat.heic")));
+    ASSERT_TRUE(detailedPicture(1000, 700).save(QStringLiteral("j1.jpg"), "JPEG", 90));
+    ASSERT_EQ(runCommand(runWhirlfold, c.args), ExitCode::Success) << errors.constData();
 
     const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
     ASSERT_FALSE(images.empty());
     std::set<int> objects;
     for (const ListedImage& image : images) {
         objects.insert(image.object);
-        EXPECT_EQ(image.encoding, QStringLiteral("image")) << "lossless, not jpeg";
-        // The screen sheet on A3 has about 103 pixels to the inch; a picture keeps its own
-        // (q.png, the least of them, about 180).
-        EXPECT_GT(image.ppi, 160) << image.size.width() << " x " << image.size.height();
+        EXPECT_EQ(image.encoding, QString::fromLatin1(c.encoding));
+        EXPECT_GE(image.ppi, c.leastPpi) << image.size.width() << " x " << image.size.height();
+        EXPECT_LE(image.ppi, c.mostPpi) << image.size.width() << " x " << image.size.height();
         EXPECT_NE(image.size, QSize(1223, 500)) << "not the screen sheet as one raster";
     }
-    EXPECT_EQ(objects.size(), 3u) << "each picture once, however many triangles show it";
+    EXPECT_EQ(objects.size(), c.pictures) << "each picture once";
     EXPECT_EQ(listedImages(QStringLiteral("s.pdf"), 2).size(), 5u)
         << "the second page: the folding in five pictures";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cli, PictureStoringTest, ::testing::ValuesIn(kStoringCases), ByCaseName());
 
 TEST_F(SharpOutputTest, CubefoldsPdfHoldsTheFacesAtThePicturesOwnDensityAndLinesAsVectors) {
     if (!Poppler().present()) GTEST_SKIP() << "poppler-utils is not installed";
@@ -217,7 +265,7 @@ TEST_F(SharpOutputTest, CubefoldsPdfHoldsTheFacesAtThePicturesOwnDensityAndLines
     const std::vector<ListedImage> images = listedImages(QStringLiteral("s.pdf"));
     ASSERT_EQ(images.size(), 3u) << "the three faces";
     for (const ListedImage& image : images) {
-        EXPECT_EQ(image.encoding, QStringLiteral("image")) << "lossless from a PNG";
+        EXPECT_EQ(image.encoding, QStringLiteral("jpeg")) << "a picture of many colours";
         // p.png fills the main canvas at about 2 of its pixels to a canvas pixel: finer than
         // the sheet (92 sheet pixels to the inch here), coarser than 600 ppi.
         EXPECT_GT(image.ppi, 150);
@@ -342,7 +390,8 @@ QString attribute(const QXmlStreamAttributes& attributes, QStringView qualifiedN
 
 TEST_F(SharpOutputTest, WhirlfoldsSvgHoldsThePictureAndEachKindOfLineInALayerOfItsOwn) {
     writeJpegs();
-    ASSERT_EQ(runCommand(runWhirlfold, "--paper a4 -o s.svg j1.jpg p.png - -"), ExitCode::Success)
+    writeDrawing();
+    ASSERT_EQ(runCommand(runWhirlfold, "--paper a4 -o s.svg j1.jpg d.png - -"), ExitCode::Success)
         << errors.constData();
     QFile file(QStringLiteral("s.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -374,7 +423,37 @@ TEST_F(SharpOutputTest, WhirlfoldsSvgHoldsThePictureAndEachKindOfLineInALayerOfI
     ASSERT_TRUE(images[0].startsWith(jpeg));
     EXPECT_EQ(QByteArray::fromBase64(images[0].mid(jpeg.size()).toLatin1()), fileBytes("j1.jpg"))
         << "the JPEG file passed through";
-    EXPECT_TRUE(images[1].startsWith(png)) << "any other picture losslessly";
+    EXPECT_TRUE(images[1].startsWith(png)) << "a drawing losslessly";
+}
+
+// A JPEG file too large to stay readable inside an SVG (a data: URI over 8 MB fails readers'
+// default limits) is stored at its printed size at 300 ppi; the SVG stays near the PDF's size.
+TEST_F(SharpOutputTest, TheSvgOfAHugeJpegOpensInReadersAtTheirDefaultLimits) {
+    QImage grain(2600, 2000, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < grain.height(); ++y)
+        for (int x = 0; x < grain.width(); ++x)
+            grain.setPixel(x, y, random.generate() | 0xff000000u);
+    ASSERT_TRUE(grain.save(QStringLiteral("huge.jpg"), "JPEG", 100));
+    ASSERT_GT(QFileInfo(QStringLiteral("huge.jpg")).size(), sheetout::kMostSvgPictureBytes);
+    ASSERT_EQ(runCommand(runWhirlfold, "-o s.svg huge.jpg huge.jpg - -"), ExitCode::Success)
+        << errors.constData();
+    ASSERT_EQ(runCommand(runWhirlfold, "-o s.pdf huge.jpg huge.jpg - -"), ExitCode::Success);
+
+    const QByteArray svg = fileBytes(QStringLiteral("s.svg"));
+    int uris = 0;
+    for (qsizetype at = svg.indexOf("base64,"); at >= 0; at = svg.indexOf("base64,", at + 1)) {
+        ++uris;
+        EXPECT_LE(svg.indexOf('"', at) - at, 8'000'000) << "one attribute under 8 MB";
+    }
+    EXPECT_EQ(uris, 1) << "the one file stored once";
+    EXPECT_LE(svg.size(), 1.4 * QFileInfo(QStringLiteral("s.pdf")).size());
+    const QString xmllint = QStandardPaths::findExecutable("xmllint");
+    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+    QProcess parse;
+    parse.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("s.svg")});
+    ASSERT_TRUE(parse.waitForFinished(60000));
+    EXPECT_EQ(parse.exitCode(), 0) << parse.readAllStandardError().constData();
 }
 
 TEST_F(SharpOutputTest, TheSvgRendersLikeThePdfsFirstPage) {
