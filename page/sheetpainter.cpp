@@ -31,7 +31,13 @@ constexpr int kTextLayoutPixels = 100;
 struct ReadiedPicture {
     QImage image;
     QTransform toSource;
+    // May be stored with losses by the device (a printer's job): a photograph, not a drawing.
+    bool lossy = false;
 };
+
+bool rasterDevice(const QPainter& painter) {
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+}
 
 // The part of `source` that the pieces drawn from it show (pixel-aligned, with a margin);
 // the source itself when that is most of it, so that nothing is copied.
@@ -52,9 +58,7 @@ ReadiedPicture shownPart(const QImage& source, const QRectF& shown) {
 ReadiedPicture forDevice(const QPainter& painter, ReadiedPicture picture,
                          const QTransform& toDevice) {
     double scale = std::sqrt(std::abs(toDevice.determinant()));
-    const bool raster =
-        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (!raster) {
+    if (!rasterDevice(painter)) {
         const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
         if (dpi <= 0) return picture;
         scale *= std::min(1.0, kMostStoredPpi / dpi);
@@ -66,7 +70,7 @@ ReadiedPicture forDevice(const QPainter& painter, ReadiedPicture picture,
         QTransform::fromScale(double(picture.image.width()) / reduced.width(),
                               double(picture.image.height()) / reduced.height());
     return {picture.image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-            stretch * picture.toSource};
+            stretch * picture.toSource, false};
 }
 
 // Each source readied once for the device, however many pieces show it (a Whirlfold slot's
@@ -87,6 +91,9 @@ std::map<const PictureSource*, ReadiedPicture> readiedSources(const QPainter& pa
         ReadiedPicture part = shownPart(source->image, shown[source]);
         readied[source] =
             forDevice(painter, part, part.toSource * piece.imageToSheet * sheetToDevice);
+        readied[source].lossy =
+            !rasterDevice(painter) && (!source->jpegBytes.isEmpty() || source->storeAsJpeg ||
+                                       looksLikePhotograph(source->image));
     }
     return readied;
 }
@@ -102,6 +109,8 @@ void drawPictures(QPainter& painter, const SheetDrawing& drawing, const QTransfo
         if (found == readied.end()) continue;
         painter.setClipPath(piece.clip);
         painter.setTransform(found->second.toSource * piece.imageToSheet * sheetToPage);
+        // A printer's job may keep a photograph as a JPEG (raster devices ignore the hint).
+        painter.setRenderHint(QPainter::LosslessImageRendering, !found->second.lossy);
         painter.drawImage(QPointF(0, 0), found->second.image);
         painter.setClipping(false);
     }

@@ -1,5 +1,6 @@
 // A printer is sent a sheet's pictures at its own resolution, at most 600 ppi, never above the
-// picture's own: the job a home printer spools stays small. Printed through the PDF engine a
+// picture's own, and a photograph may be kept as a JPEG (a drawing not): the job a home printer
+// spools stays small. Printed through the PDF engine a
 // print to file uses, read back with pdfimages.
 
 #include <gtest/gtest.h>
@@ -22,13 +23,20 @@ struct PrintCase {
     int printerDpi;
     double pictureShare;  // of the sheet's width the picture covers
     double leastPpi, mostPpi;
+    bool drawing = false;           // flat colours instead of the photograph
+    const char* encoding = "jpeg";  // as pdfimages names it ("image": lossless)
 };
 
 // The cat photograph enlarged to 3000 pixels across a sheet of 1000 x 700 units, on A4
 // landscape (the sheet 267 mm wide), so that the whole picture prints at about 285 ppi.
-SharpSheet photographSheet(double share) {
+// A drawing instead has the same size in two flat colours.
+SharpSheet photographSheet(double share, bool flatColours) {
     const QImage cat(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
-    const QImage picture = cat.scaledToWidth(3000, Qt::SmoothTransformation);
+    QImage picture = cat.scaledToWidth(3000, Qt::SmoothTransformation);
+    if (flatColours) {
+        picture.fill(Qt::white);
+        QPainter(&picture).fillRect(500, 500, 1000, 800, Qt::red);
+    }
     SheetPicture piece;
     piece.source = std::make_shared<const PictureSource>(PictureSource{picture, {}});
     piece.imageToSheet = QTransform::fromScale(1000.0 * share / 3000, 1000.0 * share / 3000);
@@ -39,18 +47,23 @@ SharpSheet photographSheet(double share) {
     return {drawing, QSizeF(1000, 700)};
 }
 
-// pdfimages -list's x-ppi of each image.
-std::vector<double> imagePpis(const QString& pdf) {
+struct ListedImage {
+    double ppi;
+    QString encoding;
+};
+
+// pdfimages -list's x-ppi and encoding of each image.
+std::vector<ListedImage> listedImages(const QString& pdf) {
     QProcess process;
     process.start(QStandardPaths::findExecutable("pdfimages"), {QStringLiteral("-list"), pdf});
     process.waitForFinished(60000);
-    std::vector<double> ppis;
+    std::vector<ListedImage> images;
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList f = lines[i].simplified().split(u' ');
-        if (f.size() >= 14) ppis.push_back(f[12].toDouble());
+        if (f.size() >= 14) images.push_back({f[12].toDouble(), f[8]});
     }
-    return ppis;
+    return images;
 }
 
 class PrintedPictureTest : public testing::TestWithParam<PrintCase> {};
@@ -59,7 +72,7 @@ TEST_P(PrintedPictureTest, IsSentAtThePrintersResolutionAtMost600Ppi) {
     if (QStandardPaths::findExecutable("pdfimages").isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
     const PrintCase& c = GetParam();
-    const SharpSheet sheet = photographSheet(c.pictureShare);
+    const SharpSheet sheet = photographSheet(c.pictureShare, c.drawing);
     const Paper a4 = paperOfSize(QPageSize::A4).value();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("job.pdf"));
@@ -75,17 +88,19 @@ TEST_P(PrintedPictureTest, IsSentAtThePrintersResolutionAtMost600Ppi) {
             painter, sheet,
             documentPage(sheet, PagePlacement::AcrossTheWidth, a4, PaperOrientation::Landscape));
     }
-    const std::vector<double> ppis = imagePpis(path);
-    ASSERT_EQ(ppis.size(), 1u);
-    EXPECT_GE(ppis[0], c.leastPpi);
-    EXPECT_LE(ppis[0], c.mostPpi);
+    const std::vector<ListedImage> images = listedImages(path);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_GE(images[0].ppi, c.leastPpi);
+    EXPECT_LE(images[0].ppi, c.mostPpi);
+    EXPECT_EQ(images[0].encoding, QLatin1String(c.encoding));
 }
 
-INSTANTIATE_TEST_SUITE_P(Print, PrintedPictureTest,
-                         testing::Values(PrintCase{"FinerThanA1200DpiPrinter", 1200, 0.25, 540,
-                                                   601},
-                                         PrintCase{"FinerThanA300DpiPrinter", 300, 0.25, 270, 301},
-                                         PrintCase{"CoarserThanThePrinter", 1200, 1.0, 270, 300}),
-                         picturecraft::ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintedPictureTest,
+    testing::Values(PrintCase{"FinerThanA1200DpiPrinter", 1200, 0.25, 540, 601},
+                    PrintCase{"FinerThanA300DpiPrinter", 300, 0.25, 270, 301},
+                    PrintCase{"CoarserThanThePrinter", 1200, 1.0, 270, 300},
+                    PrintCase{"ADrawing", 1200, 0.25, 540, 601, true, "image"}),
+    picturecraft::ByCaseName());
 
 }  // namespace
