@@ -214,6 +214,9 @@ QString pathData(const QPainterPath& path) {
     return d.trimmed();
 }
 
+// The bytes of blank comment written between two pictures of an SVG.
+constexpr int kReaderCatchUp = 8192;
+
 QString pictureId(int number) {
     return QStringLiteral("picture%1").arg(number + 1);
 }
@@ -269,6 +272,10 @@ void writeDefinitions(QXmlStreamWriter& xml, const SheetDrawing& drawing,
     for (const SheetPicture& piece : drawing.pictures) {
         const DocumentPictures::Found found = stored.find(piece.source.get());
         if (!found.picture || !written.insert(found.number).second) continue;
+        // A reader that streams the file (libxml2) lets go of what it has read only when it has
+        // caught up with its read-ahead (4 KB); pictures back to back never let it, and their
+        // sum passes its 10 MB lookup limit. A blank comment between them lets it catch up.
+        if (written.size() > 1) xml.writeComment(QString(kReaderCatchUp, QLatin1Char(' ')));
         const StoredPicture& picture = *found.picture;
         xml.writeEmptyElement(QStringLiteral("image"));
         xml.writeAttribute(QStringLiteral("id"), pictureId(found.number));

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <string>
 
 #include <QBuffer>
 #include <QDir>
@@ -426,34 +427,53 @@ TEST_F(SharpOutputTest, WhirlfoldsSvgHoldsThePictureAndEachKindOfLineInALayerOfI
     EXPECT_TRUE(images[1].startsWith(png)) << "a drawing losslessly";
 }
 
-// A JPEG file too large to stay readable inside an SVG (a data: URI over 8 MB fails readers'
-// default limits) is stored at its printed size at 300 ppi; the SVG stays near the PDF's size.
-TEST_F(SharpOutputTest, TheSvgOfAHugeJpegOpensInReadersAtTheirDefaultLimits) {
-    QImage grain(2600, 2000, QImage::Format_RGB32);
-    QRandomGenerator random(7);
-    for (int y = 0; y < grain.height(); ++y)
-        for (int x = 0; x < grain.width(); ++x)
-            grain.setPixel(x, y, random.generate() | 0xff000000u);
-    ASSERT_TRUE(grain.save(QStringLiteral("huge.jpg"), "JPEG", 100));
+// Grain in every pixel, saved as a JPEG of the highest quality: as large as a JPEG gets.
+void writeGrain(const QString& name, int width, int height) {
+    QImage grain(width, height, QImage::Format_RGB32);
+    QRandomGenerator random{quint32(width)};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) grain.setPixel(x, y, random.generate() | 0xff000000u);
+    ASSERT_TRUE(grain.save(name, "JPEG", 100));
+}
+
+// An SVG opens in readers at their default limits: a JPEG file too large for one attribute
+// (over 8 MB as a data: URI) is stored at its printed size at 300 ppi, and pictures whose sum
+// passes a streaming reader's 10 MB lookup limit still read. It stays near the PDF's size.
+TEST_F(SharpOutputTest, TheSvgOfLargeJpegsOpensInReadersAtTheirDefaultLimits) {
+    writeGrain(QStringLiteral("huge.jpg"), 2600, 2000);
     ASSERT_GT(QFileInfo(QStringLiteral("huge.jpg")).size(), sheetout::kMostSvgPictureBytes);
-    ASSERT_EQ(runCommand(runWhirlfold, "-o s.svg huge.jpg huge.jpg - -"), ExitCode::Success)
+    for (int k = 1; k <= 3; ++k) writeGrain(QStringLiteral("g%1.jpg").arg(k), 1500 + k, 1200);
+    const char* const args = "huge.jpg g1.jpg g2.jpg g3.jpg";
+    ASSERT_EQ(runCommand(runWhirlfold, (std::string("-o s.svg ") + args).c_str()),
+              ExitCode::Success)
         << errors.constData();
-    ASSERT_EQ(runCommand(runWhirlfold, "-o s.pdf huge.jpg huge.jpg - -"), ExitCode::Success);
+    ASSERT_EQ(runCommand(runWhirlfold, (std::string("-o s.pdf ") + args).c_str()),
+              ExitCode::Success);
 
     const QByteArray svg = fileBytes(QStringLiteral("s.svg"));
-    int uris = 0;
+    qsizetype uris = 0;
+    qsizetype allUris = 0;
     for (qsizetype at = svg.indexOf("base64,"); at >= 0; at = svg.indexOf("base64,", at + 1)) {
+        const qsizetype length = svg.indexOf('"', at) - at;
         ++uris;
-        EXPECT_LE(svg.indexOf('"', at) - at, 8'000'000) << "one attribute under 8 MB";
+        allUris += length;
+        EXPECT_LE(length, 8'000'000) << "one attribute under 8 MB";
     }
-    EXPECT_EQ(uris, 1) << "the one file stored once";
+    EXPECT_EQ(uris, 4);
+    EXPECT_GT(allUris, 10'000'000) << "past a streaming reader's lookup limit together";
     EXPECT_LE(svg.size(), 1.4 * QFileInfo(QStringLiteral("s.pdf")).size());
-    const QString xmllint = QStandardPaths::findExecutable("xmllint");
-    if (xmllint.isEmpty()) GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
-    QProcess parse;
-    parse.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("s.svg")});
-    ASSERT_TRUE(parse.waitForFinished(60000));
-    EXPECT_EQ(parse.exitCode(), 0) << parse.readAllStandardError().constData();
+    for (const char* reader : {"xmllint", "rsvg-convert"}) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(reader));
+        if (program.isEmpty()) continue;
+        QProcess read;
+        read.start(program, reader == std::string("xmllint")
+                                ? QStringList{QStringLiteral("--noout"), QStringLiteral("s.svg")}
+                                : QStringList{QStringLiteral("-o"), QStringLiteral("s.png"),
+                                              QStringLiteral("s.svg")});
+        ASSERT_TRUE(read.waitForFinished(120000)) << reader;
+        EXPECT_EQ(read.exitCode(), 0) << reader << ": " << read.readAllStandardError().constData();
+        EXPECT_TRUE(read.readAllStandardError().isEmpty()) << reader;
+    }
 }
 
 TEST_F(SharpOutputTest, TheSvgRendersLikeThePdfsFirstPage) {
