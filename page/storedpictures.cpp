@@ -101,13 +101,15 @@ StoredPicture storedOnce(const PictureSource& source, double printed, StoringNee
     return stored;
 }
 
-// A hash of what makes two sources the same stored picture (the visible pixels only: no
-// padding at the ends of the rows).
+// A hash of what makes two sources the same stored picture (the visible pixels only: never the
+// padding at the ends of the rows, nor the unused bits of a picture of under 8 bits a pixel,
+// whose pictures share the hash of their size).
 size_t contentHash(const PictureSource& source) {
     if (!source.jpegBytes.isEmpty()) return qHash(source.jpegBytes);
     const QImage& image = source.image;
     size_t hash = qHash(image.width()) ^ qHash(image.height()) ^ qHash(int(image.format()));
-    const qsizetype rowBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    if (image.depth() % 8 != 0) return hash;
+    const qsizetype rowBytes = qsizetype(image.width()) * (image.depth() / 8);
     for (int y = 0; y < image.height(); ++y)
         hash = qHashBits(image.constScanLine(y), rowBytes, hash);
     return hash;
