@@ -21,6 +21,7 @@
 
 #include "canvas/placedpicture.h"
 #include "cubefold/core/cornermodel.h"
+#include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/sheetlayout.h"
 #include "platform/platform.h"
 #include "sheetout/sheetout.h"
@@ -62,6 +63,9 @@ class SheetWindow : public QMainWindow {
     // The preview window, or nullptr before the first previewClicked.
     foldview::PreviewWindow* previewWindow() const { return preview_.get(); }
 
+    // The corner the preview folds; an open preview is opened again with it.
+    void setCornerKind(CornerKind corner);
+
     // Back ("戻る").
     void backClicked();
 
@@ -86,6 +90,8 @@ class SheetWindow : public QMainWindow {
     PlacedPicture foldedPicture_;
     std::unique_ptr<foldview::PreviewWindow> preview_;
     CornerModel* cornerModel_ = nullptr;  // the open preview's model, owned by it
+    CornerKind corner_ = CornerKind::Inside;
+    OutsideCornerModel* outsideModel_ = nullptr;  // the same for the outside corner
 };
 
 }  // namespace picturecraft::cubefold
