@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -202,8 +203,15 @@ void MainWindow::placePicture(const Placement& placement, PlacedDrawing drawing)
 }
 
 void MainWindow::convertToSheet(SheetWindow& sheet) {
+    // The inside corner's conversion runs on its own sheet whichever corner is shown, so that
+    // its sheet is the same as if the outside corner had never been chosen.
+    Canvas& sheetCanvas = sheet.canvases().sheet;
+    if (!insideSheet_.isNull()) sheetCanvas.raster() = std::exchange(insideSheet_, QImage());
     conversion_.run(mainPicture_.canvas(), sheet.canvases());
-    if (corner_ == CornerKind::Outside) drawOutsideScreenSheet(mainPicture_, sheet.canvases());
+    if (corner_ == CornerKind::Outside) {
+        insideSheet_ = sheetCanvas.raster().copy();
+        drawOutsideScreenSheet(mainPicture_, sheet.canvases());
+    }
     sheet.refreshViews();
 }
 

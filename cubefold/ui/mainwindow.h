@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -122,6 +123,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<PlacementView> placementView_;
     CornerKind corner_ = CornerKind::Inside;
     QComboBox* cornerChoice_ = nullptr;  // CornerChoice
+    // The inside corner's sheet canvas as its conversion left it, while the outside corner's
+    // sheet is drawn over the canvas; null otherwise.
+    QImage insideSheet_;
 
   public:
     // The file named at start-up, as if opened through File > Open; only the first of `paths`
