@@ -17,8 +17,8 @@ using foldview::FoldedFace;
 using foldview::Vec3;
 
 // The top-left corners of the two pieces' 2 x 2 squares on the sheet.
-constexpr QPointF kPicturePiece{48, 48};
-constexpr QPointF kBlankPiece{528, 48};
+constexpr QPointF kPicturePiece{48, 88};
+constexpr QPointF kBlankPiece{528, 88};
 
 // How far the picture's piece lies beside the blank one while both are flat and folded
 // (model units along p and q), and how high it is lifted on its way onto it.

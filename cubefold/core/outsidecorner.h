@@ -20,17 +20,22 @@
 // shape mirrored, carries a tab on its notch and on each of its six outer edges, glued under
 // the picture's piece from inside, so that the finished cube stands on the table.
 //
-//        24 48        248       448        528       728       928
-//      24    .----------------------.        .----------------------.
-//      48   +----------+----------+         +----------+----------+
-//           |          |          |        |          |          |
-//           |   top    |  right   |        |  q = -w  |  bottom  |    (blank piece:
-//           |  (0)     |  (1)     |        |  (4)     |  (3)     |     tabs on its outer
-//     248   +----------+----------+         +----------+----------+     edges and notch)
-//           |          |##tab                    ##tab |          |
-//           |  left    |##                           # |  p = -w  |
-//           |  (2)     |##                             |  (5)     |
-//     448   +----------+                               +----------+
+//   48           248          448   528           728          928
+//                                        /-----------\ /-----------\      56  (tabs)
+//   +------------+------------+        +-------------+-------------+    88
+//   |            :            |       /|             :             |\   tabs
+//   |   top 0    :  right 1   |      | |   back 4    :  bottom 3   | |
+//   |            :            |       \|  (q = -w)   :             |/
+//   +- - - - - - +------------+        +-------------+- - - - - - -+   288
+//   |            |\                     \___tab_____/ |             |\   tab
+//   |   left 2   | | tab                              |   back 5    | |
+//   |            |/                                   |  (p = -w)   |/
+//   +------------+                                    +-------------+   488
+//                                                      \___________/    520
+//
+// ':' and '- -' are the mountain folds between faces; the tabs' bases are mountain folds too.
+// The picture's faces meet at the top's bottom-right corner, the blank piece's at the bottom
+// face's bottom-left corner; the legend stands below the picture's piece.
 //
 // Sheet coordinates are the sheet canvas's raster pixels counted from their corner (a
 // SheetDrawing's units), 973 x 637.

@@ -4,7 +4,8 @@
 // (Picture2), the three face canvases the mappers fill. The sheet view shows the sheet whole,
 // scaled down to a window smaller than the sheet, or at 100 % with scroll bars ("100%" /
 // "全体"); the window may be resized and maximised. Back returns to the main window; the File
-// menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview window.
+// menu saves or prints the sheet; "組み立ててみる" opens the folded corner (the corner chosen,
+// setCornerKind) in a preview window.
 //
 // Controls by objectName:
 //   Form2           this window                     Picture3      the sheet (hidden)

@@ -83,6 +83,40 @@ TEST(OutsideCornerTest, FromTheEyePointTheCubeShowsThePictureAgainAndTurnedItDoe
     }
 }
 
+// The sheet's faces are what the eye sees on them: a point of a face on the sheet drawing shows
+// the pixel of the picture that the eye point sees there.
+TEST(OutsideCornerTest, TheSheetsFacesShowWhatTheEyeSeesOnThem) {
+    const QImage photo(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
+    MainPicture main;
+    main.draw(photo, FitMode::None);
+    const QImage canvas = main.canvas().raster().convertToFormat(QImage::Format_RGB32);
+    const SharpSheet sheet = makeSharpSheet(photo, FitMode::None);
+    const sheetout::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
+    ASSERT_EQ(drawing.pictures.size(), 3u);
+    const QSize size = CornerModel::eyeViewSize();
+    for (int face = 0; face < 3; ++face) {
+        const sheetout::SheetPicture& picture = drawing.pictures.at(static_cast<size_t>(face));
+        const QImage& image = picture.source->image;
+        const QRectF square = outsideFaces().at(static_cast<size_t>(face)).onSheet;
+        double sum = 0;
+        int count = 0;
+        for (double v = 0.05; v < 1; v += 0.1) {
+            for (double u = 0.05; u < 1; u += 0.1) {
+                const QPointF at = square.topLeft() + QPointF(u, v) * square.width();
+                const QPoint pixel = picture.imageToSheet.inverted().map(at).toPoint();
+                const QPointF seen = *foldview::projectPoint(outsideEyeCamera(), size,
+                                                             outsideFacePoint(face, at, 1));
+                const QRgb a = image.pixel(pixel);
+                const QRgb b = canvas.pixel(seen.toPoint());
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                       std::abs(qBlue(a) - qBlue(b));
+                count += 3;
+            }
+        }
+        EXPECT_LT(sum / count / 255.0, 0.05) << "face " << face;
+    }
+}
+
 // The cube's corners as integers of kFaceSize (0 or -1 on each axis), for comparing points.
 std::array<int, 3> cubeCorner(Vec3 v) {
     return {int(std::lround(v.x / kFaceSize)), int(std::lround(v.y / kFaceSize)),
