@@ -57,28 +57,36 @@ double meanDifference(const QImage& a, const QImage& b, const std::vector<QPoint
     return sum / (3.0 * 255.0 * static_cast<double>(pixels.size()));
 }
 
+// The photograph (451 x 300) unscaled, moved by whole pixels from the canvas's top-left corner
+// to its middle, where the cube's faces lie.
+const Placement kCentred{283.0 / kMainCanvasWidth, 210.0 / kMainCanvasHeight, 1, 0};
+const QRect kPhotoOnCanvas(283, 210, 451, 300);
+
 TEST(OutsideCornerTest, FromTheEyePointTheCubeShowsThePictureAgainAndTurnedItDoesNot) {
     const QImage photo(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
     ASSERT_FALSE(photo.isNull());
     MainPicture main;
-    main.draw(photo, FitMode::None);
+    main.draw(photo, FitMode::None, kCentred);
     const OutsideCornerModel model(main.placedPicture());
     const foldview::Scene cube = model.sceneTurned(0, 1);
     const QSize size = CornerModel::eyeViewSize();
     const QImage canvas = main.canvas().raster().convertToFormat(QImage::Format_RGB32);
-    const std::vector<QPoint> covered = coveredPixels(1);
-    // The three faces cover a good part of the picture round its centre.
-    ASSERT_GT(covered.size(), static_cast<size_t>(size.width() * size.height() / 4));
+    // Where the faces cover the photograph.
+    std::vector<QPoint> covered = coveredPixels(1);
+    std::erase_if(covered,
+                  [](QPoint p) { return !kPhotoOnCanvas.adjusted(1, 1, -1, -1).contains(p); });
+    ASSERT_GT(covered.size(),
+              static_cast<size_t>(kPhotoOnCanvas.width() * kPhotoOnCanvas.height() * 3 / 4));
 
     const QImage eye = foldview::renderScene(cube, outsideEyeCamera(), size);
     EXPECT_LT(meanDifference(eye, canvas, covered), 0.05);
 
     // The photograph placed unscaled differs from its view by less than a thousandth; turned
-    // 30 degrees either way, the fur's colours still lie close, but far from the picture.
+    // 30 degrees either way, the view differs by more than a quarter.
     for (const double degrees : {-30.0, 30.0}) {
         foldview::Camera turned = outsideEyeCamera();
         turned.orbit(degrees, 0);
-        EXPECT_GT(meanDifference(foldview::renderScene(cube, turned, size), canvas, covered), 0.06)
+        EXPECT_GT(meanDifference(foldview::renderScene(cube, turned, size), canvas, covered), 0.15)
             << degrees;
     }
 }
@@ -88,9 +96,9 @@ TEST(OutsideCornerTest, FromTheEyePointTheCubeShowsThePictureAgainAndTurnedItDoe
 TEST(OutsideCornerTest, TheSheetsFacesShowWhatTheEyeSeesOnThem) {
     const QImage photo(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
     MainPicture main;
-    main.draw(photo, FitMode::None);
+    main.draw(photo, FitMode::None, kCentred);
     const QImage canvas = main.canvas().raster().convertToFormat(QImage::Format_RGB32);
-    const SharpSheet sheet = makeSharpSheet(photo, FitMode::None);
+    const SharpSheet sheet = makeSharpSheet(photo, FitMode::None, kCentred);
     const sheetout::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u);
     const QSize size = CornerModel::eyeViewSize();
@@ -106,6 +114,7 @@ TEST(OutsideCornerTest, TheSheetsFacesShowWhatTheEyeSeesOnThem) {
                 const QPoint pixel = picture.imageToSheet.inverted().map(at).toPoint();
                 const QPointF seen = *foldview::projectPoint(outsideEyeCamera(), size,
                                                              outsideFacePoint(face, at, 1));
+                if (!kPhotoOnCanvas.adjusted(1, 1, -1, -1).contains(seen.toPoint())) continue;
                 const QRgb a = image.pixel(pixel);
                 const QRgb b = canvas.pixel(seen.toPoint());
                 sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
@@ -113,6 +122,7 @@ TEST(OutsideCornerTest, TheSheetsFacesShowWhatTheEyeSeesOnThem) {
                 count += 3;
             }
         }
+        ASSERT_GT(count, 3 * 20) << "face " << face;
         EXPECT_LT(sum / count / 255.0, 0.05) << "face " << face;
     }
 }
