@@ -183,8 +183,10 @@ std::vector<sheetout::SheetText> outsideGlueLabels(double twipsPerUnit) {
 }
 
 QRectF outsideLegendArea() {
+    // 62 pixels high, 8 above the sheet raster's bottom edge (the canvas inside its frame).
+    const double bottom = kSheetCanvasHeight - 4 - 8;
     const QRectF left = outsideFaces().at(2).onSheet;
-    return QRectF(QPointF(left.left(), 637 - 8 - 62), QPointF(left.left() + 360, 637 - 8));
+    return QRectF(QPointF(left.left(), bottom - 62), QPointF(left.left() + 360, bottom));
 }
 
 sheetout::Legend outsideSheetLegend(double twipsPerUnit) {
