@@ -11,6 +11,7 @@
 #include "cli/placewords.h"
 #include "cli/sharpoutput.h"
 #include "cli/subcommand.h"
+#include "cubefold/core/outsidesheet.h"
 #include "cubefold/core/sharpsheet.h"
 #include "cubefold/core/sheetjob.h"
 
@@ -18,6 +19,7 @@ namespace picturecraft::cli {
 
 namespace {
 
+using cubefold::CornerKind;
 using cubefold::FitMode;
 
 // The start of every report line (characters, so that nothing runs before main).
@@ -27,6 +29,7 @@ struct CubefoldLine {
     QByteArray picture;
     QByteArray sheet;
     FitMode fit = FitMode::Contain;
+    CornerKind corner = CornerKind::Inside;
     std::optional<Placement> placement;  // as given
     CubefoldViewWords viewWords;
     std::optional<CubefoldView> view;  // a view instead of the sheet
@@ -46,6 +49,22 @@ sheetout::Paper startingPaper() {
     return sheetout::paperOfSize(QPageSize::A4).value();
 }
 
+// The sheet subcommand's options and --corner.
+const std::vector<OptionSpec>& cubefoldOptions() {
+    static const std::vector<OptionSpec> kOptions = [] {
+        std::vector<OptionSpec> options = sheetSubcommandOptions();
+        options.push_back({QStringLiteral("corner"), {"--corner"}, true});
+        return options;
+    }();
+    return kOptions;
+}
+
+std::optional<CornerKind> parseCorner(const QByteArray& word) {
+    if (word == "inside") return CornerKind::Inside;
+    if (word == "outside") return CornerKind::Outside;
+    return std::nullopt;
+}
+
 std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
     std::variant<SharpPlan, QByteArray> plan =
         sharpPlanOf(line.sharpOptions, line.sheet, offeredPapers(), startingPaper());
@@ -56,6 +75,14 @@ std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
 
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
+    if (line.corner == CornerKind::Outside) {
+        const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
+            picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
+        if (line.plan.kind == OutputKind::Bitmap)
+            return encodeBitmap(cubefold::outsideScreenSheet(sharp));
+        return sharpOutputBytes(cubefold::outsideSharpPagesOf(sharp), line.plan,
+                                sheetout::layerLabelsOf(sheetout::Program::Cubefold));
+    }
     if (line.plan.kind == OutputKind::Bitmap)
         return encodeBitmap(
             cubefold::makeSheet(picture.picture, line.fit, line.placement.value_or(Placement())));
@@ -69,7 +96,7 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     CubefoldLine line;
     bool haveOutput = false;
     bool havePicture = false;
-    for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
+    for (const Argument& arg : readArguments(args, cubefoldOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
             if (havePicture) return UsageProblem{"more than one picture given"};
             line.picture = arg.text;
@@ -85,6 +112,11 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             const std::optional<FitMode> fit = parseFit<FitMode>(*arg.value);
             if (!fit) return UsageProblem{"unknown --fit '" + *arg.value + "' (contain or none)"};
             line.fit = *fit;
+        } else if (arg.option == u"corner") {
+            const std::optional<CornerKind> corner = parseCorner(*arg.value);
+            if (!corner)
+                return UsageProblem{"unknown --corner '" + *arg.value + "' (inside or outside)"};
+            line.corner = *corner;
         } else if (arg.option == u"place") {
             if (line.placement) return UsageProblem{"--place given twice"};
             std::variant<Placement, QByteArray> read = readPlacement(*arg.value);
@@ -104,6 +136,7 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         std::variant<CubefoldView, QByteArray> view = readCubefoldView(line.viewWords);
         if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
         line.view = std::get<CubefoldView>(view);
+        line.view->corner = line.corner;
     }
     if (!haveOutput || line.sheet.isEmpty())
         return UsageProblem{line.view ? "no view file given (-o VIEW.png)"
@@ -141,11 +174,15 @@ std::optional<QByteArray> makeSheetFile(const CubefoldLine& line) {
 
 QString cubefoldUsage() {
     return QStringLiteral(
-               "usage: picturecraft cubefold [--fit contain|none] [--paper %1] [--portrait] "
-               "[--dpi N]\n"
+               "usage: picturecraft cubefold [--corner inside|outside] [--fit contain|none]\n"
+               "                             [--paper %1] [--portrait] [--dpi N]\n"
                "                             -o SHEET.bmp|.pdf|.png|.svg PIC\n\n"
                "Reads PIC as a view into the inside corner of a cube and writes the cut-out sheet\n"
                "(973 x 637 pixels, 24-bit bitmap) under exactly the name SHEET.bmp.\n\n"
+               "  --corner inside   the picture seen into the inside corner of a cube (default)\n"
+               "  --corner outside  the picture seen on the three outer faces of a cube's corner,\n"
+               "                    from a point on the line through the corner and the cube's\n"
+               "                    centre: the sheet is a cube whose top corner shows it\n"
                "  --fit contain  fit the picture into the main canvas as the program does "
                "(default)\n"
                "  --fit none     draw the picture unscaled from the main canvas's top-left pixel\n"

@@ -43,6 +43,15 @@ std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefo
         file.read.picture,
         cubefold::mainPicturePlacement(file.read.picture.size(), mainCanvas, fit), placement,
         QSizeF(mainCanvas.width(), mainCanvas.height())};
+    if (view.corner == cubefold::CornerKind::Outside) {
+        const cubefold::OutsideCornerModel model(placed);
+        const foldview::Scene scene = model.sceneTurned(0, view.fold);
+        const foldview::Camera camera =
+            view.fromEyePoint
+                ? cubefold::outsideEyeCamera()
+                : cubefold::OutsideCornerModel::turnedCamera(scene, view.turnDegrees, view.size);
+        return writeViewPng(foldview::renderScene(scene, camera, view.size), output);
+    }
     const foldview::Scene scene = cubefold::CornerModel(placed).sceneTurned(0, view.fold);
     const foldview::Camera camera =
         view.fromEyePoint ? cubefold::CornerModel::eyeCamera()
@@ -53,7 +62,8 @@ std::optional<QByteArray> makeCubefoldViewFile(const QByteArray& picture, cubefo
 QString cubefoldViewUsage() {
     return QStringLiteral(
         "\nusage: picturecraft cubefold --view eye|turn:DEG [--size WxH] [--fold F]\n"
-        "                             [--fit contain|none] -o VIEW.png PIC\n\n"
+        "                             [--corner inside|outside] [--fit contain|none]\n"
+        "                             -o VIEW.png PIC\n\n"
         "Draws the corner folded from the sheet as a PNG picture VIEW.png instead.\n\n"
         "  --view eye       seen from the eye point the sheet was made for: the picture again\n"
         "  --view turn:DEG  seen from DEG degrees around the corner's vertical edge\n"

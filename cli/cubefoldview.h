@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 
+#include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/picturefit.h"
 
 namespace picturecraft::cli {
@@ -29,6 +30,7 @@ struct CubefoldView {
     double turnDegrees = 0;
     double fold = 1;
     QSize size;
+    cubefold::CornerKind corner = cubefold::CornerKind::Inside;
 };
 
 // The view the words ask for, or the usage mistake: --size and --fold need --view, DEG is a

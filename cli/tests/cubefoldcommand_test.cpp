@@ -12,6 +12,7 @@
 #include "canvas/picturefile.h"
 #include "cli/subcommand.h"
 #include "cubefold/core/cornermodel.h"
+#include "cubefold/core/outsidesheet.h"
 #include "cubefold/core/sheetjob.h"
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/tests/core/codedpicture.h"
@@ -93,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"a_picture_named_like_an_option_after_the_end_of_options", "-o s.bmp -- -x", "-x",
                   FitMode::Contain},
         SheetCase{"options_after_the_end_of_options_are_pictures", "-o s.bmp -- --fit", "--fit",
-                  FitMode::Contain}),
+                  FitMode::Contain},
+        SheetCase{"the_inside_corner_asked_for", "--corner inside -o s.bmp p.png", "p.png",
+                  FitMode::Contain},
+        SheetCase{"the_last_corner_counts",
+                  "--corner=outside --fit none --corner inside -o s.bmp "
+                  "p.png",
+                  "p.png", FitMode::None}),
     ByCaseName());
 
 struct UsageCase {
@@ -115,22 +122,25 @@ TEST_P(CubefoldUsageTest, TellsTheFirstMistakeAndTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cubefold, CubefoldUsageTest,
-    ::testing::Values(UsageCase{"unknown_fit", "--fit stretch -o s.bmp p.png",
-                                "unknown --fit 'stretch' (contain or none)"},
-                      UsageCase{"no_output", "p.png", "no sheet file given (-o SHEET.bmp)"},
-                      UsageCase{"output_without_name", "p.png -o", "-o needs a value"},
-                      UsageCase{"fit_without_value", "-o s.bmp p.png --fit", "--fit needs a value"},
-                      UsageCase{"no_picture", "-o s.bmp", "no picture given"},
-                      UsageCase{"two_pictures", "-o s.bmp a.png b.png",
-                                "more than one picture given"},
-                      UsageCase{"unknown_option", "-x -o s.bmp p.png", "unknown option '-x'"},
-                      UsageCase{"output_given_twice", "-o s.bmp -o t.bmp p.png", "-o given twice"},
-                      UsageCase{"the_second_picture_comes_before_the_unknown_option",
-                                "a.png b.png -y -o s.bmp", "more than one picture given"},
-                      UsageCase{"the_unknown_option_comes_before_the_second_picture",
-                                "a.png -y b.png -o s.bmp", "unknown option '-y'"},
-                      UsageCase{"the_sheet_is_the_picture", "-o p.png p.png",
-                                "the sheet 'p.png' is the same file as the picture 'p.png'"}),
+    ::testing::Values(
+        UsageCase{"unknown_fit", "--fit stretch -o s.bmp p.png",
+                  "unknown --fit 'stretch' (contain or none)"},
+        UsageCase{"no_output", "p.png", "no sheet file given (-o SHEET.bmp)"},
+        UsageCase{"output_without_name", "p.png -o", "-o needs a value"},
+        UsageCase{"fit_without_value", "-o s.bmp p.png --fit", "--fit needs a value"},
+        UsageCase{"no_picture", "-o s.bmp", "no picture given"},
+        UsageCase{"two_pictures", "-o s.bmp a.png b.png", "more than one picture given"},
+        UsageCase{"unknown_option", "-x -o s.bmp p.png", "unknown option '-x'"},
+        UsageCase{"output_given_twice", "-o s.bmp -o t.bmp p.png", "-o given twice"},
+        UsageCase{"the_second_picture_comes_before_the_unknown_option", "a.png b.png -y -o s.bmp",
+                  "more than one picture given"},
+        UsageCase{"the_unknown_option_comes_before_the_second_picture", "a.png -y b.png -o s.bmp",
+                  "unknown option '-y'"},
+        UsageCase{"unknown_corner", "--corner round -o s.bmp p.png",
+                  "unknown --corner 'round' (inside or outside)"},
+        UsageCase{"corner_without_value", "-o s.bmp p.png --corner", "--corner needs a value"},
+        UsageCase{"the_sheet_is_the_picture", "-o p.png p.png",
+                  "the sheet 'p.png' is the same file as the picture 'p.png'"}),
     ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,6 +223,43 @@ TEST_F(CubefoldCommandTest, ATurnedViewShowsTheWholeCornerWithWhiteAllRound) {
         for (int y = 0; y < written.height(); ++y)
             ASSERT_TRUE(white(0, y) && white(written.width() - 1, y)) << view << " " << y;
         EXPECT_FALSE(white(written.width() / 2, written.height() / 2)) << view;
+    }
+}
+
+TEST_F(CubefoldCommandTest, TheOutsideCornerGivesEveryOutputOfItsOwn) {
+    const QImage picture = QImage(QStringLiteral("p.png"));
+    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(picture, FitMode::Contain);
+    const cubefold::OutsideCornerModel cube(PlacedPicture{
+        picture, cubefold::mainPicturePlacement(picture.size(), cubefold::makeMainCanvas())});
+    const foldview::Scene folded = cube.sceneTurned(0, 1);
+    const QSize size = cubefold::CornerModel::eyeViewSize();
+    ASSERT_EQ(run(words("--corner outside -o s.bmp p.png")), ExitCode::Success) << errors.data();
+    EXPECT_EQ(readAll(QStringLiteral("s.bmp")), encodeBitmap(cubefold::outsideScreenSheet(sharp)));
+    struct Case {
+        const char* args;
+        QImage expected;
+    };
+    const Case views[] = {
+        {"--corner outside --view eye -o v.png p.png",
+         foldview::renderScene(folded, cubefold::outsideEyeCamera(), size)},
+        {"--view turn:30 --corner=outside -o v.png p.png",
+         foldview::renderScene(folded, cubefold::OutsideCornerModel::turnedCamera(folded, 30, size),
+                               size)},
+    };
+    for (const Case& c : views) {
+        ASSERT_EQ(run(words(c.args)), ExitCode::Success) << errors.data();
+        EXPECT_EQ(QImage(QStringLiteral("v.png")), c.expected) << c.args;
+    }
+    // The sharp kinds: the outside corner's pages, not the inside corner's.
+    for (const char* kind : {"pdf", "svg", "png"}) {
+        const QByteArray name = QByteArray("s.") + kind;
+        ASSERT_EQ(run({"-o", name, "p.png"}), ExitCode::Success) << errors.data();
+        const QByteArray inside = readAll(QString::fromLatin1(name));
+        ASSERT_EQ(run({"--corner", "outside", "-o", name, "p.png"}), ExitCode::Success)
+            << errors.data();
+        const QByteArray outside = readAll(QString::fromLatin1(name));
+        EXPECT_FALSE(outside.isEmpty()) << kind;
+        EXPECT_NE(outside, inside) << kind;
     }
 }
 

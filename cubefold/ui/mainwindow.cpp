@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include "canvas/picturefile.h"
 #include "cubefold/core/facemapper.h"
 #include "cubefold/core/facetransforms.h"
+#include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/ui/controls.h"
 #include "cubefold/ui/cubefoldsheetprofile.h"
@@ -74,6 +77,23 @@ void drawCornerGuide(QPainter& painter, const Canvas& mainCanvas) {
     painter.drawEllipse(corner, radius, radius);
 }
 
+// The guide for the outside corner: the outlines of the three faces as the eye sees them, a
+// hexagon round the corner, dashed, and the point where the corner falls.
+void drawOutsideCornerGuide(QPainter& painter) {
+    QPen pen(QColor(0xFF, 0x40, 0x00), 2, Qt::DashLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF face(0, 0, kFaceSize, kFaceSize);
+    for (int side = 0; side < 3; ++side) painter.drawPolygon(outsideFaceToMain(side).map(face));
+    // The top face's bottom-right corner is the cube's corner.
+    const QPointF corner = outsideFaceToMain(0).map(QPointF(kFaceSize, kFaceSize));
+    painter.setBrush(QColor(0xFF, 0x40, 0x00));
+    painter.setPen(Qt::NoPen);
+    const double radius = 6 / std::sqrt(std::abs(painter.transform().determinant()));
+    painter.drawEllipse(corner, radius, radius);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Platform& platform, std::function<void()> quit)
@@ -129,6 +149,16 @@ void MainWindow::buildControls() {
     convertButton_->raise();
     convertButton_->setFocus();
     connect(convertButton_, &QPushButton::clicked, this, [this] { convertClicked(); });
+
+    cornerChoice_ = new QComboBox(client);
+    cornerChoice_->setObjectName(QStringLiteral("CornerChoice"));
+    cornerChoice_->addItems({QStringLiteral("内側の角"), QStringLiteral("外側の角")});
+    cornerChoice_->setGeometry(twipsRect(120, 1695, 1935, 375));
+    cornerChoice_->setFocusPolicy(Qt::StrongFocus);
+    cornerChoice_->raise();
+    connect(cornerChoice_, &QComboBox::activated, this, [this](int index) {
+        setCornerKind(index == 1 ? CornerKind::Outside : CornerKind::Inside);
+    });
 }
 
 void MainWindow::buildMenu() {
@@ -173,15 +203,38 @@ void MainWindow::placePicture(const Placement& placement, PlacedDrawing drawing)
 }
 
 void MainWindow::convertToSheet(SheetWindow& sheet) {
+    // The inside corner's conversion runs on its own sheet whichever corner is shown, so that
+    // its sheet is the same as if the outside corner had never been chosen.
+    Canvas& sheetCanvas = sheet.canvases().sheet;
+    if (!insideSheet_.isNull()) sheetCanvas.raster() = std::exchange(insideSheet_, QImage());
     conversion_.run(mainPicture_.canvas(), sheet.canvases());
+    if (corner_ == CornerKind::Outside) {
+        insideSheet_ = sheetCanvas.raster().copy();
+        drawOutsideScreenSheet(mainPicture_, sheet.canvases());
+    }
     sheet.refreshViews();
+}
+
+void MainWindow::setCornerKind(CornerKind corner) {
+    cornerChoice_->setCurrentIndex(corner == CornerKind::Outside ? 1 : 0);
+    if (corner == corner_) return;
+    corner_ = corner;
+    if (placementView_) placementView_->canvasView().update();
+    if (!sheetWindow_) return;
+    convertToSheet(*sheetWindow_);
+    sheetWindow_->setCornerKind(corner);
 }
 
 void MainWindow::openPlacementView() {
     const Canvas& canvas = mainPicture_.canvas();
     placementView_ = std::make_unique<PlacementView>(
         canvas, placementTarget(),
-        [&canvas](QPainter& painter) { drawCornerGuide(painter, canvas); },
+        [this, &canvas](QPainter& painter) {
+            if (corner_ == CornerKind::Outside)
+                drawOutsideCornerGuide(painter);
+            else
+                drawCornerGuide(painter, canvas);
+        },
         PlacementViewTexts{
             QStringLiteral("位置を決める"), QStringLiteral("元に戻す"),
             QStringLiteral("ドラッグで移動　ホイールで拡大・縮小　右ボタンのドラッグで回転　"
@@ -222,8 +275,9 @@ SheetWindow& MainWindow::sheetWindowCreated() {
     if (!sheetWindow_) {
         sheetWindow_ = std::make_unique<SheetWindow>(
             platform_, [this] { returnFromSheet(); }, quit_);
+        sheetWindow_->setCornerKind(corner_);
         sheetWindow_->sheetOutput().setSharpSource([this] {
-            return std::optional(sharpSheetNow(mainPicture_, sheetWindow_->canvases()));
+            return std::optional(sharpSheetNow(mainPicture_, sheetWindow_->canvases(), corner_));
         });
     }
     return *sheetWindow_;

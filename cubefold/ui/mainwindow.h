@@ -17,21 +17,27 @@
 //   Command1   Convert              Label1     the message line
 //   Image2     the emblem           mnufile, menuopen: the File menu and its Open item
 //   mnuquit    File > 終了 (Ctrl+Q; widgets/quititem.h)
+//   CornerChoice  内側の角 / 外側の角: the corner the picture is read as a view of
+//              (outsidecorner.h); the sheet, its outputs, the preview and the placement
+//              view's guide follow it
 //
 // Closing this window ends the program: the other windows are hidden and `quit` runs.
 
 #include <functional>
 #include <memory>
 
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
 #include "canvas/canvas.h"
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
+#include "cubefold/core/outsidecorner.h"
 #include "platform/platform.h"
 #include "widgets/placementview.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -81,6 +87,11 @@ class MainWindow : public QMainWindow {
     // The larger placement view, or nullptr before the first openPlacementView.
     PlacementView* placementView() const { return placementView_.get(); }
 
+    // The corner chosen (CornerChoice), inside unless changed; choosing it makes the sheet
+    // again, once there is one.
+    CornerKind cornerKind() const { return corner_; }
+    void setCornerKind(CornerKind corner);
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -110,6 +121,11 @@ class MainWindow : public QMainWindow {
     QLabel* messageLabel_ = nullptr;            // Label1
     QPushButton* convertButton_ = nullptr;      // Command1
     std::unique_ptr<PlacementView> placementView_;
+    CornerKind corner_ = CornerKind::Inside;
+    QComboBox* cornerChoice_ = nullptr;  // CornerChoice
+    // The inside corner's sheet canvas as its conversion left it, while the outside corner's
+    // sheet is drawn over the canvas; null otherwise.
+    QImage insideSheet_;
 
   public:
     // The file named at start-up, as if opened through File > Open; only the first of `paths`

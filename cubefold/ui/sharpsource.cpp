@@ -1,12 +1,23 @@
 #include "cubefold/ui/sharpsource.h"
 
+#include <QPainter>
+
+#include "cubefold/core/outsidesheet.h"
 #include "cubefold/core/sharpsheet.h"
 
 namespace picturecraft::cubefold {
 
-sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
+sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
+                                   CornerKind corner) {
     const SharpSheet sheet = sharpSheetOf(mainPicture, canvases);
-    return sharpPagesOf(sheet);
+    return corner == CornerKind::Outside ? outsideSharpPagesOf(sheet) : sharpPagesOf(sheet);
+}
+
+void drawOutsideScreenSheet(const MainPicture& mainPicture, SheetCanvases& canvases) {
+    const QImage drawn = outsideScreenSheet(sharpSheetOf(mainPicture, canvases));
+    QPainter painter(&canvases.sheet.raster());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, drawn);
 }
 
 }  // namespace picturecraft::cubefold

@@ -4,12 +4,17 @@
 // original and the canvases' sizes at the moment of asking.
 
 #include "cubefold/core/mainpicture.h"
+#include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/sheetlayout.h"
 #include "page/sharppage.h"
 
 namespace picturecraft::cubefold {
 
-// Page 1 the sheet.
-sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases);
+// Page 1 the sheet of `corner`.
+sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
+                                   CornerKind corner = CornerKind::Inside);
+
+// The outside corner's screen sheet (outsideScreenSheet) drawn over the sheet canvas.
+void drawOutsideScreenSheet(const MainPicture& mainPicture, SheetCanvases& canvases);
 
 }  // namespace picturecraft::cubefold

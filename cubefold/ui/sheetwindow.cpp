@@ -123,9 +123,16 @@ void SheetWindow::followPlacedPicture(const PlacedPicture& picture) {
     foldPreviewAgain(picture);
 }
 
+void SheetWindow::setCornerKind(CornerKind corner) {
+    if (corner == corner_) return;
+    corner_ = corner;
+    if (preview_ && preview_->isVisible()) previewClicked();
+}
+
 void SheetWindow::foldPreviewAgain(const PlacedPicture& picture) {
-    if (!preview_ || !cornerModel_) return;
-    *cornerModel_ = CornerModel(picture);
+    if (!preview_) return;
+    if (cornerModel_) *cornerModel_ = CornerModel(picture);
+    if (outsideModel_) *outsideModel_ = OutsideCornerModel(picture);
     preview_->update();
     for (QWidget* part : preview_->findChildren<QWidget*>()) part->update();
 }
@@ -137,8 +144,18 @@ void SheetWindow::previewClicked() {
                                  QStringLiteral("折り方"),
                                  false,
                                  QStringLiteral("元に戻す")};
-    auto model = std::make_unique<CornerModel>(foldedPicture_);
-    cornerModel_ = model.get();
+    std::unique_ptr<foldview::FoldModel> model;
+    cornerModel_ = nullptr;
+    outsideModel_ = nullptr;
+    if (corner_ == CornerKind::Outside) {
+        auto outside = std::make_unique<OutsideCornerModel>(foldedPicture_);
+        outsideModel_ = outside.get();
+        model = std::move(outside);
+    } else {
+        auto inside = std::make_unique<CornerModel>(foldedPicture_);
+        cornerModel_ = inside.get();
+        model = std::move(inside);
+    }
     preview_ = std::make_unique<foldview::PreviewWindow>(platform_, std::move(model), setup);
     preview_->present(kPreviewSize);
 }

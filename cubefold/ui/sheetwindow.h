@@ -4,7 +4,8 @@
 // (Picture2), the three face canvases the mappers fill. The sheet view shows the sheet whole,
 // scaled down to a window smaller than the sheet, or at 100 % with scroll bars ("100%" /
 // "全体"); the window may be resized and maximised. Back returns to the main window; the File
-// menu saves or prints the sheet; "組み立ててみる" opens the folded corner in a preview window.
+// menu saves or prints the sheet; "組み立ててみる" opens the folded corner (the corner chosen,
+// setCornerKind) in a preview window.
 //
 // Controls by objectName:
 //   Form2           this window                     Picture3      the sheet (hidden)
@@ -21,6 +22,7 @@
 
 #include "canvas/placedpicture.h"
 #include "cubefold/core/cornermodel.h"
+#include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/sheetlayout.h"
 #include "platform/platform.h"
 #include "sheetout/sheetout.h"
@@ -62,6 +64,9 @@ class SheetWindow : public QMainWindow {
     // The preview window, or nullptr before the first previewClicked.
     foldview::PreviewWindow* previewWindow() const { return preview_.get(); }
 
+    // The corner the preview folds; an open preview is opened again with it.
+    void setCornerKind(CornerKind corner);
+
     // Back ("戻る").
     void backClicked();
 
@@ -86,6 +91,8 @@ class SheetWindow : public QMainWindow {
     PlacedPicture foldedPicture_;
     std::unique_ptr<foldview::PreviewWindow> preview_;
     CornerModel* cornerModel_ = nullptr;  // the open preview's model, owned by it
+    CornerKind corner_ = CornerKind::Inside;
+    OutsideCornerModel* outsideModel_ = nullptr;  // the same for the outside corner
 };
 
 }  // namespace picturecraft::cubefold
