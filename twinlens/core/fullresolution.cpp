@@ -64,7 +64,8 @@ StereoViews Anaglyph::fullResolutionViews() const {
     const QSizeF composite(std::max(channel1.width(), channel2.width()),
                            std::max(channel1.height(), channel2.height()));
     const QPointF shift(scaledOffset(offsetX_, factor), scaledOffset(offsetY_, factor));
-    const QRectF overlap = overlapOf(composite, int(shift.x()), int(shift.y()));
+    const QRectF overlap = outputArea(composite, shift, scaledBy(slot1_.placement(), factor),
+                                      scaledBy(slot2_.placement(), factor));
     if (overlap.isEmpty()) return {};
     StereoViews views{croppedView(slot1_.alignedOriginal(), channel1,
                                   scaledBy(slot1_.placement(), factor), shift, overlap),
