@@ -232,6 +232,10 @@ class Anaglyph {
     // it was filled with). Its CropOutput hands out the output at that size; its eyes' views
     // are only kept when its method reads them. factor >= 1.
     Anaglyph enlarged(double factor) const;
+    // What CropOutput of enlarged(fullResolutionFactor()) hands out, made holding fewer
+    // canvases of that size at once (photograph 1 drawn straight onto its channel, the
+    // channels let go before the output is cut); null when there is no pixel to hand out.
+    QImage fullResolutionOutput() const;
     // Each eye's aligned photograph (PhotographSlot::alignedOriginal) at full resolution, where
     // the enlarged anaglyph draws it and cut to its output: both of the output's size, on black
     // where an eye's channel does not reach. Empty without both photographs or without a pixel
@@ -282,7 +286,9 @@ class Anaglyph {
     bool composeByMethod(MethodPart part);
     // Photograph 2 as the right channel draws it.
     void drawPicture2();
-    void enlarge(double factor);
+    // `forOneOutput`: photograph 1 drawn straight onto its channel at the offsets, which gives
+    // the pixels of its scaled copy drawn there, with no scaled copy kept for the arrow pad.
+    void enlarge(double factor, bool forOneOutput = false);
     // The rectangle of a composite of that size (twips) that CropOutput hands out at the
     // offsets; empty when it holds nothing.
     static QRectF overlapOf(QSizeF composite, int offsetX, int offsetY);

@@ -45,10 +45,9 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
         shift.crop = anaglyph.output().picture().size();
         return anaglyph.output().picture();
     }
-    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
-    enlarged.CropOutput();
-    shift.crop = enlarged.output().picture().size();
-    return enlarged.output().picture();
+    QImage output = anaglyph.fullResolutionOutput();
+    shift.crop = output.size();
+    return output;
 }
 
 std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,

@@ -87,7 +87,17 @@ QImage Anaglyph::croppedView(const QImage& photograph, QSizeF channel, const QRe
     return cropped.picture();
 }
 
-void Anaglyph::enlarge(double factor) {
+QImage Anaglyph::fullResolutionOutput() const {
+    Anaglyph copy = *this;
+    copy.beforeAlignment_.reset();
+    copy.enlarge(std::max(fullResolutionFactor(), 1.0), true);
+    copy.leftChannel_ = copy.rightChannel_ = twipsCanvas(0.0, 0.0);
+    if (!copy.CropOutput()) return QImage();
+    copy.composite_ = twipsCanvas(0.0, 0.0);
+    return copy.output_.picture();
+}
+
+void Anaglyph::enlarge(double factor, bool forOneOutput) {
     const QRgb plain = composite_.pixel(0, 0);
     keepViewsForMethodOnly();
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
@@ -104,10 +114,20 @@ void Anaglyph::enlarge(double factor) {
         if (!slot->isEmpty()) slot->place(scaledBy(slot->placement(), factor));
 
     const QRectF placement1 = hasPicture1() ? slot1_.placement() : QRectF();
-    scaledPicture1_ = twipsCanvas(placement1.width(), placement1.height(), kWhiteBackground);
-    if (hasPicture1()) scaledPicture1_.drawScaled(slot1_.drawn(), placement1);
-    FillLeftChannel();
-    drawPicture1();
+    if (forOneOutput) {
+        scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
+        FillLeftChannel();
+        if (hasPicture1()) {
+            const QRectF shifted = placement1.translated(offsetX_, offsetY_);
+            leftChannel_.drawScaled(slot1_.drawn(), shifted, Combine::And);
+            if (keepsViews_) leftView_.drawScaled(slot1_.drawn(), shifted, Combine::And);
+        }
+    } else {
+        scaledPicture1_ = twipsCanvas(placement1.width(), placement1.height(), kWhiteBackground);
+        if (hasPicture1()) scaledPicture1_.drawScaled(slot1_.drawn(), placement1);
+        FillLeftChannel();
+        drawPicture1();
+    }
     // The right channel in the glasses it was filled for, which may not be those chosen since.
     const Glasses chosen = glasses_;
     glasses_ = rightFilledFor_;

@@ -454,6 +454,7 @@ TEST_P(TwinlensAlignedOutputTest, ShowsOnlyPicturesOfEvenColour) {
     ASSERT_FALSE(views.isEmpty());
     Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
     ASSERT_TRUE(enlarged.CropOutput());
+    EXPECT_TRUE(samePixels(anaglyph.fullResolutionOutput(), enlarged.output().picture()));
     for (const Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
         EXPECT_LT(repeatedShare(views.right, edge), 0.05) << "edge " << edge;
         // The anaglyph's green and blue are photograph 2's.
