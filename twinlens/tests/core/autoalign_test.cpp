@@ -85,25 +85,6 @@ QImage wallpaper(int dx, int dy) {
     return picture;
 }
 
-// Each channel's levels multiplied: red, green, blue.
-using Tint = std::array<double, 3>;
-constexpr Tint kAsShot{1.0, 1.0, 1.0};
-// A second shot a fifth darker and redder.
-constexpr Tint kDarkerAndRedder{0.92, 0.8, 0.72};
-
-QImage tinted(const QImage& photograph, const Tint& tint) {
-    QImage picture = photograph.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            picture.setPixel(
-                x, y,
-                qRgb(int(std::lround(qRed(p) * tint[0])), int(std::lround(qGreen(p) * tint[1])),
-                     int(std::lround(qBlue(p) * tint[2]))));
-        }
-    return picture;
-}
-
 // The photograph with a grain of its own in every pixel (up to 6 levels each way), so that
 // no two of its lines repeat each other, even where the scene is plain.
 QImage grained(const QImage& photograph) {
