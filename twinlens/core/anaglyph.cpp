@@ -249,6 +249,9 @@ void Anaglyph::SizeComposite() {
     const double height = leftChannel_.height() >= rightChannel_.height() ? leftChannel_.height()
                                                                           : rightChannel_.height();
     composite_.resize(width, height);
+    // Made for one output at full resolution, the output is sized as it is cut and the spare
+    // only by the previews that fill it.
+    if (forOneOutput_) return;
     output_.resize(composite_.width(), composite_.height());
     spare_.resize(composite_.width(), composite_.height());
 }
@@ -297,6 +300,7 @@ void Anaglyph::CompositeBoth() {
 void Anaglyph::CompositeLeftOnly() {
     if (composeByMethod(MethodPart::LeftOnly)) return;
     SizeComposite();
+    if (forOneOutput_) spare_.resize(composite_.width(), composite_.height());
     ClearComposite();
     FillSpareCyan();
     xorOntoComposite(leftChannel_);
@@ -308,6 +312,7 @@ void Anaglyph::CompositeLeftOnly() {
 void Anaglyph::CompositeRightOnly() {
     if (composeByMethod(MethodPart::RightOnly)) return;
     SizeComposite();
+    if (forOneOutput_) spare_.resize(composite_.width(), composite_.height());
     ClearComposite();
     FillSpareRed();
     xorOntoComposite(rightChannel_);

@@ -334,6 +334,9 @@ class Anaglyph {
     // The eyes' views are kept up to date; an anaglyph made for one output whose method
     // combines the channels themselves (そのまま) skips them, sparing passes over every pixel.
     bool keepsViews_ = true;
+    // Made for one output at full resolution (fullResolutionOutput): no canvas of the
+    // composite's size is kept beyond those the composite is made from.
+    bool forOneOutput_ = false;
     int offsetX_ = 0;
     int offsetY_ = 0;
     std::optional<PairMeasure> alignment_;

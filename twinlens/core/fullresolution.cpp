@@ -98,6 +98,7 @@ QImage Anaglyph::fullResolutionOutput() const {
 }
 
 void Anaglyph::enlarge(double factor, bool forOneOutput) {
+    forOneOutput_ = forOneOutput;
     const QRgb plain = composite_.pixel(0, 0);
     keepViewsForMethodOnly();
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
