@@ -106,10 +106,10 @@ std::optional<QPointF> gridPointWithin(const QPolygonF& region, double grid, dou
 // The largest rectangle on the grid, no wider than `widest`, of the shape to the nearest step
 // of its height, within the polygon: a step narrower at a time until one has a place.
 QRectF onGrid(const QPolygonF& polygon, const std::vector<HalfPlane>& sides, double widest,
-              double aspect, double grid) {
+              double ratio, double grid) {
     const double tolerance = grid * 1e-6;
     for (double width = std::floor(widest / grid + 1e-6) * grid; width > 0.0; width -= grid) {
-        const double height = std::round(width / aspect / grid) * grid;
+        const double height = std::round(width / ratio / grid) * grid;
         for (const double tried : {height, height - grid}) {
             if (!(tried > 0.0)) continue;
             const QPolygonF corners =
@@ -150,29 +150,29 @@ QPolygonF commonPart(const QPolygonF& one, const QPolygonF& two) {
     return common;
 }
 
-QRectF largestRectangleWithin(const QPolygonF& convex, double aspect, double grid) {
+QRectF largestRectangleWithin(const QPolygonF& convex, double ratio, double grid) {
     QPolygonF polygon = convex;
     if (polygon.size() > 1 && polygon.first() == polygon.last()) polygon.removeLast();
-    if (polygon.size() < 3 || !(aspect > 0.0) || std::abs(doubleArea(polygon)) == 0.0) return {};
+    if (polygon.size() < 3 || !(ratio > 0.0) || std::abs(doubleArea(polygon)) == 0.0) return {};
     const std::vector<HalfPlane> sides = sidesOf(polygon);
     const QRectF bounds = polygon.boundingRect();
     // The widest that fits, by halving: a rectangle of the shape fits where its top-left
     // corner has somewhere to lie.
     double fits = 0.0;
-    double fitsNot = std::min(bounds.width(), bounds.height() * aspect) * 1.000001;
+    double fitsNot = std::min(bounds.width(), bounds.height() * ratio) * 1.000001;
     while (fitsNot - fits > fitsNot * 1e-10) {
         const double width = (fits + fitsNot) / 2.0;
-        if (cornersWithin(polygon, sides, width, width / aspect).isEmpty())
+        if (cornersWithin(polygon, sides, width, width / ratio).isEmpty())
             fitsNot = width;
         else
             fits = width;
     }
     if (!(fits > 0.0)) return {};
-    if (grid > 0.0) return onGrid(polygon, sides, fits, aspect, grid);
+    if (grid > 0.0) return onGrid(polygon, sides, fits, ratio, grid);
     // The corner in the middle of where it may lie.
-    const QPolygonF corners = cornersWithin(polygon, sides, fits, fits / aspect);
+    const QPolygonF corners = cornersWithin(polygon, sides, fits, fits / ratio);
     if (corners.isEmpty()) return {};
-    return {middleOf(corners), QSizeF(fits, fits / aspect)};
+    return {middleOf(corners), QSizeF(fits, fits / ratio)};
 }
 
 }  // namespace picturecraft::twinlens

@@ -32,10 +32,10 @@ QPolygonF coveredArea(const QRectF& placement, QSize original, const QTransform&
 // The common part of two convex polygons; empty when they do not overlap.
 QPolygonF commonPart(const QPolygonF& one, const QPolygonF& two);
 
-// The largest rectangle `aspect` times as wide as it is high within the convex polygon (to a
+// The largest rectangle `ratio` times as wide as it is high within the convex polygon (to a
 // ten-billionth of its size), in the middle of where it may lie; empty when the polygon has
 // no area. With a `grid`, the largest whose corners lie on it (whole steps of `grid` from 0),
 // its height the nearest step to the shape's, as near the middle as the grid lets it lie.
-QRectF largestRectangleWithin(const QPolygonF& convex, double aspect, double grid = 0.0);
+QRectF largestRectangleWithin(const QPolygonF& convex, double ratio, double grid = 0.0);
 
 }  // namespace picturecraft::twinlens

@@ -19,7 +19,7 @@ namespace {
 struct RectangleCase {
     std::string name;
     QPolygonF polygon;
-    double aspect;
+    double ratio;
     QRectF largest;  // empty: none
     double grid = 0.0;
 };
@@ -28,7 +28,7 @@ class LargestRectangle : public ::testing::TestWithParam<RectangleCase> {};
 
 TEST_P(LargestRectangle, IsTheLargestOfTheShapeInside) {
     const RectangleCase& c = GetParam();
-    const QRectF found = largestRectangleWithin(c.polygon, c.aspect, c.grid);
+    const QRectF found = largestRectangleWithin(c.polygon, c.ratio, c.grid);
     if (c.largest.isEmpty()) {
         EXPECT_TRUE(found.isEmpty());
         return;
