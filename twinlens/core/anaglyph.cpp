@@ -289,6 +289,17 @@ void Anaglyph::blackOutsideOutput(Canvas& canvas) const {
 
 void Anaglyph::CompositeBoth() {
     if (composeByMethod(MethodPart::Both)) return;
+    if (forOneOutput_ && leftChannel_.width() >= rightChannel_.width() &&
+        leftChannel_.height() >= rightChannel_.height()) {
+        // Black XOR the left channel is the left channel, which is of the composite's size:
+        // the composite takes its pixels rather than a copy.
+        composite_ = std::move(leftChannel_);
+        leftChannel_ = twipsCanvas(0.0, 0.0);
+        xorOntoComposite(rightChannel_);
+        shown_ = Shown::Both;
+        blackOutsideOutput(composite_);
+        return;
+    }
     SizeComposite();
     ClearComposite();
     xorOntoComposite(leftChannel_);

@@ -101,9 +101,15 @@ void Anaglyph::enlarge(double factor, bool forOneOutput) {
     forOneOutput_ = forOneOutput;
     const QRgb plain = composite_.pixel(0, 0);
     keepViewsForMethodOnly();
+    const bool composeFromLeft =
+        forOneOutput && shown_ == Shown::Both && method_ == ColourMethod::Colour;
+    // Made for one output, a composite of both is made from the left channel's pixels and
+    // needs no raster of its own.
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
-        *canvas =
-            twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
+        *canvas = composeFromLeft && canvas == &composite_
+                      ? twipsCanvas(0.0, 0.0, canvas->background())
+                      : twipsCanvas(canvas->width() * factor, canvas->height() * factor,
+                                    canvas->background());
     // Sized by the composite when a conversion needs them; no raster to fill before that.
     output_ = twipsCanvas(0.0, 0.0, output_.background());
     spare_ = twipsCanvas(0.0, 0.0, spare_.background());

@@ -251,6 +251,7 @@ struct OneOutputCase {
     ColourMethod method;
     int dx;
     int dy;
+    QSize right;  // photograph 1 is 1282 x 1110
 };
 
 class FullResolutionOneOutput : public ::testing::TestWithParam<OneOutputCase> {};
@@ -260,7 +261,7 @@ TEST_P(FullResolutionOneOutput, IsTheEnlargedAnaglyphsOutput) {
     Anaglyph anaglyph;
     anaglyph.setMethod(c.method);
     anaglyph.loadPicture1(noisePicture(1282, 1110, 3));
-    anaglyph.loadPicture2(noisePicture(1300, 1000, 4));
+    anaglyph.loadPicture2(noisePicture(c.right.width(), c.right.height(), 4));
     ASSERT_TRUE(anaglyph.setOffsets(c.dx, c.dy));
     anaglyph.convert(Conversion::Both);
     Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
@@ -271,10 +272,13 @@ TEST_P(FullResolutionOneOutput, IsTheEnlargedAnaglyphsOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionOneOutput,
-    ::testing::Values(OneOutputCase{"Colour", ColourMethod::Colour, 0, 0},
-                      OneOutputCase{"ColourMoved", ColourMethod::Colour, 45, -30},
-                      OneOutputCase{"HalfColourMoved", ColourMethod::HalfColour, -150, 15},
-                      OneOutputCase{"DuboisMoved", ColourMethod::Dubois, 75, 90}),
+    ::testing::Values(
+        OneOutputCase{"Colour", ColourMethod::Colour, 0, 0, {1300, 1000}},
+        OneOutputCase{"ColourMoved", ColourMethod::Colour, 45, -30, {1300, 1000}},
+        // Photograph 1's channel the larger: the composite is made in its place.
+        OneOutputCase{"ColourOfOneSizeMoved", ColourMethod::Colour, -60, 45, {1282, 1110}},
+        OneOutputCase{"HalfColourMoved", ColourMethod::HalfColour, -150, 15, {1300, 1000}},
+        OneOutputCase{"DuboisMoved", ColourMethod::Dubois, 75, 90, {1300, 1000}}),
     ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
