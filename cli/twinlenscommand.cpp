@@ -408,10 +408,12 @@ QString twinlensUsage() {
         "                            photograph's own channels), halfcolor (photograph 1 in\n"
         "                            grey), gray (both in grey), dubois (least squares in\n"
         "                            linear light; --colors cyan only)\n"
-        "  --align auto              straighten photograph 2 onto photograph 1's rows and\n"
-        "                            shift photograph 1 onto it by itself (not with --shift);\n"
-        "                            prints the shift chosen as shift=DX,DY and the depth\n"
-        "                            range as depth=P% of the width\n"
+        "  --align auto              straighten photograph 2 onto photograph 1's rows, bring\n"
+        "                            its colours to photograph 1's, shift photograph 1 onto\n"
+        "                            it by itself (not with --shift) and cut to what both\n"
+        "                            cover; prints the shift chosen as shift=DX,DY, then the\n"
+        "                            depth range as depth=P% of the width, colour=matched\n"
+        "                            or kept, and the output's size as crop=W\u00d7H\n"
         "  --swap                    exchange LEFT and RIGHT first\n"
         "  --paper %2 the paper of a .pdf output (default %3)\n"
         "  --portrait                a .pdf page upright (default landscape)\n"
@@ -487,7 +489,10 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
         return fail(err, "cannot write '" + line.outputPath + "': " + describeError(written));
     if (line.alignAuto)
         out.write("shift=" + QByteArray::number(shift.x) + "," + QByteArray::number(shift.y) +
-                  "\ndepth=" + QByteArray::number(shift.depth * 100.0, 'f', 1) + "%\n");
+                  "\ndepth=" + QByteArray::number(shift.depth * 100.0, 'f', 1) +
+                  "% colour=" + (shift.colourMatched ? "matched" : "kept") +
+                  " crop=" + QByteArray::number(shift.crop.width()) + "\u00d7" +
+                  QByteArray::number(shift.crop.height()) + "\n");
     return ExitCode::Success;
 }
 

@@ -363,27 +363,54 @@ TEST_F(CommandLineTest, TheColourMethodIsTheDefaultOutputByteForByte) {
 }
 
 // A real photograph and a copy of it moved 6 pixels left and 4 down: on the 640 x 480 channel
-// of a 320 x 240 photograph that is 12 and 8 steps.
-TEST_F(CommandLineTest, AutomaticAlignmentSaysTheShiftItChoseAndWritesWhatThatShiftWrites) {
+// of a 320 x 240 photograph that is 12 and 8 steps. `levels` scales the copy's channels.
+QImage movedCopy(const QImage& photograph, double levels) {
+    QImage moved(photograph.size(), QImage::Format_RGB32);
+    moved.fill(qRgb(128, 128, 128));
+    for (int y = 4; y < moved.height(); ++y)
+        for (int x = 0; x + 6 < moved.width(); ++x) {
+            const QRgb p = photograph.pixel(x + 6, y - 4);
+            moved.setPixel(
+                x, y, qRgb(int(qRed(p) * levels), int(qGreen(p) * levels), int(qBlue(p) * levels)));
+        }
+    return moved;
+}
+
+// The shift's overlap is 628 x 472 pixels; the output, the largest 4 : 3 rectangle in it.
+TEST_F(CommandLineTest, AutomaticAlignmentSaysWhatItDidAndWritesWhatThatShiftShowsThere) {
     const std::optional<QImage> photograph = decodePictureFile(
         QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
     ASSERT_TRUE(photograph);
-    QImage moved(photograph->size(), QImage::Format_RGB32);
-    moved.fill(qRgb(128, 128, 128));
-    for (int y = 4; y < moved.height(); ++y)
-        for (int x = 0; x + 6 < moved.width(); ++x)
-            moved.setPixel(x, y, photograph->pixel(x + 6, y - 4));
     ASSERT_TRUE(writePicture(*photograph, path("photo1.bmp")));
-    ASSERT_TRUE(writePicture(moved, path("photo2.bmp")));
+    ASSERT_TRUE(writePicture(movedCopy(*photograph, 1.0), path("photo2.bmp")));
     const QString one = path("photo1.bmp");
     const QString two = path("photo2.bmp");
     ASSERT_EQ(run({"--align", "auto", "-o", "{out}", one, two}), ExitCode::Success)
         << errors.toStdString();
-    EXPECT_EQ(output, QByteArray("shift=-180,120\ndepth=0.0%\n"));
+    EXPECT_EQ(output, QByteArray("shift=-180,120\ndepth=0.0% colour=kept crop=628\u00d7471\n"))
+        << output.toStdString();
     EXPECT_TRUE(errors.isEmpty());
-    const QByteArray aligned = outputBytes();
+    const std::optional<QImage> aligned = decodePictureFile(path("out.bmp"));
+    ASSERT_TRUE(aligned);
     ASSERT_EQ(run({"--shift", "-180,120", "-o", "{out}", one, two}), ExitCode::Success);
-    EXPECT_EQ(outputBytes(), aligned);
+    const std::optional<QImage> shifted = decodePictureFile(path("out.bmp"));
+    ASSERT_TRUE(shifted);
+    ASSERT_EQ(shifted->size(), QSize(628, 472));
+    EXPECT_TRUE(*aligned == shifted->copy(0, 0, 628, 471) ||
+                *aligned == shifted->copy(0, 1, 628, 471));
+}
+
+// The same pair with the copy a fifth darker: its colours are brought to photograph 1's.
+TEST_F(CommandLineTest, AutomaticAlignmentSaysWhenItMatchedTheColours) {
+    const std::optional<QImage> photograph = decodePictureFile(
+        QStringLiteral(PICTURECRAFT_TEST_DATA) + QStringLiteral("/pictures/astronaut-320x240.jpg"));
+    ASSERT_TRUE(photograph);
+    ASSERT_TRUE(writePicture(*photograph, path("photo1.bmp")));
+    ASSERT_TRUE(writePicture(movedCopy(*photograph, 0.8), path("photo2.bmp")));
+    ASSERT_EQ(run({"--align", "auto", "-o", "{out}", path("photo1.bmp"), path("photo2.bmp")}),
+              ExitCode::Success)
+        << errors.toStdString();
+    EXPECT_EQ(output, QByteArray("shift=-180,120\ndepth=0.0% colour=matched crop=628\u00d7471\n"));
 }
 
 // A wallpaper and the same wallpaper turned a little: the matches cannot agree.

@@ -14,6 +14,11 @@
 // the rows alone), then the whole row model is solved over them by least squares. The
 // straightening applies the same turn and scale to the columns, keystones included, and moves
 // nothing sideways at the frame's centre.
+//
+// The colours are compared where the two photographs overlap once photograph 2 is
+// straightened and photograph 1 shifted onto it: each channel of photograph 2 takes the gain
+// that brings its mean there to photograph 1's (found again after the levels that the gain
+// pushes past 255 are held), and the gains are kept only where they lower the difference.
 
 #include "twinlens/core/autoalignentry.h"
 
@@ -59,6 +64,10 @@ constexpr double kMostShift = 0.15;  // heights
 constexpr double kWorthwhileCorrection = 0.002;
 constexpr size_t kLeastFineMatches = 24;
 constexpr double kNearestShare = 0.03;  // the nearest part: the disparities' 3rd percentile
+// Levels: a pair whose channels' means differ by no more keeps its colours.
+constexpr double kEvenColour = 1.0;
+constexpr int kGainRounds = 4;          // the gains found again over the levels they clip
+constexpr double kOverlapMargin = 2.0;  // working pixels left out along the overlap's edge
 
 cv::Mat wholeOf(const PictureCraftAlignPicture& picture) {
     return cv::Mat(picture.height, picture.width, CV_8UC4, const_cast<uchar*>(picture.pixels),
@@ -307,6 +316,96 @@ void identity(double out[9]) {
     for (int i = 0; i < 9; ++i) out[i] = i % 4 == 0 ? 1.0 : 0.0;
 }
 
+// The photograph in colour (blue, green, red, unused), reduced as workingPicture reduces it.
+cv::Mat workingColour(const PictureCraftAlignPicture& picture, int factor) {
+    const cv::Size reduced(picture.width / factor, picture.height / factor);
+    const cv::Mat whole =
+        wholeOf(picture)(cv::Rect(0, 0, reduced.width * factor, reduced.height * factor));
+    if (factor == 1) return whole;
+    cv::Mat working;
+    cv::resize(whole, working, reduced, 0.0, 0.0, cv::INTER_AREA);
+    return working;
+}
+
+// The table of a channel's levels multiplied by the gain, rounded, at most 255; one row for
+// the four bytes of a pixel (blue, green, red, unused).
+cv::Mat levelTable(const double gains[3]) {
+    cv::Mat table(1, 256, CV_8UC4);
+    for (int level = 0; level < 256; ++level) {
+        cv::Vec4b& entry = table.at<cv::Vec4b>(level);
+        for (int channel = 0; channel < 3; ++channel)
+            entry[2 - channel] = cv::saturate_cast<uchar>(level * gains[channel]);
+        entry[3] = uchar(level);
+    }
+    return table;
+}
+
+// The largest difference of the channels' means (levels).
+double largestDifference(const cv::Scalar& one, const cv::Scalar& two) {
+    return std::max(
+        {std::abs(one[0] - two[0]), std::abs(one[1] - two[1]), std::abs(one[2] - two[2])});
+}
+
+// Working pixels, centred on whole numbers, to frame pixels.
+cv::Matx33d workingToFrame(const PictureCraftAlignPicture& picture, PictureCraftAlignFrame frame,
+                           int factor) {
+    const double across = frame.width * factor / picture.width;
+    const double down = frame.height * factor / picture.height;
+    return {across, 0.0, 0.5 * across, 0.0, down, 0.5 * down, 0.0, 0.0, 1.0};
+}
+
+// Photograph 2's colours against photograph 1's where they overlap: photograph 2 straightened
+// by the row-major homography (frame pixels) and photograph 1 moved by the shift onto it.
+void matchColours(const PictureCraftAlignPicture& photograph1, PictureCraftAlignFrame frame1,
+                  int factor1, const PictureCraftAlignPicture& photograph2,
+                  PictureCraftAlignFrame frame2, int factor2, const double straightening[9],
+                  cv::Point2d shift, PictureCraftAlignMeasurement& out) {
+    for (double& gain : out.gains) gain = 1.0;
+    out.matchesColour = 0;
+    const cv::Mat colour1 = workingColour(photograph1, factor1);
+    const cv::Mat colour2 = workingColour(photograph2, factor2);
+    // Working pixel centres of photograph 1 to those of photograph 2, through the frames.
+    const cv::Matx33d fromWorking1 = workingToFrame(photograph1, frame1, factor1);
+    const cv::Matx33d fromWorking2 = workingToFrame(photograph2, frame2, factor2);
+    const cv::Matx33d shifted(1.0, 0.0, shift.x, 0.0, 1.0, shift.y, 0.0, 0.0, 1.0);
+    const cv::Matx33d oneToTwo =
+        fromWorking2.inv() * cv::Matx33d(straightening).inv() * shifted * fromWorking1;
+    cv::Mat onOne;
+    cv::warpPerspective(colour2, onOne, oneToTwo, colour1.size(),
+                        cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT);
+    cv::Mat overlap;
+    cv::warpPerspective(cv::Mat(colour2.size(), CV_8U, cv::Scalar(255)), overlap, oneToTwo,
+                        colour1.size(), cv::INTER_NEAREST | cv::WARP_INVERSE_MAP,
+                        cv::BORDER_CONSTANT);
+    const int margin = int(kOverlapMargin);
+    cv::erode(overlap, overlap,
+              cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * margin + 1, 2 * margin + 1)),
+              cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    if (cv::countNonZero(overlap) == 0) return;
+
+    const cv::Scalar mean1 = cv::mean(colour1, overlap);
+    const cv::Scalar mean2 = cv::mean(onOne, overlap);
+    out.colourBefore = largestDifference(mean1, mean2);
+    out.colourAfter = out.colourBefore;
+    if (!(out.colourBefore > kEvenColour)) return;
+    double gains[3] = {1.0, 1.0, 1.0};
+    cv::Scalar matched = mean2;
+    for (int round = 0; round < kGainRounds; ++round) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const int at = 2 - channel;  // blue, green, red in memory
+            if (matched[at] > 0.0) gains[channel] *= mean1[at] / matched[at];
+        }
+        cv::Mat levelled;
+        cv::LUT(onOne, levelTable(gains), levelled);
+        matched = cv::mean(levelled, overlap);
+    }
+    const double after = largestDifference(mean1, matched);
+    if (!(after < out.colourBefore)) return;
+    for (int channel = 0; channel < 3; ++channel) out.gains[channel] = gains[channel];
+    out.matchesColour = 1;
+    out.colourAfter = after;
+}
+
 int measure(const PictureCraftAlignPicture& photograph1, PictureCraftAlignFrame frame1,
             const PictureCraftAlignPicture& photograph2, PictureCraftAlignFrame frame2,
             PictureCraftAlignMeasurement& out) {
@@ -391,21 +490,28 @@ int measure(const PictureCraftAlignPicture& photograph1, PictureCraftAlignFrame 
         straighteningInFrames(*model, norm, out.straightening);
     else
         identity(out.straightening);
+    matchColours(photograph1, frame1, working1.factor, photograph2, frame2, working2.factor,
+                 out.straightening, {out.shiftX, out.shiftY}, out);
     return PICTURECRAFT_ALIGN_DECIDED;
 }
 
 void resample(const PictureCraftAlignPicture& picture, const double homography[9],
-              unsigned char* out) {
+              const double gains[3], unsigned char* out) {
     const cv::Mat source = wholeOf(picture);
     cv::Mat target(picture.height, picture.width, CV_8UC4, out,
                    static_cast<size_t>(picture.stride));
-    // The homography takes pixel x to x + 1 along; OpenCV's pixels are centred on whole
-    // numbers.
-    const cv::Matx33d toEdges(1.0, 0.0, 0.5, 0.0, 1.0, 0.5, 0.0, 0.0, 1.0);
-    const cv::Matx33d toCentres(1.0, 0.0, -0.5, 0.0, 1.0, -0.5, 0.0, 0.0, 1.0);
-    const cv::Matx33d transform = toCentres * cv::Matx33d(homography) * toEdges;
-    cv::warpPerspective(source, target, transform, source.size(), cv::INTER_LINEAR,
-                        cv::BORDER_REPLICATE);
+    if (homography) {
+        // The homography takes pixel x to x + 1 along; OpenCV's pixels are centred on whole
+        // numbers.
+        const cv::Matx33d toEdges(1.0, 0.0, 0.5, 0.0, 1.0, 0.5, 0.0, 0.0, 1.0);
+        const cv::Matx33d toCentres(1.0, 0.0, -0.5, 0.0, 1.0, -0.5, 0.0, 0.0, 1.0);
+        const cv::Matx33d transform = toCentres * cv::Matx33d(homography) * toEdges;
+        cv::warpPerspective(source, target, transform, source.size(), cv::INTER_LINEAR,
+                            cv::BORDER_REPLICATE);
+    } else if (source.data != target.data) {
+        source.copyTo(target);
+    }
+    if (gains) cv::LUT(target, levelTable(gains), target);
 }
 
 }  // namespace
@@ -436,9 +542,10 @@ __attribute__((visibility("default"))) int picturecraftAlignMeasure(
 }
 
 __attribute__((visibility("default"))) int picturecraftAlignResample(
-    const PictureCraftAlignPicture* picture, const double homography[9], unsigned char* out) {
+    const PictureCraftAlignPicture* picture, const double homography[9], const double gains[3],
+    unsigned char* out) {
     try {
-        picturecraft::twinlens::resample(*picture, homography, out);
+        picturecraft::twinlens::resample(*picture, homography, gains, out);
         return 1;
     } catch (...) {
         return 0;

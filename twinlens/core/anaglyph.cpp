@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "twinlens/core/autoalign.h"
+#include "twinlens/core/commonarea.h"
 #include "twinlens/core/twipscanvas.h"
 
 namespace picturecraft::twinlens {
@@ -248,6 +249,9 @@ void Anaglyph::SizeComposite() {
     const double height = leftChannel_.height() >= rightChannel_.height() ? leftChannel_.height()
                                                                           : rightChannel_.height();
     composite_.resize(width, height);
+    // Made for one output at full resolution, the output is sized as it is cut and the spare
+    // only by the previews that fill it.
+    if (forOneOutput_) return;
     output_.resize(composite_.width(), composite_.height());
     spare_.resize(composite_.width(), composite_.height());
 }
@@ -264,36 +268,68 @@ bool Anaglyph::composeByMethod(MethodPart part) {
     shown_ = part == MethodPart::Both       ? Shown::Both
              : part == MethodPart::LeftOnly ? Shown::LeftOnly
                                             : Shown::RightOnly;
+    blackOutsideOutput(composite_);
     return true;
+}
+
+void Anaglyph::blackOutsideOutput(Canvas& canvas) const {
+    if (!alignment_) return;
+    const QRectF area = outputArea();
+    const double upp = canvas.unitsPerPixel();
+    const QRectF whole(0.0, 0.0, canvas.rasterWidth() * upp, canvas.rasterHeight() * upp);
+    if (area.isEmpty()) return fillWhole(canvas, kCompositeBlack);
+    canvas.fillBox(QRectF(whole.topLeft(), QPointF(whole.right(), area.top())), kCompositeBlack);
+    canvas.fillBox(QRectF(QPointF(whole.left(), area.bottom()), whole.bottomRight()),
+                   kCompositeBlack);
+    canvas.fillBox(QRectF(QPointF(whole.left(), area.top()), QPointF(area.left(), area.bottom())),
+                   kCompositeBlack);
+    canvas.fillBox(QRectF(QPointF(area.right(), area.top()), QPointF(whole.right(), area.bottom())),
+                   kCompositeBlack);
 }
 
 void Anaglyph::CompositeBoth() {
     if (composeByMethod(MethodPart::Both)) return;
+    if (forOneOutput_ && leftChannel_.width() >= rightChannel_.width() &&
+        leftChannel_.height() >= rightChannel_.height()) {
+        // Black XOR the left channel is the left channel, which is of the composite's size:
+        // the composite takes its pixels rather than a copy.
+        composite_ = std::move(leftChannel_);
+        leftChannel_ = twipsCanvas(0.0, 0.0);
+        xorOntoComposite(rightChannel_);
+        shown_ = Shown::Both;
+        blackOutsideOutput(composite_);
+        return;
+    }
     SizeComposite();
     ClearComposite();
     xorOntoComposite(leftChannel_);
     xorOntoComposite(rightChannel_);
     shown_ = Shown::Both;
+    blackOutsideOutput(composite_);
 }
 
 void Anaglyph::CompositeLeftOnly() {
     if (composeByMethod(MethodPart::LeftOnly)) return;
     SizeComposite();
+    if (forOneOutput_) spare_.resize(composite_.width(), composite_.height());
     ClearComposite();
     FillSpareCyan();
     xorOntoComposite(leftChannel_);
     xorOntoComposite(spare_);
     shown_ = Shown::LeftOnly;
+    blackOutsideOutput(composite_);
 }
 
 void Anaglyph::CompositeRightOnly() {
     if (composeByMethod(MethodPart::RightOnly)) return;
     SizeComposite();
+    if (forOneOutput_) spare_.resize(composite_.width(), composite_.height());
     ClearComposite();
     FillSpareRed();
     xorOntoComposite(rightChannel_);
     xorOntoComposite(spare_);
     shown_ = Shown::RightOnly;
+    blackOutsideOutput(composite_);
 }
 
 void Anaglyph::convert(Conversion kind) {
@@ -403,24 +439,28 @@ Anaglyph::AlignOutcome Anaglyph::alignAutomatically() {
                                              slot2_.placedPicture().original, frameOf(slot2_));
     if (measured.verdict != PairVerdict::Decided) return outcomeOf(measured.verdict);
     const QTransform straightening = inPixels(slot2_, measured.straightening);
-    QImage straightened;
-    if (measured.straightens) {
-        straightened = resampledPicture(slot2_.placedPicture().original, straightening);
-        if (straightened.isNull()) return AlignOutcome::NoModule;
+    const bool changes2 = measured.straightens || measured.matchesColour;
+    QImage aligned;
+    if (changes2) {
+        aligned = resampledPicture(
+            slot2_.placedPicture().original,
+            measured.straightens ? std::optional<QTransform>(straightening) : std::nullopt,
+            measured.matchesColour ? std::optional<ColourGains>(measured.gains) : std::nullopt);
+        if (aligned.isNull()) return AlignOutcome::NoModule;
     }
 
     Anaglyph before = *this;
     before.beforeAlignment_.reset();
     beforeAlignment_ = std::make_shared<const Anaglyph>(std::move(before));
     alignment_ = measured;
-    // A level pair that was never straightened keeps its channels as they are.
+    // A pair already level and even that was never changed keeps its channels as they are.
     if (slot1_.isStraightened()) {
         slot1_.unstraighten();
         scalePicture1();
     }
-    if (measured.straightens || slot2_.isStraightened()) {
-        if (measured.straightens)
-            slot2_.straighten(straightening, straightened);
+    if (changes2 || slot2_.isStraightened()) {
+        if (changes2)
+            slot2_.straighten(measured.straightens ? straightening : QTransform(), aligned);
         else
             slot2_.unstraighten();
         ReconvertPicture2();
@@ -488,10 +528,19 @@ Canvas Anaglyph::eyeView(int eye) const {
     Canvas view = twipsCanvas(composite_.width(), composite_.height(), kCompositeBlack);
     view.clear();
     view.drawUnscaled(eye == 1 ? leftView_ : rightView_, QPointF(0.0, 0.0), Combine::Replace);
+    blackOutsideOutput(view);
     return view;
 }
 
 // --- Output ------------------------------------------------------------------------------
+
+namespace {
+
+// A straightened photograph's edge is taken this many of its pixels in, so that no pixel of
+// the output is one its resampling took from beyond the photograph.
+constexpr double kStraightenedEdge = 2.0;
+
+}  // namespace
 
 QRectF Anaglyph::overlapOf(QSizeF composite, int offsetX, int offsetY) {
     const double outputWidth = composite.width() - std::abs(offsetX);
@@ -502,9 +551,27 @@ QRectF Anaglyph::overlapOf(QSizeF composite, int offsetX, int offsetY) {
     return {sourceX, sourceY, outputWidth, outputHeight};
 }
 
+QRectF Anaglyph::outputArea(QSizeF composite, QPointF shift, const QRectF& placement1,
+                            const QRectF& placement2) const {
+    const QRectF overlap = overlapOf(composite, int(shift.x()), int(shift.y()));
+    if (!alignment_ || overlap.isEmpty()) return overlap;
+    const auto covered = [](const PhotographSlot& slot, const QRectF& placement) {
+        return coveredArea(placement, slot.placedPicture().original.size(), slot.straightening(),
+                           kStraightenedEdge);
+    };
+    const QPolygonF common = commonPart(
+        commonPart(covered(slot1_, placement1.translated(shift)), covered(slot2_, placement2)),
+        QPolygonF(overlap));
+    return largestRectangleWithin(common, composite.width() / composite.height(), kStep);
+}
+
+QRectF Anaglyph::outputArea() const {
+    return outputArea(QSizeF(composite_.width(), composite_.height()), QPointF(offsetX_, offsetY_),
+                      slot1_.placement(), slot2_.placement());
+}
+
 bool Anaglyph::CropOutput() {
-    const QRectF overlap =
-        overlapOf(QSizeF(composite_.width(), composite_.height()), offsetX_, offsetY_);
+    const QRectF overlap = outputArea();
     if (overlap.isEmpty()) return false;
     output_.resize(overlap.width(), overlap.height());
     output_.clear();

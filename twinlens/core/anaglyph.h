@@ -180,12 +180,14 @@ class Anaglyph {
         NoModule,       // the alignment module cannot be used: nothing changed
     };
     // "自動": measures the pair from both photographs as they came in (autoalign.h). Where
-    // straightening photograph 2 lowers the vertical disparity, slot 2 draws it straightened
-    // (and slot 1 its own photograph as it came in); a pair already level keeps its
-    // photographs as they are. Then the vertical offset that removes what vertical disparity
-    // is left and the horizontal one that puts the nearest part of the scene at the frame, in
-    // whole steps of the pad and within its limits; the composite is made again as an arrow
-    // makes it. A pair that does not decide changes nothing.
+    // straightening photograph 2 lowers the vertical disparity, slot 2 draws it straightened,
+    // and where gains bring its exposure and colour closer to photograph 1's, with those
+    // (and slot 1 its own photograph as it came in); a pair already level and even keeps its
+    // photographs as they are. Every output then shows only what both cover (CropOutput). Then the
+    // vertical offset that removes what vertical disparity is left and the horizontal one that puts
+    // the nearest part of the scene at the frame, in whole steps of the pad and within its limits;
+    // the composite is made again as an arrow makes it. A pair that does not decide changes
+    // nothing.
     AlignOutcome alignAutomatically();
     // The measurement of the last "自動" that aligned, while the pair keeps its alignment (a
     // load, a clear or "もどす" forgets it).
@@ -208,8 +210,13 @@ class Anaglyph {
     // --- Output ----------------------------------------------------------------------------
     // The composite cropped by the offsets into the output canvas:
     // (compositeWidth - |offsetX|) x (compositeHeight - |offsetY|) twips from
-    // (max(offsetX, 0), max(offsetY, 0)). False when the output has no pixel to hand out.
+    // (max(offsetX, 0), max(offsetY, 0)). After "自動" (while alignment() holds it), only the
+    // part both photographs cover with pixels of their own: the largest rectangle of the
+    // composite's shape within it, in whole pixels; the composite and the eyes' views show
+    // black beyond it. False when the output has no pixel to hand out.
     bool CropOutput();
+    // The rectangle of the composite (twips) that CropOutput hands out; empty when none.
+    QRectF outputArea() const;
 
     // --- Full resolution (fullresolution.cpp) ----------------------------------------------
     // The largest factor k >= 1 at which neither photograph in its slot is drawn larger than
@@ -225,6 +232,10 @@ class Anaglyph {
     // it was filled with). Its CropOutput hands out the output at that size; its eyes' views
     // are only kept when its method reads them. factor >= 1.
     Anaglyph enlarged(double factor) const;
+    // What CropOutput of enlarged(fullResolutionFactor()) hands out, made holding fewer
+    // canvases of that size at once (photograph 1 drawn straight onto its channel, the
+    // channels let go before the output is cut); null when there is no pixel to hand out.
+    QImage fullResolutionOutput() const;
     // Each eye's aligned photograph (PhotographSlot::alignedOriginal) at full resolution, where
     // the enlarged anaglyph draws it and cut to its output: both of the output's size, on black
     // where an eye's channel does not reach. Empty without both photographs or without a pixel
@@ -275,10 +286,20 @@ class Anaglyph {
     bool composeByMethod(MethodPart part);
     // Photograph 2 as the right channel draws it.
     void drawPicture2();
-    void enlarge(double factor);
+    // `forOneOutput`: photograph 1 drawn straight onto its channel at the offsets, which gives
+    // the pixels of its scaled copy drawn there, with no scaled copy kept for the arrow pad.
+    void enlarge(double factor, bool forOneOutput = false);
     // The rectangle of a composite of that size (twips) that CropOutput hands out at the
     // offsets; empty when it holds nothing.
     static QRectF overlapOf(QSizeF composite, int offsetX, int offsetY);
+    // What the output shows of a composite of that size (twips) with photograph 1 moved by
+    // `shift` and the photographs drawn into these placements: the overlap of the offsets,
+    // and after "自動" the largest rectangle of the composite's shape, in whole pixels, that
+    // both photographs cover with pixels of their own (commonarea.h); empty when none.
+    QRectF outputArea(QSizeF composite, QPointF shift, const QRectF& placement1,
+                      const QRectF& placement2) const;
+    // After "自動", the canvas (the composite's size) black beyond the output's area.
+    void blackOutsideOutput(Canvas& canvas) const;
     // One eye's view, cut to `overlap` of the composite: its photograph drawn into `placement`
     // moved by `shift`, on white within its channel of size `channel`, on black beyond.
     static QImage croppedView(const QImage& photograph, QSizeF channel, const QRectF& placement,
@@ -313,6 +334,9 @@ class Anaglyph {
     // The eyes' views are kept up to date; an anaglyph made for one output whose method
     // combines the channels themselves (そのまま) skips them, sparing passes over every pixel.
     bool keepsViews_ = true;
+    // Made for one output at full resolution (fullResolutionOutput): no canvas of the
+    // composite's size is kept beyond those the composite is made from.
+    bool forOneOutput_ = false;
     int offsetX_ = 0;
     int offsetY_ = 0;
     std::optional<PairMeasure> alignment_;

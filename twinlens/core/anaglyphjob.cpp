@@ -18,6 +18,7 @@ std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anagl
         if (outcome != Anaglyph::AlignOutcome::Aligned)
             return AnaglyphJobError{AnaglyphJobError::Kind::NoAlignment, {}, outcome};
         shift.depth = anaglyph.alignment()->depth;
+        shift.colourMatched = anaglyph.alignment()->matchesColour;
     }
     if (!job.alignAuto && !anaglyph.setOffsets(job.shiftX, job.shiftY))
         return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
@@ -40,10 +41,13 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
     Anaglyph anaglyph;
     if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
-    if (!job.fullResolution) return anaglyph.output().picture();
-    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
-    enlarged.CropOutput();
-    return enlarged.output().picture();
+    if (!job.fullResolution) {
+        shift.crop = anaglyph.output().picture().size();
+        return anaglyph.output().picture();
+    }
+    QImage output = anaglyph.fullResolutionOutput();
+    shift.crop = output.size();
+    return output;
 }
 
 std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,
@@ -52,6 +56,7 @@ std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob&
     if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
     StereoViews views = anaglyph.fullResolutionViews();
     if (views.isEmpty()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
+    shift.crop = views.left.size();
     return views;
 }
 

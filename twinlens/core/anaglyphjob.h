@@ -13,6 +13,7 @@
 #include <variant>
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 #include "twinlens/core/anaglyph.h"
@@ -51,11 +52,14 @@ struct AnaglyphJobError {
 std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job);
 
 // The offsets a job's output was made at, twips, and with alignAuto the depth range "自動"
-// measured (a fraction of the width; PairMeasure::depth).
+// measured (a fraction of the width; PairMeasure::depth) and whether it brought photograph 2's
+// colours to photograph 1's (PairMeasure::matchesColour).
 struct AnaglyphJobShift {
     int x = 0;
     int y = 0;
     double depth = 0.0;
+    bool colourMatched = false;
+    QSize crop;  // the output's pixels (each eye's view's, for the views)
 };
 
 // The same, also telling the offsets it used (those "自動" chose, with alignAuto).

@@ -18,7 +18,8 @@ using InterfaceEntry = int (*)();
 using MeasureEntry = int (*)(const PictureCraftAlignPicture*, PictureCraftAlignFrame,
                              const PictureCraftAlignPicture*, PictureCraftAlignFrame,
                              PictureCraftAlignMeasurement*);
-using ResampleEntry = int (*)(const PictureCraftAlignPicture*, const double*, unsigned char*);
+using ResampleEntry = int (*)(const PictureCraftAlignPicture*, const double*, const double*,
+                              unsigned char*);
 
 // The module's entry points, or why there are none.
 struct AlignModule {
@@ -102,20 +103,27 @@ PairMeasure measurePair(const QImage& photograph1, QSizeF frame1, const QImage& 
     measured.shifted = spreadOf(found.shifted);
     measured.straightened = spreadOf(found.straightened);
     measured.agreeing = found.agreeing;
+    measured.matchesColour = found.matchesColour != 0;
+    if (measured.matchesColour) measured.gains = {found.gains[0], found.gains[1], found.gains[2]};
+    measured.colourBefore = found.colourBefore;
+    measured.colourAfter = found.colourAfter;
     return measured;
 }
 
-QImage resampledPicture(const QImage& picture, const QTransform& transform) {
+QImage resampledPicture(const QImage& picture, const std::optional<QTransform>& transform,
+                        const std::optional<ColourGains>& gains) {
     const AlignModule& module = alignModule();
     if (!module.resample || picture.isNull()) return QImage();
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     QImage result(source.size(), QImage::Format_RGB32);
     if (result.isNull() || result.bytesPerLine() != source.bytesPerLine()) return QImage();
-    const double h[9] = {transform.m11(), transform.m21(), transform.m31(),
-                         transform.m12(), transform.m22(), transform.m32(),
-                         transform.m13(), transform.m23(), transform.m33()};
+    const QTransform t = transform.value_or(QTransform());
+    const std::array<double, 9> h = {t.m11(), t.m21(), t.m31(), t.m12(), t.m22(),
+                                     t.m32(), t.m13(), t.m23(), t.m33()};
     const PictureCraftAlignPicture entry = entryPicture(source);
-    if (!module.resample(&entry, h, result.bits())) return QImage();
+    if (!module.resample(&entry, transform ? h.data() : nullptr, gains ? gains->data() : nullptr,
+                         result.bits()))
+        return QImage();
     return result;
 }
 

@@ -9,9 +9,12 @@
 // one straightening explains (a repeating pattern, unrelated photographs, a plain wall), decide
 // nothing. The straightening is offered only where it lowers the vertical disparity. The
 // horizontal shift is the nearest part's (the largest crossed disparity), so that the nearest
-// part lies at the frame. The measurement is the module libpicturecraft-align.so
+// part lies at the frame. Photograph 2's exposure and colour are compared with photograph 1's
+// where the two overlap, and a gain for each channel is offered where it brings them closer.
+// The measurement is the module libpicturecraft-align.so
 // (twinlens/alignmodule/), opened on the first call (autoalignentry.h).
 
+#include <array>
 #include <optional>
 
 #include <QImage>
@@ -28,6 +31,9 @@ enum class PairVerdict {
     Disagreeing,    // matches that no one straightening explains
     NoModule,       // the alignment module cannot be used (alignmentModuleProblem says why)
 };
+
+// A factor for each channel's levels: red, green, blue.
+using ColourGains = std::array<double, 3>;
 
 // How far apart the rows of matching features lie: |y2 - y1| in frame pixels.
 struct VerticalSpread {
@@ -49,6 +55,13 @@ struct PairMeasure {
     VerticalSpread shifted;       // after the vertical shift alone
     VerticalSpread straightened;  // after the straightening and its shift
     int agreeing = 0;             // matches that agree
+    // Photograph 2's levels multiplied by these bring its colours to photograph 1's where the
+    // two overlap; offered (`matchesColour`) only where that lowers the largest difference of
+    // the channels' means there (levels: `colourBefore`, then `colourAfter`). All 1 when not.
+    ColourGains gains{1.0, 1.0, 1.0};
+    bool matchesColour = false;
+    double colourBefore = 0.0;
+    double colourAfter = 0.0;
 };
 
 // Both photographs as loaded (any size and format) and the frames they are shown in (pixels,
@@ -57,8 +70,11 @@ PairMeasure measurePair(const QImage& photograph1, QSizeF frame1, const QImage& 
                         QSizeF frame2);
 
 // The picture resampled through the transform (its pixels to the result's), at its own size,
-// the edges beyond it repeating its border; a null picture when the module cannot do it.
-QImage resampledPicture(const QImage& picture, const QTransform& transform);
+// the edges beyond it repeating its border, and each channel's levels multiplied by its gain
+// (rounded, at most 255). Without a transform the pixels stay where they are, without gains
+// their levels. A null picture when the module cannot do it.
+QImage resampledPicture(const QImage& picture, const std::optional<QTransform>& transform,
+                        const std::optional<ColourGains>& gains = std::nullopt);
 
 // Why the alignment module cannot be used (not found, not loadable, another version's), for
 // the user's message when measurePair answers NoModule; nullopt when it is in use.

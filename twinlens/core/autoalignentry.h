@@ -11,7 +11,7 @@ extern "C" {
 
 // Raised whenever an entry point's meaning changes: the loader refuses a module built with
 // another value (a stale copy left in a library folder).
-#define PICTURECRAFT_ALIGN_INTERFACE 2
+#define PICTURECRAFT_ALIGN_INTERFACE 3
 
 // A picture of 32-bit pixels as QImage::Format_RGB32 holds them in memory (bytes blue, green,
 // red, unused), rows `stride` bytes apart.
@@ -56,6 +56,14 @@ typedef struct PictureCraftAlignMeasurement {
     PictureCraftAlignSpread shifted;       // after the vertical shift alone
     PictureCraftAlignSpread straightened;  // after the straightening and its shift
     int agreeing;                          // matches that agree
+    // Photograph 2's exposure and colour brought to photograph 1's: each channel's levels
+    // (red, green, blue) multiplied by its gain, measured where the two, straightened and
+    // shifted, overlap. `matchesColour` is 1 when that lowers the largest difference of the
+    // channels' means there (`colourBefore`, levels) to `colourAfter`; else 0, the gains 1.
+    double gains[3];
+    int matchesColour;
+    double colourBefore;
+    double colourAfter;
 } PictureCraftAlignMeasurement;
 
 // PICTURECRAFT_ALIGN_INTERFACE as the module was built.
@@ -69,10 +77,12 @@ int picturecraftAlignMeasure(const PictureCraftAlignPicture* photograph1,
                              PictureCraftAlignMeasurement* measurement);
 
 // `picture` resampled by the row-major homography (picture's pixels to the result's) into
-// `out`, a picture of the same size and layout; the edges beyond the picture repeat its border.
-// 1 when done, 0 when not.
+// `out`, a picture of the same size and layout, and each channel's levels multiplied by its
+// gain (red, green, blue; rounded, at most 255). The edges beyond the picture repeat its
+// border. A null homography leaves the pixels where they are, null gains their levels. `out`
+// may be the picture's own pixels only when the homography is null. 1 when done, 0 when not.
 int picturecraftAlignResample(const PictureCraftAlignPicture* picture, const double homography[9],
-                              unsigned char* out);
+                              const double gains[3], unsigned char* out);
 
 #ifdef __cplusplus
 }

@@ -64,7 +64,8 @@ StereoViews Anaglyph::fullResolutionViews() const {
     const QSizeF composite(std::max(channel1.width(), channel2.width()),
                            std::max(channel1.height(), channel2.height()));
     const QPointF shift(scaledOffset(offsetX_, factor), scaledOffset(offsetY_, factor));
-    const QRectF overlap = overlapOf(composite, int(shift.x()), int(shift.y()));
+    const QRectF overlap = outputArea(composite, shift, scaledBy(slot1_.placement(), factor),
+                                      scaledBy(slot2_.placement(), factor));
     if (overlap.isEmpty()) return {};
     StereoViews views{croppedView(slot1_.alignedOriginal(), channel1,
                                   scaledBy(slot1_.placement(), factor), shift, overlap),
@@ -86,12 +87,29 @@ QImage Anaglyph::croppedView(const QImage& photograph, QSizeF channel, const QRe
     return cropped.picture();
 }
 
-void Anaglyph::enlarge(double factor) {
+QImage Anaglyph::fullResolutionOutput() const {
+    Anaglyph copy = *this;
+    copy.beforeAlignment_.reset();
+    copy.enlarge(std::max(fullResolutionFactor(), 1.0), true);
+    copy.leftChannel_ = copy.rightChannel_ = twipsCanvas(0.0, 0.0);
+    if (!copy.CropOutput()) return QImage();
+    copy.composite_ = twipsCanvas(0.0, 0.0);
+    return copy.output_.picture();
+}
+
+void Anaglyph::enlarge(double factor, bool forOneOutput) {
+    forOneOutput_ = forOneOutput;
     const QRgb plain = composite_.pixel(0, 0);
     keepViewsForMethodOnly();
+    const bool composeFromLeft =
+        forOneOutput && shown_ == Shown::Both && method_ == ColourMethod::Colour;
+    // Made for one output, a composite of both is made from the left channel's pixels and
+    // needs no raster of its own.
     for (Canvas* canvas : {&leftChannel_, &rightChannel_, &composite_})
-        *canvas =
-            twipsCanvas(canvas->width() * factor, canvas->height() * factor, canvas->background());
+        *canvas = composeFromLeft && canvas == &composite_
+                      ? twipsCanvas(0.0, 0.0, canvas->background())
+                      : twipsCanvas(canvas->width() * factor, canvas->height() * factor,
+                                    canvas->background());
     // Sized by the composite when a conversion needs them; no raster to fill before that.
     output_ = twipsCanvas(0.0, 0.0, output_.background());
     spare_ = twipsCanvas(0.0, 0.0, spare_.background());
@@ -103,10 +121,20 @@ void Anaglyph::enlarge(double factor) {
         if (!slot->isEmpty()) slot->place(scaledBy(slot->placement(), factor));
 
     const QRectF placement1 = hasPicture1() ? slot1_.placement() : QRectF();
-    scaledPicture1_ = twipsCanvas(placement1.width(), placement1.height(), kWhiteBackground);
-    if (hasPicture1()) scaledPicture1_.drawScaled(slot1_.drawn(), placement1);
-    FillLeftChannel();
-    drawPicture1();
+    if (forOneOutput) {
+        scaledPicture1_ = twipsCanvas(0.0, 0.0, kWhiteBackground);
+        FillLeftChannel();
+        if (hasPicture1()) {
+            const QRectF shifted = placement1.translated(offsetX_, offsetY_);
+            leftChannel_.drawScaled(slot1_.drawn(), shifted, Combine::And);
+            if (keepsViews_) leftView_.drawScaled(slot1_.drawn(), shifted, Combine::And);
+        }
+    } else {
+        scaledPicture1_ = twipsCanvas(placement1.width(), placement1.height(), kWhiteBackground);
+        if (hasPicture1()) scaledPicture1_.drawScaled(slot1_.drawn(), placement1);
+        FillLeftChannel();
+        drawPicture1();
+    }
     // The right channel in the glasses it was filled for, which may not be those chosen since.
     const Glasses chosen = glasses_;
     glasses_ = rightFilledFor_;

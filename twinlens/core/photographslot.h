@@ -9,8 +9,9 @@
 //   from the clipboard                     the slot draws and shows its holder's pixels
 //
 // A slot does not change unless it is given a picture: a null picture leaves it as it was.
-// "自動" may straighten the photograph: the slot then keeps it resampled as well, draws that
-// into its channel, and still shows the photograph as it came in on its thumbnail.
+// "自動" may straighten the photograph and bring its colours to the other's: the slot then
+// keeps it resampled (or levelled) as well, draws that into its channel, and still shows the
+// photograph as it came in on its thumbnail.
 
 #include <QImage>
 #include <QRectF>
@@ -52,8 +53,9 @@ class PhotographSlot {
     void place(const QRectF& placement);
 
     // Straightens the photograph: `straightening` takes its pixels (a pixel from x to x + 1) to
-    // those of `aligned`, the photograph resampled through it at its own size. Taking a new
-    // photograph or clearing the slot forgets it.
+    // those of `aligned`, the photograph resampled through it at its own size (identity for
+    // one whose colours alone were levelled). Taking a new photograph or clearing the slot
+    // forgets it.
     void straighten(const QTransform& straightening, const QImage& aligned);
     void unstraighten();
     bool isStraightened() const { return !aligned_.isNull(); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <QPainter>
@@ -82,6 +85,58 @@ QImage wallpaper(int dx, int dy) {
     return picture;
 }
 
+// The photograph with a grain of its own in every pixel (up to 6 levels each way), so that
+// no two of its lines repeat each other, even where the scene is plain.
+QImage grained(const QImage& photograph) {
+    QImage picture = photograph.convertToFormat(QImage::Format_RGB32);
+    std::uint32_t state = 12345u;
+    const auto grain = [&state](int level) {
+        state = state * 1664525u + 1013904223u;
+        return std::clamp(level + int(state >> 28) - 6, 0, 255);
+    };
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            picture.setPixel(x, y, qRgb(grain(qRed(p)), grain(qGreen(p)), grain(qBlue(p))));
+        }
+    return picture;
+}
+
+// Each channel's mean over the picture: red, green, blue.
+std::array<double, 3> meansOf(const QImage& picture) {
+    std::array<double, 3> sums{};
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            sums[0] += qRed(p);
+            sums[1] += qGreen(p);
+            sums[2] += qBlue(p);
+        }
+    for (double& sum : sums) sum /= double(picture.width()) * picture.height();
+    return sums;
+}
+
+// The share of an edge's outermost line of pixels that repeat the line two pixels in from
+// it, in the channels given: a resampling's border repeated beyond the photograph shows as a
+// band of equal lines.
+double repeatedShare(const QImage& picture, Qt::Edge edge, QRgb channels = 0xFFFFFFu) {
+    const bool across = edge == Qt::TopEdge || edge == Qt::BottomEdge;
+    const int length = across ? picture.width() : picture.height();
+    int repeated = 0;
+    for (int i = 0; i < length; ++i) {
+        const QPoint at = edge == Qt::TopEdge      ? QPoint(i, 0)
+                          : edge == Qt::BottomEdge ? QPoint(i, picture.height() - 1)
+                          : edge == Qt::LeftEdge   ? QPoint(0, i)
+                                                   : QPoint(picture.width() - 1, i);
+        const QPoint in = edge == Qt::TopEdge      ? at + QPoint(0, 2)
+                          : edge == Qt::BottomEdge ? at - QPoint(0, 2)
+                          : edge == Qt::LeftEdge   ? at + QPoint(2, 0)
+                                                   : at - QPoint(2, 0);
+        repeated += ((picture.pixel(at) ^ picture.pixel(in)) & channels) == 0;
+    }
+    return double(repeated) / length;
+}
+
 }  // namespace
 
 struct ShiftCase {
@@ -105,6 +160,8 @@ TEST_P(TwinlensAutoAlignTest, APhotographAndItsShiftedCopyAlignToTheExactStep) {
     // Already level: the photographs stay as they are; only the offsets move.
     EXPECT_FALSE(anaglyph.slot(1).isStraightened());
     EXPECT_FALSE(anaglyph.slot(2).isStraightened());
+    // And even: its colours stay too.
+    EXPECT_FALSE(anaglyph.alignment()->matchesColour);
     // The composite is made again at the new offsets, as an arrow would make it.
     Anaglyph pressed;
     pressed.loadPicture1(photograph);
@@ -114,7 +171,20 @@ TEST_P(TwinlensAutoAlignTest, APhotographAndItsShiftedCopyAlignToTheExactStep) {
     for (int i = 0; i < 2 * std::abs(c.dy); ++i)
         pressed.nudge(c.dy > 0 ? ArrowButton::Down : ArrowButton::Up);
     pressed.CompositeBoth();
-    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), pressed.composite().picture()));
+    // ...shown only within the output's area, the largest rectangle of the frame's shape in
+    // the overlap the offsets leave, and black beyond it.
+    const QRectF area = anaglyph.outputArea();
+    const QRectF overlap = pressed.outputArea();
+    EXPECT_TRUE(overlap.contains(area)) << c.name;
+    EXPECT_TRUE(qFuzzyCompare(area.width(), overlap.width()) ||
+                qFuzzyCompare(area.height(), overlap.height()));
+    // Each edge taken in to a whole pixel.
+    EXPECT_NEAR(area.width() * 3.0 / 4.0, area.height(), 2 * kStep);
+    const QRect pixels = (QTransform::fromScale(1.0 / kStep, 1.0 / kStep).mapRect(area)).toRect();
+    QImage expected(anaglyph.composite().picture().size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter(&expected).drawImage(pixels.topLeft(), pressed.composite().picture().copy(pixels));
+    EXPECT_TRUE(samePixels(anaglyph.composite().picture(), expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensAutoAlignTest,
@@ -283,13 +353,16 @@ TEST(TwinlensStraighten, RestoringGivesBackThePhotographsOffsetsAndPixels) {
     const QImage photograph = astronaut();
     Anaglyph anaglyph;
     anaglyph.loadPicture1(photograph);
-    anaglyph.loadPicture2(turnedCopy(photograph, {2.0, 1.0, 10.0, 15.0, 0.0}));
+    anaglyph.loadPicture2(
+        tinted(turnedCopy(photograph, {2.0, 1.0, 10.0, 15.0, 0.0}), kDarkerAndRedder));
     anaglyph.nudge(ArrowButton::RightRight);
     anaglyph.convert(Conversion::Both);
-    const Anaglyph before = anaglyph;
+    Anaglyph before = anaglyph;
+    ASSERT_TRUE(before.CropOutput());
     EXPECT_FALSE(anaglyph.canRestoreAlignment());
     ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
     ASSERT_TRUE(anaglyph.slot(2).isStraightened());
+    ASSERT_TRUE(anaglyph.alignment()->matchesColour);
     anaglyph.nudge(ArrowButton::Up);
     ASSERT_TRUE(anaglyph.restoreAlignment());
     EXPECT_FALSE(anaglyph.canRestoreAlignment());
@@ -303,6 +376,8 @@ TEST(TwinlensStraighten, RestoringGivesBackThePhotographsOffsetsAndPixels) {
           std::pair{&anaglyph.rightChannel(), &before.rightChannel()}})
         EXPECT_TRUE(samePixels(restored->picture(), original->picture()));
     EXPECT_TRUE(samePixels(anaglyph.slot(2).alignedOriginal(), anaglyph.placedPicture(2).original));
+    ASSERT_TRUE(anaglyph.CropOutput());
+    EXPECT_TRUE(samePixels(anaglyph.output().picture(), before.output().picture()));
 }
 
 TEST(TwinlensStraighten, SwappingKeepsTheAlignment) {
@@ -327,6 +402,100 @@ TEST(TwinlensStraighten, SwappingKeepsTheAlignment) {
     EXPECT_EQ(anaglyph.offsetX(), offsetX);
     EXPECT_TRUE(samePixels(anaglyph.slot(2).alignedOriginal(), straightened));
 }
+
+// --- What an aligned pair shows -----------------------------------------------------------
+
+struct AlignedCase {
+    const char* name;
+    const char* photograph;  // taken four times as large and grained, so that full resolution
+                             // shows its own pixels, each unlike its neighbours
+    HandHeld error;
+    Tint tint;            // of the second shot
+    double colourTarget;  // levels: the views' mean colours at most this far apart
+};
+
+class TwinlensAlignedOutputTest : public ::testing::TestWithParam<AlignedCase> {};
+
+// Every output shows only what both photographs cover with pixels of their own: no edge of
+// the views or of the anaglyph at full resolution repeats a line, the output is the largest
+// rectangle of the frame's shape within the common area, and the colours agree.
+TEST_P(TwinlensAlignedOutputTest, ShowsOnlyPicturesOfEvenColour) {
+    const AlignedCase& c = GetParam();
+    const QImage small = testPicture(c.photograph);
+    ASSERT_FALSE(small.isNull());
+    const QImage photograph =
+        grained(small.scaled(small.size() * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(tinted(turnedCopy(photograph, c.error), c.tint));
+    ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
+    ASSERT_TRUE(anaglyph.slot(2).isStraightened());
+
+    const StereoViews views = anaglyph.fullResolutionViews();
+    ASSERT_FALSE(views.isEmpty());
+    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
+    ASSERT_TRUE(enlarged.CropOutput());
+    EXPECT_TRUE(samePixels(anaglyph.fullResolutionOutput(), enlarged.output().picture()));
+    for (const Qt::Edge edge : {Qt::TopEdge, Qt::BottomEdge, Qt::LeftEdge, Qt::RightEdge}) {
+        EXPECT_LT(repeatedShare(views.right, edge), 0.05) << "edge " << edge;
+        // The anaglyph's green and blue are photograph 2's.
+        EXPECT_LT(repeatedShare(enlarged.output().picture(), edge, 0x00FFFFu), 0.05)
+            << "edge " << edge;
+    }
+
+    // The output in the window: the output area, of the composite's shape within a pixel at
+    // each edge, and each of its corners on pixels both photographs have.
+    ASSERT_TRUE(anaglyph.CropOutput());
+    const QRectF area = anaglyph.outputArea();
+    EXPECT_EQ(anaglyph.output().picture().size(), (area.size() / kStep).toSize());
+    const double shape =
+        double(anaglyph.composite().rasterWidth()) / anaglyph.composite().rasterHeight();
+    EXPECT_NEAR(area.width() / shape, area.height(), 2 * kStep);
+    const QRectF frame1 =
+        anaglyph.slot(1).placement().translated(anaglyph.offsetX(), anaglyph.offsetY());
+    const QRectF frame2 = anaglyph.slot(2).placement();
+    const QTransform fromStraightened = anaglyph.slot(2).straightening().inverted();
+    const QSizeF original = anaglyph.placedPicture(2).original.size();
+    for (const QPointF corner :
+         {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        EXPECT_TRUE(frame1.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(corner));
+        const QPointF straightened((corner.x() - frame2.x()) * original.width() / frame2.width(),
+                                   (corner.y() - frame2.y()) * original.height() / frame2.height());
+        EXPECT_TRUE(QRectF(QPointF(0, 0), original).contains(fromStraightened.map(straightened)))
+            << "corner " << corner.x() << ", " << corner.y();
+    }
+    // Not much more is cut than the turn and the scale need.
+    EXPECT_GT(area.width(), 0.8 * anaglyph.composite().width());
+
+    const std::array<double, 3> left = meansOf(views.left);
+    const std::array<double, 3> right = meansOf(views.right);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(left[size_t(channel)], right[size_t(channel)], c.colourTarget)
+            << "channel " << channel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Twinlens, TwinlensAlignedOutputTest,
+                         ::testing::Values(AlignedCase{"turned_larger_and_lowered",
+                                                       "astronaut-320x240.jpg",
+                                                       {2.0, 1.02, 0.0, 7.2 * 4, 0.0},
+                                                       kAsShot,
+                                                       1.5},
+                                           AlignedCase{"turned_larger_lowered_darker_and_redder",
+                                                       "astronaut-320x240.jpg",
+                                                       {2.0, 1.02, 0.0, 7.2 * 4, 0.0},
+                                                       kDarkerAndRedder,
+                                                       3.0},
+                                           AlignedCase{"smaller_and_turned",
+                                                       "cat-photo.jpg",
+                                                       {1.5, 0.97, -40.0, 16.0, 0.0},
+                                                       kAsShot,
+                                                       1.5},
+                                           AlignedCase{"keystone_lowered_and_darker",
+                                                       "cat-photo.jpg",
+                                                       {0.0, 1.0, 24.0, 36.0, 0.02},
+                                                       {0.8, 0.8, 0.8},
+                                                       3.0}),
+                         ByCaseName());
 
 // --- Swap and the eyes' views --------------------------------------------------------------
 

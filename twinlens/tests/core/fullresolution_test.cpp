@@ -240,7 +240,46 @@ TEST_P(FullResolutionHistory, EnlargesTheCompositeOnShow) {
           QPoint(output.rasterWidth() / 2, output.rasterHeight() / 2)})
         EXPECT_EQ(colourText(output.pixel(at.x(), at.y())), colourText(shown));
     EXPECT_EQ(anaglyph.composite().rasterWidth(), 640) << "the window's anaglyph is untouched";
+    EXPECT_TRUE(
+        picturecraft::testing::samePixels(anaglyph.fullResolutionOutput(), output.picture()));
 }
+
+// The output made holding fewer canvases is the enlarged anaglyph's, pixel for pixel: noise
+// photographs of other sizes, at a factor not whole, moved by the pad, in each method.
+struct OneOutputCase {
+    std::string name;
+    ColourMethod method;
+    int dx;
+    int dy;
+    QSize right;  // photograph 1 is 1282 x 1110
+};
+
+class FullResolutionOneOutput : public ::testing::TestWithParam<OneOutputCase> {};
+
+TEST_P(FullResolutionOneOutput, IsTheEnlargedAnaglyphsOutput) {
+    const OneOutputCase& c = GetParam();
+    Anaglyph anaglyph;
+    anaglyph.setMethod(c.method);
+    anaglyph.loadPicture1(noisePicture(1282, 1110, 3));
+    anaglyph.loadPicture2(noisePicture(c.right.width(), c.right.height(), 4));
+    ASSERT_TRUE(anaglyph.setOffsets(c.dx, c.dy));
+    anaglyph.convert(Conversion::Both);
+    Anaglyph enlarged = anaglyph.enlarged(anaglyph.fullResolutionFactor());
+    ASSERT_TRUE(enlarged.CropOutput());
+    EXPECT_TRUE(picturecraft::testing::samePixels(anaglyph.fullResolutionOutput(),
+                                                  enlarged.output().picture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Twinlens, FullResolutionOneOutput,
+    ::testing::Values(
+        OneOutputCase{"Colour", ColourMethod::Colour, 0, 0, {1300, 1000}},
+        OneOutputCase{"ColourMoved", ColourMethod::Colour, 45, -30, {1300, 1000}},
+        // Photograph 1's channel the larger: the composite is made in its place.
+        OneOutputCase{"ColourOfOneSizeMoved", ColourMethod::Colour, -60, 45, {1282, 1110}},
+        OneOutputCase{"HalfColourMoved", ColourMethod::HalfColour, -150, 15, {1300, 1000}},
+        OneOutputCase{"DuboisMoved", ColourMethod::Dubois, 75, 90, {1300, 1000}}),
+    ByCaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Twinlens, FullResolutionHistory,

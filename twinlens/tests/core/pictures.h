@@ -3,6 +3,8 @@
 // Photographs for the Twinlens tests: the shared pictures made in code, a bitmap writer and a
 // readable colour.
 
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include <QImage>
@@ -63,6 +65,25 @@ inline QImage handHeldCopy(const QImage& photograph) {
     painter.rotate(2.0);
     painter.drawImage(QPointF(-photograph.width() / 2.0, -photograph.height() / 2.0), photograph);
     return copy;
+}
+
+// Each channel's levels multiplied: red, green, blue.
+using Tint = std::array<double, 3>;
+constexpr Tint kAsShot{1.0, 1.0, 1.0};
+// A second shot a fifth darker and redder.
+constexpr Tint kDarkerAndRedder{0.92, 0.8, 0.72};
+
+inline QImage tinted(const QImage& photograph, const Tint& tint) {
+    QImage picture = photograph.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            picture.setPixel(
+                x, y,
+                qRgb(int(std::lround(qRed(p) * tint[0])), int(std::lround(qGreen(p) * tint[1])),
+                     int(std::lround(qBlue(p) * tint[2]))));
+        }
+    return picture;
 }
 
 inline QString colourText(QRgb colour) {

@@ -500,8 +500,9 @@ TEST_F(MainWindowTest, AutomaticAlignmentSetsTheOffsetsAndShowsTheComposite) {
 
 TEST_F(MainWindowTest, AutomaticAlignmentStraightensAHandHeldPairAndRestoreUndoesIt) {
     const QImage photograph = astronautPicture();
-    platform.openAnswers = {writeFile("one.bmp", photograph),
-                            writeFile("two.bmp", handHeldCopy(photograph))};
+    platform.openAnswers = {
+        writeFile("one.bmp", photograph),
+        writeFile("two.bmp", tinted(handHeldCopy(photograph), kDarkerAndRedder))};
     click("Command1(0)");
     click("Command1(1)");
     click("Command3(6)");
@@ -512,6 +513,10 @@ TEST_F(MainWindowTest, AutomaticAlignmentStraightensAHandHeldPairAndRestoreUndoe
     click("Command4(0)");
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(window.anaglyph().slot(2).isStraightened());
+    // One press: the colours evened and the composite shown black beyond what both cover.
+    EXPECT_TRUE(window.anaglyph().alignment()->matchesColour);
+    EXPECT_LT(window.anaglyph().outputArea().width(), window.anaglyph().composite().width());
+    EXPECT_EQ(shownComposite().pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(shownComposite(), window.anaglyph().composite().picture());
     // The readout follows the offsets "自動" chose, in signed pad steps.
     const auto steps = [](int twips) {
