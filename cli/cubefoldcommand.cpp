@@ -39,11 +39,11 @@ struct UsageProblem {
 };
 
 // The papers the program's paper dialog offers, and the one it starts on.
-std::vector<sheetout::Paper> offeredPapers() {
-    return sheetout::papersOfferedBy(sheetout::Program::Cubefold);
+std::vector<page::Paper> offeredPapers() {
+    return page::papersOfferedBy(page::Program::Cubefold);
 }
-sheetout::Paper startingPaper() {
-    return sheetout::paperOfSize(QPageSize::A4).value();
+page::Paper startingPaper() {
+    return page::paperOfSize(QPageSize::A4).value();
 }
 
 std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
@@ -62,7 +62,7 @@ QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
     const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
         picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
     return sharpOutputBytes(cubefold::sharpPagesOf(sharp), line.plan,
-                            sheetout::layerLabelsOf(sheetout::Program::Cubefold));
+                            page::layerLabelsOf(page::Program::Cubefold));
 }
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
@@ -152,7 +152,7 @@ QString cubefoldUsage() {
                "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
                "  -o SHEET.bmp   the sheet file to write\n"
                "  --             ends the options: the picture's name may start with '-'\n")
-               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+               .arg(QString::fromLatin1(page::paperWords(offeredPapers(), "|"))) +
            placementHelp(QStringLiteral("--place DX,DY,Z,A")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + cubefoldViewUsage();
 }

@@ -25,17 +25,17 @@ using whirlfold::FitMode;
 constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
 
 // The papers the program's paper dialog offers, and the one it starts on.
-std::vector<sheetout::Paper> offeredPapers() {
-    return sheetout::papersOfferedBy(sheetout::Program::Whirlfold);
+std::vector<page::Paper> offeredPapers() {
+    return page::papersOfferedBy(page::Program::Whirlfold);
 }
-sheetout::Paper startingPaper() {
-    return sheetout::paperOfSize(QPageSize::JisB4).value();
+page::Paper startingPaper() {
+    return page::paperOfSize(QPageSize::JisB4).value();
 }
 
 // The usage lines shown after a usage problem.
 QByteArray usageLines() {
     return "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper " +
-           sheetout::paperWords(offeredPapers(), "|") +
+           page::paperWords(offeredPapers(), "|") +
            "] [--portrait]\n"
            "                              [--dpi N] -o SHEET.bmp|.pdf|.png|.svg PIC1 PIC2 "
            "PIC3 PIC4\n"
@@ -107,7 +107,7 @@ QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job)
     if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
     const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
     return sharpOutputBytes(whirlfold::sharpPagesOf(sharp), line.plan,
-                            sheetout::layerLabelsOf(sheetout::Program::Whirlfold));
+                            page::layerLabelsOf(page::Program::Whirlfold));
 }
 
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
@@ -205,7 +205,7 @@ QString whirlfoldUsage() {
                "pixels;\n                  prepare pictures at that size\n")
                .arg(area.width())
                .arg(area.height())
-               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+               .arg(QString::fromLatin1(page::paperWords(offeredPapers(), "|"))) +
            placementHelp(QStringLiteral("--place K:DX,DY,Z,A   (picture K, 1 to 4; once each)")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + whirlfoldViewUsage();
 }

@@ -12,7 +12,7 @@
 
 #include "page/sheetpainter.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -156,4 +156,4 @@ QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const
     return bytes;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

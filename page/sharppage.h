@@ -22,7 +22,7 @@
 
 class QPainter;
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // A program's sheet as one page of a sharp document: its drawing, with the outer size of the
 // canvas it stands for (only the ratio counts: it places the sheet on the page as the screen
@@ -100,4 +100,4 @@ inline constexpr int kSharpPngDpi = 300;
 QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, int dpi = kSharpPngDpi);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

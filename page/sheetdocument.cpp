@@ -9,7 +9,7 @@
 
 #include "page/cairolibrary.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -417,4 +417,4 @@ QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const
     return bytes;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -17,7 +17,7 @@
 #include "page/sharppage.h"
 #include "page/sheetstyle.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 inline constexpr int kComputedJpegQuality = 92;
 
@@ -39,4 +39,4 @@ struct EmbeddedPicture {
 };
 EmbeddedPicture embeddedPicture(const PictureSource& source);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -11,7 +11,7 @@
 #include "page/cairolibrary.h"
 #include "page/sheetstyle.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -191,4 +191,4 @@ void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRec
     painter.restore();
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -59,10 +59,10 @@ QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale
 // then what the paper asks of the user (foldkinds.h): the glue tabs tinted and labelled, every
 // line with its kind, the legend. The faces of a JPEG picture may be stored as JPEG by a
 // document (PictureSource::storeAsJpeg).
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+page::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
 
 // The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+page::SharpPages sharpPagesOf(const SharpSheet& sheet);
 
 // Draws sheetDrawingOf(sheet) with the sheet canvas's raster stretched over `target` (painter
 // units, as the screen print stretches its picture), the lines `lineWidth` painter units wide.

@@ -4,7 +4,7 @@
 
 namespace picturecraft::cubefold {
 
-sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
+page::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
     const SharpSheet sheet = sharpSheetOf(mainPicture, canvases);
     return sharpPagesOf(sheet);
 }

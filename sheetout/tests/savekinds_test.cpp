@@ -5,6 +5,7 @@
 #include "sheetout/savekinds.h"
 #include "testsupport/casename.h"
 
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "testsupport/filesizelimit.h"
 
 using namespace picturecraft;
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;
 using picturecraft::testing::FileSizeLimit;

@@ -577,9 +577,9 @@ QByteArray MainWindow::fullResolutionBytes(const QString& name) {
     return bytes;
 }
 
-std::optional<sheetout::SharpPages> MainWindow::fullResolutionPage() {
+std::optional<page::SharpPages> MainWindow::fullResolutionPage() {
     if (!makeFullResolution()) return std::nullopt;
-    sheetout::SharpPages pages{sheetout::pictureSheet(fullPicture_.picture())};
+    page::SharpPages pages{page::pictureSheet(fullPicture_.picture())};
     fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
     return pages;
 }

@@ -7,11 +7,11 @@ namespace picturecraft::twinlens {
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Twinlens");
-    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Twinlens);
+    profile.papers = page::papersOfferedBy(page::Program::Twinlens);
     // JIS B5 for any size index beyond the options.
-    profile.paperBeyondOffered = sheetout::paperOfSize(QPageSize::JisB5);
-    profile.startingPaper = {0, sheetout::PaperOrientation::Landscape};
-    profile.placement = sheetout::PagePlacement::FittedAndCentred;
+    profile.paperBeyondOffered = page::paperOfSize(QPageSize::JisB5);
+    profile.startingPaper = {0, page::PaperOrientation::Landscape};
+    profile.placement = page::PagePlacement::FittedAndCentred;
     profile.printedLayout = sheetout::PrintedLayout::PlacedPicture;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);

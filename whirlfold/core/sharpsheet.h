@@ -54,14 +54,14 @@ SharpSheet runSharpSheetJob(const SheetJob& job);
 // The sheet as a drawing over the backdrop's raster (sheet units: backdrop pixels): the
 // pictures, then what the paper asks of the user (foldkinds.h): the glue areas tinted and
 // labelled, every line with its kind, the legend.
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+page::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
 
 // The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+page::SharpPages sharpPagesOf(const SharpSheet& sheet);
 
 // Draws sheetDrawingOf(sheet) with the backdrop's raster stretched over `target` (painter
 // units, as the screen print stretches the backdrop's picture), its lines `lineWidth` painter
-// units wide (sheetout::drawSheetDrawing). The painter's state is as it was afterwards.
+// units wide (page::drawSheetDrawing). The painter's state is as it was afterwards.
 void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
                     double lineWidth);
 

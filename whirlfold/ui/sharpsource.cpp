@@ -4,8 +4,7 @@
 
 namespace picturecraft::whirlfold {
 
-sheetout::SharpPages sharpSheetNow(const PictureSlots& pictureSlots,
-                                   const SheetCanvases& canvases) {
+page::SharpPages sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
     const SharpSheet sheet = sharpSheetOf(pictureSlots, canvases);
     return sharpPagesOf(sheet);
 }

@@ -59,9 +59,9 @@ TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsO
     QPainter painter(&drawn);
     std::vector<QLineF> outline;
     for (const OutlineSegment& segment : netOutline()) outline.push_back(segment.line);
-    sheetout::drawSheetDrawing(
-        painter, picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), outline),
-        QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
+    page::drawSheetDrawing(painter,
+                           picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), outline),
+                           QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
     painter.end();
     const QImage reduced =
         drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -126,9 +126,9 @@ TEST_P(CubefoldSheetDrawingTest, WarpsTheFacesAtThePicturesOwnDensityUpTo600Ppi)
     const SharpSheet sheet = makeSharpSheet(
         photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain, Placement(),
         PictureOrigin{c.fromJpeg ? QByteArray("JPEG") : QByteArray(), c.fromJpeg});
-    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+    const page::SheetDrawing drawing = sheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u) << "the three faces";
-    for (const sheetout::SheetPicture& face : drawing.pictures) {
+    for (const page::SheetPicture& face : drawing.pictures) {
         const double pixelsPerFacePixel = face.source->image.width() / kFaceSize;
         EXPECT_GE(pixelsPerFacePixel, c.leastPixelsPerFacePixel);
         EXPECT_LE(pixelsPerFacePixel, c.mostPixelsPerFacePixel);

@@ -51,7 +51,7 @@ SheetJob jobOf(bool fine) {
 }
 
 // The sharp sheet as the screen shows it (without the marks only the paper carries).
-sheetout::SheetDrawing screenLike(const SharpSheet& sheet) {
+page::SheetDrawing screenLike(const SharpSheet& sheet) {
     std::vector<QLineF> lines;
     for (const NetMark& mark : netMarks(sheet.net)) lines.push_back(mark.line);
     return picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), lines);
@@ -65,8 +65,7 @@ QImage drawnAt(const SharpSheet& sheet, double scale, double line) {
     QImage raster(size, QImage::Format_RGB32);
     raster.fill(Qt::black);  // whatever the drawing leaves shows
     QPainter painter(&raster);
-    sheetout::drawSheetDrawing(painter, screenLike(sheet), QRectF(QPointF(0, 0), QSizeF(size)),
-                               line);
+    page::drawSheetDrawing(painter, screenLike(sheet), QRectF(QPointF(0, 0), QSizeF(size)), line);
     painter.end();
     return raster;
 }
@@ -163,9 +162,8 @@ TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
     window.fill(Qt::black);
     QPainter painter(&window);
     painter.translate(-corner);
-    sheetout::drawSheetDrawing(painter, screenLike(sheet),
-                               QRectF(0, 0, width, sheet.backdropRaster.height() * scale),
-                               lineWidth);
+    page::drawSheetDrawing(painter, screenLike(sheet),
+                           QRectF(0, 0, width, sheet.backdropRaster.height() * scale), lineWidth);
     painter.end();
 
     for (int y = 0; y < window.height(); ++y) {
@@ -235,13 +233,13 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     job.originsByNumber[1] = {QByteArray(), true};  // a turned JPEG: stored as JPEG again
     job.picturesByNumber[3] = QImage();             // slot 3 left blank
     const SharpSheet sheet = runSharpSheetJob(job);
-    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+    const page::SheetDrawing drawing = sheetDrawingOf(sheet);
 
     EXPECT_EQ(drawing.size, QSizeF(sheet.backdropRaster));
     ASSERT_EQ(drawing.pictures.size(), 24u) << "the 24 triangles";
-    std::set<const sheetout::PictureSource*> sources;
+    std::set<const page::PictureSource*> sources;
     int blank = 0;
-    for (const sheetout::SheetPicture& piece : drawing.pictures) {
+    for (const page::SheetPicture& piece : drawing.pictures) {
         EXPECT_FALSE(piece.paperUnder.isEmpty()) << "every triangle lies on paper";
         if (!piece.source) {
             ++blank;
@@ -254,7 +252,7 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     EXPECT_EQ(sources.size(), 3u) << "one source a slot, shared by its six triangles";
     int withFile = 0;
     int asJpeg = 0;
-    for (const sheetout::PictureSource* source : sources) {
+    for (const page::PictureSource* source : sources) {
         withFile += source->jpegBytes == job.originsByNumber[0].jpegBytes ? 1 : 0;
         asJpeg += source->storeAsJpeg ? 1 : 0;
     }
@@ -263,16 +261,16 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
 
     // What the paper asks of the user lies over the pictures: every kind of line (the legend
     // shows the valley the ring itself does not have), the glue areas tinted and labelled.
-    std::set<sheetout::LineKind> kinds;
-    for (const sheetout::SheetLine& line : drawing.lines) kinds.insert(line.kind);
+    std::set<page::LineKind> kinds;
+    for (const page::SheetLine& line : drawing.lines) kinds.insert(line.kind);
     EXPECT_EQ(kinds.size(), 4u);
     std::set<QString> words;
-    for (const sheetout::SheetText& text : drawing.texts) words.insert(text.text);
+    for (const page::SheetText& text : drawing.texts) words.insert(text.text);
     for (const char* word : {"のりしろ", "きる", "やまおり", "たにおり", "どちらにもおる"})
         EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
-    EXPECT_TRUE(std::any_of(
-        drawing.fills.begin(), drawing.fills.end(),
-        [](const sheetout::SheetFill& fill) { return fill.colour != QColor(Qt::white); }))
+    EXPECT_TRUE(
+        std::any_of(drawing.fills.begin(), drawing.fills.end(),
+                    [](const page::SheetFill& fill) { return fill.colour != QColor(Qt::white); }))
         << "a glue area's tint";
 }
 

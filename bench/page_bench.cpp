@@ -21,9 +21,9 @@ namespace {
 using namespace picturecraft;
 
 constexpr int kDpi = 600;
-const sheetout::Paper kB4 = sheetout::paperOfSize(QPageSize::JisB4).value();
-const sheetout::Paper kA4 = sheetout::paperOfSize(QPageSize::A4).value();
-constexpr sheetout::PaperOrientation kLandscape = sheetout::PaperOrientation::Landscape;
+const page::Paper kB4 = page::paperOfSize(QPageSize::JisB4).value();
+const page::Paper kA4 = page::paperOfSize(QPageSize::A4).value();
+constexpr page::PaperOrientation kLandscape = page::PaperOrientation::Landscape;
 
 // A 12-megapixel photograph stand-in: smooth colour fields, with a little sensor noise unless
 // `smooth`, so that a lossless encoder finds about as much to keep as in a photograph.
@@ -44,11 +44,11 @@ QImage twelveMegapixels(int seed, bool smooth = false) {
     return picture;
 }
 
-sheetout::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
+page::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
     return {whirlfold::sheetDrawingOf(sharp), sharp.backdropOuter};
 }
 
-sheetout::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
+page::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
     return {cubefold::sheetDrawingOf(sharp), sharp.sheetOuter};
 }
 
@@ -61,10 +61,10 @@ whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
 
 void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {
     const whirlfold::SharpSheet sharp = fourPictureSheet();
-    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    const page::SharpSheet sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
-        const QImage raster = sheetout::sharpSheetRaster(
-            sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape, kDpi);
+        const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
+                                                     kB4, kLandscape, kDpi);
         benchmark::DoNotOptimize(raster.constBits());
         state.counters["pixels"] = double(raster.width()) * raster.height();
     }
@@ -74,10 +74,10 @@ BENCHMARK(BM_WhirlfoldSharpRasterB4At600Dpi)->Unit(benchmark::kMillisecond)->Ite
 // Argument 1: pictures without noise (as a lossless encoder likes them best).
 void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
     const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1);
-    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    const page::SharpSheet sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf = sheetout::sharpPagesPdf(
-            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape);
+        const QByteArray pdf =
+            page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kB4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }
@@ -87,10 +87,10 @@ BENCHMARK(BM_WhirlfoldSharpPdfB4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
     const cubefold::SharpSheet sharp =
         cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    const page::SharpSheet sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
-        const QImage raster = sheetout::sharpSheetRaster(
-            sheet, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape, kDpi);
+        const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
+                                                     kA4, kLandscape, kDpi);
         benchmark::DoNotOptimize(raster.constBits());
     }
 }
@@ -99,10 +99,10 @@ BENCHMARK(BM_CubefoldSharpRasterA4At600Dpi)->Unit(benchmark::kMillisecond)->Iter
 void BM_CubefoldSharpPdfA4(benchmark::State& state) {
     const cubefold::SharpSheet sharp =
         cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    const page::SharpSheet sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf = sheetout::sharpPagesPdf(
-            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape);
+        const QByteArray pdf =
+            page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kA4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }
