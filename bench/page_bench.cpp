@@ -44,24 +44,24 @@ QImage twelveMegapixels(int seed, bool smooth = false) {
     return picture;
 }
 
-page::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
+page::SharpPage whirlfoldSheet(const whirlfold::SheetOriginals& sharp) {
     return {whirlfold::sheetDrawingOf(sharp), sharp.backdropOuter};
 }
 
-page::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
+page::SharpPage cubefoldSheet(const cubefold::SheetOriginals& sharp) {
     return {cubefold::sheetDrawingOf(sharp), sharp.sheetOuter};
 }
 
-whirlfold::SharpSheet fourPictureSheet(bool smooth = false) {
+whirlfold::SheetOriginals fourPictureSheet(bool smooth = false) {
     whirlfold::SheetJob job;
     for (int number = 0; number < 4; ++number)
         job.picturesByNumber.at(size_t(number)) = twelveMegapixels(number, smooth);
-    return whirlfold::runSharpSheetJob(job);
+    return whirlfold::runSheetOriginalsJob(job);
 }
 
 void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {
-    const whirlfold::SharpSheet sharp = fourPictureSheet();
-    const page::SharpSheet sheet = whirlfoldSheet(sharp);
+    const whirlfold::SheetOriginals sharp = fourPictureSheet();
+    const page::SharpPage sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
         const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
                                                      kB4, kLandscape, kDpi);
@@ -73,8 +73,8 @@ BENCHMARK(BM_WhirlfoldSharpRasterB4At600Dpi)->Unit(benchmark::kMillisecond)->Ite
 
 // Argument 1: pictures without noise (as a lossless encoder likes them best).
 void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
-    const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1);
-    const page::SharpSheet sheet = whirlfoldSheet(sharp);
+    const whirlfold::SheetOriginals sharp = fourPictureSheet(state.range(0) == 1);
+    const page::SharpPage sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
         const QByteArray pdf =
             page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kB4, kLandscape);
@@ -85,9 +85,9 @@ void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
 BENCHMARK(BM_WhirlfoldSharpPdfB4)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
-    const cubefold::SharpSheet sharp =
-        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const page::SharpSheet sheet = cubefoldSheet(sharp);
+    const cubefold::SheetOriginals sharp =
+        cubefold::makeSheetOriginals(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const page::SharpPage sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
         const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
                                                      kA4, kLandscape, kDpi);
@@ -97,9 +97,9 @@ void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
 BENCHMARK(BM_CubefoldSharpRasterA4At600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CubefoldSharpPdfA4(benchmark::State& state) {
-    const cubefold::SharpSheet sharp =
-        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const page::SharpSheet sheet = cubefoldSheet(sharp);
+    const cubefold::SheetOriginals sharp =
+        cubefold::makeSheetOriginals(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const page::SharpPage sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
         const QByteArray pdf =
             page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kA4, kLandscape);

@@ -59,7 +59,7 @@ QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
     if (line.plan.kind == OutputKind::Bitmap)
         return encodeBitmap(
             cubefold::makeSheet(picture.picture, line.fit, line.placement.value_or(Placement())));
-    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
+    const cubefold::SheetOriginals sharp = cubefold::makeSheetOriginals(
         picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
     return sharpOutputBytes(cubefold::sharpPagesOf(sharp), line.plan,
                             page::layerLabelsOf(page::Program::Cubefold));

@@ -105,7 +105,7 @@ std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
     if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
-    const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
+    const whirlfold::SheetOriginals sharp = whirlfold::runSheetOriginalsJob(job);
     return sharpOutputBytes(whirlfold::sharpPagesOf(sharp), line.plan,
                             page::layerLabelsOf(page::Program::Whirlfold));
 }

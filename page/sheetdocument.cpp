@@ -130,7 +130,7 @@ void showText(cairo_t* cr, const QString& text, QPointF at, double height) {
 }
 
 // One page, in millimetres from the paper's corner.
-void drawPdfPage(cairo_t* cr, const SharpSheet& sheet, const DocumentPage& page,
+void drawPdfPage(cairo_t* cr, const SharpPage& sheet, const DocumentPage& page,
                  CairoPictures& pictures) {
     const SheetDrawing& drawing = sheet.drawing;
     const QTransform toPaper = sheetToPaper(drawing, page);
@@ -368,7 +368,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
         paperSize.height() * kPointsPerMillimetre);
     cairo().pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "picturecraft");
     cairo_t* cr = cairo().create(pdf);
-    for (const SharpSheet& sheet : pages) {
+    for (const SharpPage& sheet : pages) {
         cairo().save(cr);
         cairo().scale(cr, kPointsPerMillimetre, kPointsPerMillimetre);
         drawPdfPage(cr, sheet, documentPage(sheet, placement, paper, orientation), pictures);
@@ -384,7 +384,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
     return bytes;
 }
 
-QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetSvg(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, const LayerLabels& labels) {
     const DocumentPage page = documentPage(sheet, placement, paper, orientation);
     const SheetDrawing& drawing = sheet.drawing;

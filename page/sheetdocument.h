@@ -1,7 +1,7 @@
 #pragma once
 
 // The sharp documents: a PDF of several pages and a cutting machine's SVG, each page a
-// SharpSheet placed on the paper as a saved page places it (sharppage.h: documentPage).
+// SharpPage placed on the paper as a saved page places it (sharppage.h: documentPage).
 //
 // Both keep the photographs compact: a picture that came from a JPEG file is embedded as that
 // file's bytes, unchanged and once however many pieces show it (clipped by paths); any other
@@ -29,7 +29,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
 // The sheet at true size on a page the size of the paper (millimetres), as the PDF's first page
 // shows it, in layers: the printed picture (with the scale bar), then the cut lines, the
 // mountain, valley and both-way folds, named by `labels`.
-QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetSvg(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, const LayerLabels& labels);
 
 // A picture's bytes as a document embeds them, and their MIME type.

@@ -140,7 +140,7 @@ void SheetOutput::showPaperDialog() {
         PaperDialog::Actions actions;
         actions.print = [this] {
             if (sharpSource_) {
-                printSharpSheet();
+                printSharpPages();
             } else {
                 PrintSheet();
             }
@@ -198,7 +198,7 @@ page::Paper SheetOutput::chosenPaper() const {
                       .value_or(page::paperOfSize(QPageSize::A4).value()));
 }
 
-void SheetOutput::printSharpSheet() {
+void SheetOutput::printSharpPages() {
     const std::optional<page::SharpPages> pages = sharpPagesNow();
     if (!pages) return;
     PrintPreview preview;
@@ -208,7 +208,7 @@ void SheetOutput::printSharpSheet() {
     // Each page as the saved PDF holds it.
     const page::Paper paper = chosenPaper();
     preview.drawPage = [&](QPainter& painter, int index, QSizeF pageTwips) {
-        const page::SharpSheet& page = pages->at(size_t(index));
+        const page::SharpPage& page = pages->at(size_t(index));
         if (profile_.printedLayout == PrintedLayout::SavedSheet) {
             page::drawDocumentPage(
                 painter, page,

@@ -3,7 +3,7 @@
 // sheetout: what the programs share to hand out their result picture.
 //
 //   print menu item --> showPaperDialog() --> Form3 (paper size, orientation)
-//                                               |  ＯＫ: printSharpSheet() (the sharp pages:
+//                                               |  ＯＫ: printSharpPages() (the sharp pages:
 //                                               |       preview, printer), or PrintSheet()
 //                                               |       for a program without them; then hide
 //                                               |  やめる: hide
@@ -95,7 +95,7 @@ class SheetOutput {
     void setKindWriter(SaveKind kind, std::function<QByteArray(const QString& path)> writer);
 
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
-    // Its ＯＫ prints the sharp pages (printSharpSheet) when there is a sharp source, else the
+    // Its ＯＫ prints the sharp pages (printSharpPages) when there is a sharp source, else the
     // canvas (PrintSheet).
     void showPaperDialog();
     // The paper dialog while it exists (hidden or shown), else nullptr. For tests and the
@@ -125,7 +125,7 @@ class SheetOutput {
     // each page drawn by the device at its own resolution as the saved PDF holds it (the
     // profile's printedLayout: a sheet's documentPage with its scale bar, or Twinlens's picture
     // where its placement puts it), counted from the paper's corner. Silent on failure.
-    void printSharpSheet();
+    void printSharpPages();
 
   private:
     // The target written: the bitmap of `screen`, or the bytes of its kind.

@@ -223,7 +223,7 @@ SheetWindow& MainWindow::sheetWindowCreated() {
         sheetWindow_ = std::make_unique<SheetWindow>(
             platform_, [this] { returnFromSheet(); }, quit_);
         sheetWindow_->sheetOutput().setSharpSource([this] {
-            return std::optional(sharpSheetNow(mainPicture_, sheetWindow_->canvases()));
+            return std::optional(sharpPagesNow(mainPicture_, sheetWindow_->canvases()));
         });
     }
     return *sheetWindow_;

@@ -4,8 +4,8 @@
 
 namespace picturecraft::cubefold {
 
-page::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
-    const SharpSheet sheet = sharpSheetOf(mainPicture, canvases);
+page::SharpPages sharpPagesNow(const MainPicture& mainPicture, const SheetCanvases& canvases) {
+    const SheetOriginals sheet = sheetOriginalsOf(mainPicture, canvases);
     return sharpPagesOf(sheet);
 }
 

@@ -10,6 +10,6 @@
 namespace picturecraft::cubefold {
 
 // Page 1 the sheet.
-page::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases);
+page::SharpPages sharpPagesNow(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
 }  // namespace picturecraft::cubefold

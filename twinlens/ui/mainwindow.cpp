@@ -579,7 +579,7 @@ QByteArray MainWindow::fullResolutionBytes(const QString& name) {
 
 std::optional<page::SharpPages> MainWindow::fullResolutionPage() {
     if (!makeFullResolution()) return std::nullopt;
-    page::SharpPages pages{page::pictureSheet(fullPicture_.picture())};
+    page::SharpPages pages{page::picturePage(fullPicture_.picture())};
     fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
     return pages;
 }

@@ -62,7 +62,7 @@ QTransform workingToSheet(const SheetTriangle& triangle) {
 }
 
 // Each slot's original as one source, shared by the slot's triangles, with its JPEG file.
-std::array<std::shared_ptr<const page::PictureSource>, 4> slotSources(const SharpSheet& sheet) {
+std::array<std::shared_ptr<const page::PictureSource>, 4> slotSources(const SheetOriginals& sheet) {
     std::array<std::shared_ptr<const page::PictureSource>, 4> sources;
     for (size_t k = 0; k < sources.size(); ++k) {
         const PlacedPicture& picture = sheet.pictures.at(k);
@@ -77,7 +77,7 @@ std::array<std::shared_ptr<const page::PictureSource>, 4> slotSources(const Shar
 // transform, clipped to the triangle (grown by the overlap) and to the working canvas's raster
 // (grown alike, so that the canvas's edge is smoothed like the triangle's), on its own outline
 // of paper (filled smooth, a grown outline would whiten its neighbour's edge).
-page::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTriangle& triangle,
+page::SheetPicture trianglePicture(const SheetOriginals& sheet, const SheetTriangle& triangle,
                                    std::shared_ptr<const page::PictureSource> source) {
     const auto k = size_t(triangle.slot);
     const QTransform toSheet = workingToSheet(triangle);
@@ -97,7 +97,7 @@ page::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTriangle&
 
 // What the paper asks of the user, over the pictures: glue areas, lines by kind, the legend.
 // Its words are sized for the sheet printed across A4.
-void addFoldMarks(page::SheetDrawing& drawing, const SharpSheet& sheet) {
+void addFoldMarks(page::SheetDrawing& drawing, const SheetOriginals& sheet) {
     const double twipsPerUnit = page::printedTwipsPerPixel(sheet.backdropRaster.width());
     // The marks count netMarks's pixel centres; the drawing, pixel squares.
     using page::appendMapped;
@@ -111,8 +111,8 @@ void addFoldMarks(page::SheetDrawing& drawing, const SharpSheet& sheet) {
 
 }  // namespace
 
-SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
-    SharpSheet sheet;
+SheetOriginals sheetOriginalsOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
+    SheetOriginals sheet;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto k = size_t(slot);
         const Canvas& working = pictureSlots.working(slot);
@@ -126,12 +126,12 @@ SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& c
     return sheet;
 }
 
-SharpSheet runSharpSheetJob(const SheetJob& job) {
+SheetOriginals runSheetOriginalsJob(const SheetJob& job) {
     const LoadedJob loaded = loadJob(job);
-    return sharpSheetOf(loaded.pictureSlots, loaded.canvases);
+    return sheetOriginalsOf(loaded.pictureSlots, loaded.canvases);
 }
 
-page::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
+page::SheetDrawing sheetDrawingOf(const SheetOriginals& sheet) {
     page::SheetDrawing drawing;
     drawing.size = QSizeF(sheet.backdropRaster);
     if (sheet.backdropRaster.isEmpty()) return drawing;
@@ -145,7 +145,7 @@ page::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
     return drawing;
 }
 
-page::SharpPages sharpPagesOf(const SharpSheet& sheet) {
+page::SharpPages sharpPagesOf(const SheetOriginals& sheet) {
     page::SharpPages pages{{sheetDrawingOf(sheet), sheet.backdropOuter}};
     if (sheet.backdropRaster.isEmpty()) return pages;
     const RingModel model(sheet.pictures, sheetTriangles(sheet.frames));
@@ -153,7 +153,7 @@ page::SharpPages sharpPagesOf(const SharpSheet& sheet) {
     return pages;
 }
 
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+void drawSharpSheet(QPainter& painter, const SheetOriginals& sheet, const QRectF& target,
                     double lineWidth) {
     page::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
 }

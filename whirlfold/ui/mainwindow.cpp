@@ -216,7 +216,7 @@ void MainWindow::runStartup() {
     connect(sheetWindow_.get(), &SheetWindow::backRequested, this, &MainWindow::showBackFromSheet);
     sheetWindow_->sheetOutput().paperSettings().paperSize = 2;
     sheetWindow_->sheetOutput().setSharpSource(
-        [this] { return std::optional(sharpSheetNow(slots_, sheetWindow_->canvases())); });
+        [this] { return std::optional(sharpPagesNow(slots_, sheetWindow_->canvases())); });
     sheetSizes_ = sheetWindow_->canvases().sizeForStartup();
     sheetWindow_->syncCanvasSizes();
 

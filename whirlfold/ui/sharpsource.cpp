@@ -4,8 +4,8 @@
 
 namespace picturecraft::whirlfold {
 
-page::SharpPages sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
-    const SharpSheet sheet = sharpSheetOf(pictureSlots, canvases);
+page::SharpPages sharpPagesNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
+    const SheetOriginals sheet = sheetOriginalsOf(pictureSlots, canvases);
     return sharpPagesOf(sheet);
 }
 

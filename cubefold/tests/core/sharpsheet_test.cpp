@@ -50,7 +50,7 @@ TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsO
     const FitCase& c = GetParam();
     const QImage picture = photoStandIn(c.picture.width(), c.picture.height());
     const QImage screen = makeSheet(picture, c.fit, c.placement);
-    const SharpSheet sheet = makeSharpSheet(picture, c.fit, c.placement);
+    const SheetOriginals sheet = makeSheetOriginals(picture, c.fit, c.placement);
     ASSERT_EQ(sheet.sheetRaster, screen.size());
     ASSERT_TRUE(sheet.faces);
 
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {
     const QImage picture = photoStandIn(1013, 717);
-    const SharpSheet sheet = makeSharpSheet(picture, FitMode::None);
+    const SheetOriginals sheet = makeSheetOriginals(picture, FitMode::None);
     const QImage screen = makeSheet(picture, FitMode::None);
     ASSERT_TRUE(sheet.faces);
     for (size_t i = 0; i < 3; ++i) {
@@ -123,7 +123,7 @@ class CubefoldSheetDrawingTest : public ::testing::TestWithParam<DrawingCase> {}
 // picture came from one.
 TEST_P(CubefoldSheetDrawingTest, WarpsTheFacesAtThePicturesOwnDensityUpTo600Ppi) {
     const DrawingCase& c = GetParam();
-    const SharpSheet sheet = makeSharpSheet(
+    const SheetOriginals sheet = makeSheetOriginals(
         photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain, Placement(),
         PictureOrigin{c.fromJpeg ? QByteArray("JPEG") : QByteArray(), c.fromJpeg});
     const page::SheetDrawing drawing = sheetDrawingOf(sheet);

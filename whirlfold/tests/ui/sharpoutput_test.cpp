@@ -65,7 +65,7 @@ TEST_F(SharpOutputTest, PrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) 
     // Where the saved page puts the sheet (centred at its printed size), the page shows the
     // backdrop.
     const page::SharpPages pages =
-        sharpSheetNow(window.pictureSlots(), window.sheetWindow().canvases());
+        sharpPagesNow(window.pictureSlots(), window.sheetWindow().canvases());
     const page::DocumentPage page =
         page::documentPage(pages.at(0), page::PagePlacement::AcrossTheWidth,
                            *page::paperOfSize(QPageSize::JisB4), page::PaperOrientation::Landscape);
