@@ -11,8 +11,8 @@
 #include <QImage>
 
 #include "cubefold/core/sharpsheet.h"
+#include "page/sharpdocument.h"
 #include "page/sharppage.h"
-#include "page/sheetdocument.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 

@@ -1,6 +1,6 @@
 #include "cli/sharpoutput.h"
 
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 
 namespace picturecraft::cli {
 

@@ -4,7 +4,7 @@
 // SheetDrawing from the original files, lines as vectors) or an assembly step laid on paper, and
 // the rasters made of them.
 // No widgets: the command line uses it as the programs do. The painter (sheetpainter.h) draws
-// the rasters and the print; the documents (PDF, SVG) are written by sheetdocument.h.
+// the rasters and the print; the documents (PDF, SVG) are written by sharpdocument.h.
 
 #include <optional>
 #include <vector>

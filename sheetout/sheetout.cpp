@@ -11,7 +11,7 @@
 
 #include "canvas/filebytes.h"
 #include "canvas/picturefile.h"
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 #include "page/sheetpainter.h"
 #include "sheetout/paperdialog.h"
 

@@ -16,7 +16,7 @@
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/ui/controls.h"
 #include "cubefold/ui/cubefoldsheetprofile.h"
-#include "cubefold/ui/sharpsource.h"
+#include "cubefold/ui/sharppages.h"
 #include "cubefold/ui/sheetwindow.h"
 #include "sheetout/sheetout.h"
 #include "widgets/canvasview.h"

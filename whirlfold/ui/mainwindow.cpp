@@ -12,7 +12,7 @@
 #include "whirlfold/core/hexagonguide.h"
 #include "whirlfold/core/sheetconversion.h"
 #include "whirlfold/ui/controls.h"
-#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/sharppages.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"

@@ -11,7 +11,7 @@
 #include "sheetout/paperdialog.h"
 #include "testsupport/pixels.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
-#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/sharppages.h"
 
 namespace picturecraft::whirlfold::testing {
 using picturecraft::testing::meanAbsoluteDifference;

@@ -1,4 +1,4 @@
-#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/sharppages.h"
 
 #include "whirlfold/core/sharpsheet.h"
 

@@ -1,4 +1,4 @@
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 
 #include <list>
 #include <map>

@@ -1,4 +1,4 @@
-#include "cubefold/ui/sharpsource.h"
+#include "cubefold/ui/sharppages.h"
 
 #include "cubefold/core/sharpsheet.h"
 
