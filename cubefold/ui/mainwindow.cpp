@@ -230,16 +230,10 @@ SheetWindow& MainWindow::sheetWindowCreated() {
 }
 
 void MainWindow::openClicked() {
-    FileDialogSetup setup;
-    setup.cancelIsFailure = true;
-    setup.fileName = QString();
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
-    setup.filter = kPictureFilter;
-    setup.owner = this;
-    const std::optional<QString> chosen = platform_.askOpenFile(setup);
+    const std::optional<QString> chosen = sheetout::askPictureToOpen(
+        sheetProfile().programName, kPictureFilter, this,
+        [this](const FileDialogSetup& setup) { return platform_.askOpenFile(setup); });
     if (!chosen) return;
-    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadMainPicture();
 }

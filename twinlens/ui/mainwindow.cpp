@@ -458,18 +458,10 @@ void MainWindow::OpenPicture2() {
 
 void MainWindow::openPicture(int slot) {
     StandardDialog* dialog = slot == 1 ? openDialog1_ : openDialog2_;
-    FileDialogSetup setup;
-    setup.filter = openFilter();
-    setup.filterIndex = 0;
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open);
-    setup.fileName = QString();
-    setup.cancelIsFailure = true;
-    setup.owner = this;
-    const std::optional<QString> path = dialog->showOpen(setup);
+    const std::optional<QString> path = sheetout::askPictureToOpen(
+        sheetOutput_.profile().programName, openFilter(), this,
+        [dialog](const FileDialogSetup& setup) { return dialog->showOpen(setup); });
     if (!path) return;
-    sheetout::rememberDialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open,
-                                   *path);
     loadPicture(slot, *path);
 }
 

@@ -232,16 +232,10 @@ void MainWindow::runStartup() {
 }
 
 void MainWindow::OpenPictureFile() {
-    FileDialogSetup setup;
-    setup.cancelIsFailure = true;
-    setup.fileName = QString();
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
-    setup.filter = kOpenFilter;
-    setup.owner = this;
-    const std::optional<QString> chosen = platform_.askOpenFile(setup);
+    const std::optional<QString> chosen = sheetout::askPictureToOpen(
+        sheetProfile().programName, kOpenFilter, this,
+        [this](const FileDialogSetup& setup) { return platform_.askOpenFile(setup); });
     if (!chosen) return;
-    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadPictureFile();
 }
