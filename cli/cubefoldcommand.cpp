@@ -28,8 +28,7 @@ struct CubefoldLine {
     QByteArray sheet;
     FitMode fit = FitMode::Contain;
     std::optional<Placement> placement;  // as given
-    CubefoldViewWords viewWords;
-    std::optional<CubefoldView> view;  // a view instead of the sheet
+    std::optional<CubefoldView> view;    // a view instead of the sheet
     SharpOptions sharpOptions;
     SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
 };
@@ -67,7 +66,7 @@ QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     CubefoldLine line;
-    bool haveOutput = false;
+    OutputAndViewWords words;
     bool havePicture = false;
     for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
@@ -90,22 +89,17 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             std::variant<Placement, QByteArray> read = readPlacement(*arg.value);
             if (const auto* problem = std::get_if<QByteArray>(&read)) return UsageProblem{*problem};
             line.placement = std::get<Placement>(read);
-        } else if (arg.option != u"o") {
-            (arg.option == u"view"   ? line.viewWords.view
-             : arg.option == u"size" ? line.viewWords.size
-                                     : line.viewWords.fold) = *arg.value;
-        } else {
-            if (haveOutput) return UsageProblem{"-o given twice"};
-            line.sheet = *arg.value;
-            haveOutput = true;
+        } else if (isOutputOrViewOption(arg)) {
+            if (auto problem = takeOutputOrViewOption(arg, words)) return UsageProblem{*problem};
         }
     }
-    if (line.viewWords.any()) {
-        std::variant<CubefoldView, QByteArray> view = readCubefoldView(line.viewWords);
+    line.sheet = words.output.value_or(QByteArray());
+    if (words.view.any()) {
+        std::variant<CubefoldView, QByteArray> view = readCubefoldView(words.view);
         if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
         line.view = std::get<CubefoldView>(view);
     }
-    if (!haveOutput || line.sheet.isEmpty())
+    if (line.sheet.isEmpty())
         return UsageProblem{line.view ? "no view file given (-o VIEW.png)"
                                       : "no sheet file given (-o SHEET.bmp)"};
     if (!havePicture || line.picture.isEmpty()) return UsageProblem{"no picture given"};

@@ -49,7 +49,6 @@ struct WhirlfoldLine {
     QByteArray output;
     std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
     std::array<std::optional<Placement>, 4> placements;  // by the same number, as given
-    WhirlfoldViewWords viewWords;
     std::optional<WhirlfoldView> view;  // a view of the folded ring instead of the sheet
     SharpOptions sharpOptions;
     SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
@@ -113,7 +112,7 @@ QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job)
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     WhirlfoldLine line;
     QByteArrayList pictures;
-    bool haveOutput = false;
+    OutputAndViewWords words;
     for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
             pictures << arg.text;
@@ -129,19 +128,13 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         } else if (arg.option == u"place") {
             if (!arg.value) return UsageProblem{"--place needs K:DX,DY,Z,A"};
             if (auto problem = takePlacement(*arg.value, line)) return *problem;
-        } else if (arg.option != u"o") {
-            (arg.option == u"view"   ? line.viewWords.view
-             : arg.option == u"size" ? line.viewWords.size
-                                     : line.viewWords.fold) = arg.value.value_or("");
-        } else {
-            if (haveOutput) return UsageProblem{"-o given twice"};
-            if (!arg.value) return UsageProblem{"-o needs the sheet's file name"};
-            line.output = *arg.value;
-            haveOutput = true;
+        } else if (isOutputOrViewOption(arg)) {
+            if (auto problem = takeOutputOrViewOption(arg, words)) return UsageProblem{*problem};
         }
     }
-    if (line.viewWords.any()) {
-        std::variant<WhirlfoldView, QByteArray> view = readWhirlfoldView(line.viewWords);
+    line.output = words.output.value_or(QByteArray());
+    if (words.view.any()) {
+        std::variant<WhirlfoldView, QByteArray> view = readWhirlfoldView(words.view);
         if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
         line.view = std::get<WhirlfoldView>(view);
     }
