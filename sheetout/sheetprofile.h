@@ -38,6 +38,17 @@ struct MessageVoice {
     QString unsupportedTiff;  // a TIFF of a kind not read
 };
 
+// The file messages in kanji, as Cubefold and Twinlens speak.
+inline MessageVoice kanjiMessageVoice() {
+    return {QStringLiteral("ファイルを開けませんでした："),
+            QStringLiteral("絵のファイルではありません："),
+            QStringLiteral("ファイルが壊れています："),
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
+}
+
 enum class PrintedLayout { SavedSheet, PlacedPicture };
 
 struct SheetProfile {

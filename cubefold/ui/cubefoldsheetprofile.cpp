@@ -15,13 +15,7 @@ sheetout::SheetProfile sheetProfile() {
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
     profile.saveKinds = sheetout::sheetSaveKinds();
     profile.layerLabels = page::layerLabelsOf(page::Program::Cubefold);
-    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
-                     QStringLiteral("絵のファイルではありません："),
-                     QStringLiteral("ファイルが壊れています："),
-                     QStringLiteral("絵が大きすぎて開けません："),
-                     QStringLiteral("保存できませんでした："),
-                     QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-                     QStringLiteral("この種類のTIFFファイルは読めません：")};
+    profile.voice = sheetout::kanjiMessageVoice();
     return profile;
 }
 

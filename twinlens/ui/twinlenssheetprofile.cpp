@@ -26,13 +26,7 @@ sheetout::SheetProfile sheetProfile() {
                          {sheetout::SaveKind::Jpeg,
                           QStringLiteral("大きいままの絵 (*.jpg)"),
                           {QStringLiteral("jpg"), QStringLiteral("jpeg")}}};
-    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
-                     QStringLiteral("絵のファイルではありません："),
-                     QStringLiteral("ファイルが壊れています："),
-                     QStringLiteral("絵が大きすぎて開けません："),
-                     QStringLiteral("保存できませんでした："),
-                     QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-                     QStringLiteral("この種類のTIFFファイルは読めません：")};
+    profile.voice = sheetout::kanjiMessageVoice();
     return profile;
 }
 
