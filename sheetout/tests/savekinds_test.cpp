@@ -5,7 +5,6 @@
 #include "sheetout/savekinds.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 
 namespace {
