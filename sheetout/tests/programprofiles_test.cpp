@@ -131,8 +131,7 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
     EXPECT_EQ(profile.voice.replaceQuestion, voice.replaceQuestion);
 }
 
-INSTANTIATE_TEST_SUITE_P(page::Programs, ProgramProfileTest, testing::ValuesIn(kProfiles),
-                         ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramProfileTest, testing::ValuesIn(kProfiles), ByCaseName());
 
 }  // namespace
 }  // namespace picturecraft::sheetout
