@@ -12,16 +12,6 @@ namespace picturecraft::sheetout::samples {
 
 enum class Sample { Whirlfold, Cubefold, Twinlens };
 
-inline MessageVoice kanjiVoice() {
-    return {QStringLiteral("ファイルを開けませんでした："),
-            QStringLiteral("絵のファイルではありません："),
-            QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："),
-            QStringLiteral("保存できませんでした："),
-            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-            QStringLiteral("この種類のTIFFファイルは読めません：")};
-}
-
 // Its five papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
 inline SheetProfile whirlfoldSample() {
     SheetProfile profile;
@@ -50,7 +40,7 @@ inline SheetProfile cubefoldSample() {
     profile.placement = page::PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
     profile.layerLabels = page::layerLabelsOf(page::Program::Cubefold);
-    profile.voice = kanjiVoice();
+    profile.voice = kanjiMessageVoice();
     return profile;
 }
 
