@@ -10,10 +10,10 @@ constexpr int kAnaglyphPdfResolution = 1200;  // dots per inch of the page's coo
 
 }  // namespace
 
-QByteArray anaglyphPagePdf(const QImage& picture, const sheetout::Paper& paper,
-                           sheetout::PaperOrientation orientation, bool fromPhotographs) {
-    return sheetout::picturePagePdf(
-        picture, sheetout::PagePlacement::FittedAndCentred, paper, orientation,
+QByteArray anaglyphPagePdf(const QImage& picture, const page::Paper& paper,
+                           page::PaperOrientation orientation, bool fromPhotographs) {
+    return page::picturePagePdf(
+        picture, page::PagePlacement::FittedAndCentred, paper, orientation,
         {QStringLiteral("picturecraft twinlens"), kAnaglyphPdfResolution, !fromPhotographs});
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The page "印刷" prints, as a PDF file's bytes: the full-resolution anaglyph fitted
-// into 90 % of the paper each way and centred (sheetout::fittedPlacement), written by the sharp
-// page's writer (sheetout::picturePagePdf) at 1200 dpi.
+// into 90 % of the paper each way and centred (page::fittedPlacement), written by the sharp
+// page's writer (page::picturePagePdf) at 1200 dpi.
 
 #include <QByteArray>
 #include <QImage>
@@ -14,7 +14,7 @@ namespace picturecraft::cli {
 // One page with the picture drawn at its own pixels into its place; empty when the PDF could
 // not be made. An anaglyph computed from photographs (JPEG files, already stored with losses)
 // is stored as a JPEG of high quality, any other losslessly.
-QByteArray anaglyphPagePdf(const QImage& picture, const sheetout::Paper& paper,
-                           sheetout::PaperOrientation orientation, bool fromPhotographs);
+QByteArray anaglyphPagePdf(const QImage& picture, const page::Paper& paper,
+                           page::PaperOrientation orientation, bool fromPhotographs);
 
 }  // namespace picturecraft::cli

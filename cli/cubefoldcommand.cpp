@@ -31,8 +31,7 @@ struct CubefoldLine {
     FitMode fit = FitMode::Contain;
     CornerKind corner = CornerKind::Inside;
     std::optional<Placement> placement;  // as given
-    CubefoldViewWords viewWords;
-    std::optional<CubefoldView> view;  // a view instead of the sheet
+    std::optional<CubefoldView> view;    // a view instead of the sheet
     SharpOptions sharpOptions;
     SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
 };
@@ -42,11 +41,11 @@ struct UsageProblem {
 };
 
 // The papers the program's paper dialog offers, and the one it starts on.
-std::vector<sheetout::Paper> offeredPapers() {
-    return sheetout::papersOfferedBy(sheetout::Program::Cubefold);
+std::vector<page::Paper> offeredPapers() {
+    return page::papersOfferedBy(page::Program::Cubefold);
 }
-sheetout::Paper startingPaper() {
-    return sheetout::paperOfSize(QPageSize::A4).value();
+page::Paper startingPaper() {
+    return page::paperOfSize(QPageSize::A4).value();
 }
 
 // The sheet subcommand's options and --corner.
@@ -76,25 +75,25 @@ std::optional<UsageProblem> planSharpOutput(CubefoldLine& line) {
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const CubefoldLine& line, const PictureRead& picture) {
     if (line.corner == CornerKind::Outside) {
-        const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
+        const cubefold::SheetOriginals sharp = cubefold::makeSheetOriginals(
             picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
         if (line.plan.kind == OutputKind::Bitmap)
             return encodeBitmap(cubefold::outsideScreenSheet(sharp));
         return sharpOutputBytes(cubefold::outsideSharpPagesOf(sharp), line.plan,
-                                sheetout::layerLabelsOf(sheetout::Program::Cubefold));
+                                page::layerLabelsOf(page::Program::Cubefold));
     }
     if (line.plan.kind == OutputKind::Bitmap)
         return encodeBitmap(
             cubefold::makeSheet(picture.picture, line.fit, line.placement.value_or(Placement())));
-    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(
+    const cubefold::SheetOriginals sharp = cubefold::makeSheetOriginals(
         picture.picture, line.fit, line.placement.value_or(Placement()), picture.origin);
     return sharpOutputBytes(cubefold::sharpPagesOf(sharp), line.plan,
-                            sheetout::layerLabelsOf(sheetout::Program::Cubefold));
+                            page::layerLabelsOf(page::Program::Cubefold));
 }
 
 std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     CubefoldLine line;
-    bool haveOutput = false;
+    OutputAndViewWords words;
     bool havePicture = false;
     for (const Argument& arg : readArguments(args, cubefoldOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
@@ -122,23 +121,18 @@ std::variant<CubefoldLine, UsageProblem> readLine(const QByteArrayList& args) {
             std::variant<Placement, QByteArray> read = readPlacement(*arg.value);
             if (const auto* problem = std::get_if<QByteArray>(&read)) return UsageProblem{*problem};
             line.placement = std::get<Placement>(read);
-        } else if (arg.option != u"o") {
-            (arg.option == u"view"   ? line.viewWords.view
-             : arg.option == u"size" ? line.viewWords.size
-                                     : line.viewWords.fold) = *arg.value;
-        } else {
-            if (haveOutput) return UsageProblem{"-o given twice"};
-            line.sheet = *arg.value;
-            haveOutput = true;
+        } else if (isOutputOrViewOption(arg)) {
+            if (auto problem = takeOutputOrViewOption(arg, words)) return UsageProblem{*problem};
         }
     }
-    if (line.viewWords.any()) {
-        std::variant<CubefoldView, QByteArray> view = readCubefoldView(line.viewWords);
+    line.sheet = words.output.value_or(QByteArray());
+    if (words.view.any()) {
+        std::variant<CubefoldView, QByteArray> view = readCubefoldView(words.view);
         if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
         line.view = std::get<CubefoldView>(view);
         line.view->corner = line.corner;
     }
-    if (!haveOutput || line.sheet.isEmpty())
+    if (line.sheet.isEmpty())
         return UsageProblem{line.view ? "no view file given (-o VIEW.png)"
                                       : "no sheet file given (-o SHEET.bmp)"};
     if (!havePicture || line.picture.isEmpty()) return UsageProblem{"no picture given"};
@@ -189,7 +183,7 @@ QString cubefoldUsage() {
                "                 (for pictures prepared at the raster's size, 1013 x 717)\n"
                "  -o SHEET.bmp   the sheet file to write\n"
                "  --             ends the options: the picture's name may start with '-'\n")
-               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+               .arg(QString::fromLatin1(page::paperWords(offeredPapers(), "|"))) +
            placementHelp(QStringLiteral("--place DX,DY,Z,A")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + cubefoldViewUsage();
 }

@@ -13,7 +13,7 @@
 
 namespace picturecraft::cli {
 
-std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords& words) {
+std::variant<CubefoldView, QByteArray> readCubefoldView(const ViewWords& words) {
     if (!words.view) return QByteArray("--size and --fold need --view");
     CubefoldView view;
     view.size = cubefold::CornerModel::eyeViewSize();

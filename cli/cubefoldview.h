@@ -9,18 +9,11 @@
 #include <QSize>
 #include <QString>
 
+#include "cli/viewoptions.h"
 #include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/picturefit.h"
 
 namespace picturecraft::cli {
-
-// The view options as typed; an option not given is nullopt.
-struct CubefoldViewWords {
-    std::optional<QByteArray> view;  // "eye" or "turn:DEG"
-    std::optional<QByteArray> size;  // "WxH"
-    std::optional<QByteArray> fold;  // "F"
-    bool any() const { return view || size || fold; }
-};
 
 // What to draw: the corner seen from the face mappers' eye point, or the whole corner seen from
 // turnDegrees around its vertical from the eye point's side, at folding stage fold (1 folded),
@@ -36,7 +29,7 @@ struct CubefoldView {
 // The view the words ask for, or the usage mistake: --size and --fold need --view, DEG is a
 // number from -360 to 360, W and H whole numbers from 1 to kMaxViewSide (viewoptions.h), F from 0
 // to 1.
-std::variant<CubefoldView, QByteArray> readCubefoldView(const CubefoldViewWords& words);
+std::variant<CubefoldView, QByteArray> readCubefoldView(const ViewWords& words);
 
 // Reads the picture, fits it into the main canvas as the program does (`fit`) with `placement`
 // over the fit, draws the view and writes it as a PNG file under exactly the name `output`.

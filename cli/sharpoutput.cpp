@@ -1,6 +1,6 @@
 #include "cli/sharpoutput.h"
 
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 
 namespace picturecraft::cli {
 
@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kLowestDpi = 72;
 constexpr int kHighestDpi = 1200;
-constexpr int kDefaultDpi = sheetout::kSharpPngDpi;
+constexpr int kDefaultDpi = page::kSharpPngDpi;
 
 }  // namespace
 
@@ -61,8 +61,8 @@ std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& opt
 
 std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                                 const QByteArray& output,
-                                                const std::vector<sheetout::Paper>& papers,
-                                                const sheetout::Paper& startingPaper) {
+                                                const std::vector<page::Paper>& papers,
+                                                const page::Paper& startingPaper) {
     SharpPlan plan;
     plan.kind = outputKindOf(output);
     if (plan.kind == OutputKind::Bitmap) {
@@ -73,14 +73,14 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
     }
     plan.paper = startingPaper;
     if (options.paper) {
-        const std::optional<sheetout::Paper> paper = sheetout::paperNamed(*options.paper, papers);
+        const std::optional<page::Paper> paper = page::paperNamed(*options.paper, papers);
         if (!paper)
-            return "unknown --paper '" + *options.paper + "' (" +
-                   sheetout::paperWords(papers, ", ") + ")";
+            return "unknown --paper '" + *options.paper + "' (" + page::paperWords(papers, ", ") +
+                   ")";
         plan.paper = *paper;
     }
-    plan.orientation = options.portrait ? sheetout::PaperOrientation::Portrait
-                                        : sheetout::PaperOrientation::Landscape;
+    plan.orientation =
+        options.portrait ? page::PaperOrientation::Portrait : page::PaperOrientation::Landscape;
     plan.dpi = kDefaultDpi;
     if (options.dpi) {
         if (plan.kind != OutputKind::Png) return QByteArray("--dpi is for a .png output only");
@@ -93,21 +93,18 @@ std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
     return plan;
 }
 
-QByteArray sharpOutputBytes(const sheetout::SharpPages& pages, const SharpPlan& plan,
-                            const sheetout::LayerLabels& labels) {
-    constexpr sheetout::PagePlacement kPlacement = sheetout::PagePlacement::AcrossTheWidth;
+QByteArray sharpOutputBytes(const page::SharpPages& pages, const SharpPlan& plan,
+                            const page::LayerLabels& labels) {
+    constexpr page::PagePlacement kPlacement = page::PagePlacement::AcrossTheWidth;
     if (pages.empty()) return {};
     if (plan.kind == OutputKind::Pdf)
-        return sheetout::sharpPagesPdf(pages, kPlacement, plan.paper, plan.orientation);
+        return page::sharpPagesPdf(pages, kPlacement, plan.paper, plan.orientation);
     if (plan.kind == OutputKind::Svg)
-        return sheetout::sharpSheetSvg(pages.front(), kPlacement, plan.paper, plan.orientation,
-                                       labels);
-    return sheetout::sharpSheetPng(pages.front(), kPlacement, plan.paper, plan.orientation,
-                                   plan.dpi);
+        return page::sharpSheetSvg(pages.front(), kPlacement, plan.paper, plan.orientation, labels);
+    return page::sharpSheetPng(pages.front(), kPlacement, plan.paper, plan.orientation, plan.dpi);
 }
 
-QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
-                         const sheetout::Paper& startingPaper) {
+QString sharpOptionsHelp(const std::vector<page::Paper>& papers, const page::Paper& startingPaper) {
     return QStringLiteral(
                "\nSharp output, chosen by the extension of -o:\n"
                "  -o SHEET.pdf    the sheet drawn from the original pictures, lines as vectors, "
@@ -119,7 +116,7 @@ QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
                "  --paper %1  the paper (default %2)\n"
                "  --portrait      portrait paper (default landscape)\n"
                "  --dpi N         the PNG's resolution, 72 to 1200 (default 300)\n")
-        .arg(QString::fromLatin1(sheetout::paperWords(papers, "|")).leftJustified(11),
+        .arg(QString::fromLatin1(page::paperWords(papers, "|")).leftJustified(11),
              QString::fromLatin1(startingPaper.word));
 }
 

@@ -54,8 +54,8 @@ std::optional<QByteArray> takeSharpOption(const Argument& arg, SharpOptions& opt
 // What a sharp output is made with.
 struct SharpPlan {
     OutputKind kind = OutputKind::Bitmap;
-    sheetout::Paper paper = sheetout::kPapers[0];
-    sheetout::PaperOrientation orientation = sheetout::PaperOrientation::Landscape;
+    page::Paper paper = page::kPapers[0];
+    page::PaperOrientation orientation = page::PaperOrientation::Landscape;
     int dpi = 300;
 };
 
@@ -65,17 +65,16 @@ struct SharpPlan {
 // without --portrait the page is landscape.
 std::variant<SharpPlan, QByteArray> sharpPlanOf(const SharpOptions& options,
                                                 const QByteArray& output,
-                                                const std::vector<sheetout::Paper>& papers,
-                                                const sheetout::Paper& startingPaper);
+                                                const std::vector<page::Paper>& papers,
+                                                const page::Paper& startingPaper);
 
 // The file's bytes for a PDF, PNG or SVG plan of a program's pages (page 1 the sheet), placed
 // across the width as the sheets are printed; the SVG's layers named by `labels`. Empty when
 // the file could not be made.
-QByteArray sharpOutputBytes(const sheetout::SharpPages& pages, const SharpPlan& plan,
-                            const sheetout::LayerLabels& labels);
+QByteArray sharpOutputBytes(const page::SharpPages& pages, const SharpPlan& plan,
+                            const page::LayerLabels& labels);
 
 // The help lines for the options, papers listed by their words as "a4|b5".
-QString sharpOptionsHelp(const std::vector<sheetout::Paper>& papers,
-                         const sheetout::Paper& startingPaper);
+QString sharpOptionsHelp(const std::vector<page::Paper>& papers, const page::Paper& startingPaper);
 
 }  // namespace picturecraft::cli

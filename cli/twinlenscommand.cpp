@@ -52,11 +52,11 @@ struct TwinlensLine {
     bool swap = false;
     QByteArray outputPath;
     QByteArray leftPath;
-    QByteArray rightPath;                                   // empty: no photograph 2
-    std::optional<sheetout::Paper> paper;                   // --paper: a .pdf page's
-    std::optional<sheetout::PaperOrientation> orientation;  // --portrait
-    std::optional<StereoLayout> layout;                     // --layout
-    std::optional<int> wiggleDelay;                         // --delay, milliseconds
+    QByteArray rightPath;                               // empty: no photograph 2
+    std::optional<page::Paper> paper;                   // --paper: a .pdf page's
+    std::optional<page::PaperOrientation> orientation;  // --portrait
+    std::optional<StereoLayout> layout;                 // --layout
+    std::optional<int> wiggleDelay;                     // --delay, milliseconds
 };
 
 // What the output's name asks for by its ending. The two views are written for .mpo and .gif,
@@ -83,15 +83,15 @@ struct UsageProblem {
 };
 
 // The papers the program's paper dialog offers; it starts on the first.
-std::vector<sheetout::Paper> offeredPapers() {
-    return sheetout::papersOfferedBy(sheetout::Program::Twinlens);
+std::vector<page::Paper> offeredPapers() {
+    return page::papersOfferedBy(page::Program::Twinlens);
 }
 
 // The papers' words as a choice: "a4 or b5", "a4, b5 or b4".
 QByteArray paperChoices() {
-    const std::vector<sheetout::Paper> papers = offeredPapers();
-    const std::vector<sheetout::Paper> allButLast(papers.begin(), papers.end() - 1);
-    return sheetout::paperWords(allButLast, ", ") + " or " + papers.back().word;
+    const std::vector<page::Paper> papers = offeredPapers();
+    const std::vector<page::Paper> allButLast(papers.begin(), papers.end() - 1);
+    return page::paperWords(allButLast, ", ") + " or " + papers.back().word;
 }
 
 std::optional<twinlens::Glasses> glassesNamed(const QByteArray& value) {
@@ -161,7 +161,7 @@ std::optional<UsageProblem> applyOption(const Argument& arg, TwinlensLine& line)
                                 value + "'"};
         line.shiftGiven = true;
     } else if (arg.option == u"paper") {
-        line.paper = sheetout::paperNamed(value, offeredPapers());
+        line.paper = page::paperNamed(value, offeredPapers());
         if (!line.paper)
             return UsageProblem{"--paper takes " + paperChoices() + ", not '" + value + "'"};
     } else if (arg.option == u"method") {
@@ -255,7 +255,7 @@ std::variant<TwinlensLine, UsageProblem> readLine(const QByteArrayList& args) {
         } else if (arg.kind == Argument::Kind::UnknownOption) {
             return UsageProblem{"unknown option '" + arg.text + "'"};
         } else if (arg.option == u"portrait") {
-            line.orientation = sheetout::PaperOrientation::Portrait;
+            line.orientation = page::PaperOrientation::Portrait;
         } else if (!arg.value) {
             return UsageProblem{arg.text + " needs a value"};
         } else if (std::optional<UsageProblem> problem = applyOption(arg, line)) {
@@ -346,7 +346,7 @@ QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line, bool p
             return twinlens::encodeByName(picture, QFile::decodeName(line.outputPath));
         case OutputKind::Page:
             return anaglyphPagePdf(picture, line.paper.value_or(offeredPapers().front()),
-                                   line.orientation.value_or(sheetout::PaperOrientation::Landscape),
+                                   line.orientation.value_or(page::PaperOrientation::Landscape),
                                    photographs);
         case OutputKind::Bitmap:
         case OutputKind::Views:
@@ -377,7 +377,7 @@ std::variant<QByteArray, twinlens::AnaglyphJobError> madeOutput(const twinlens::
 // The help's %1 (the papers' words as "a4|b5"), %2 (the same, padded to the column of the
 // options' texts) and %3 (the paper a .pdf output starts on).
 QString withPaperWords(const QString& help) {
-    const QString words = QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"));
+    const QString words = QString::fromLatin1(page::paperWords(offeredPapers(), "|"));
     return help.arg(words, words.leftJustified(17),
                     QString::fromLatin1(offeredPapers().front().word));
 }

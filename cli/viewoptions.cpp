@@ -36,6 +36,24 @@ std::variant<double, QByteArray> readFold(const QByteArray& word) {
 
 }  // namespace
 
+bool isOutputOrViewOption(const Argument& arg) {
+    return arg.kind == Argument::Kind::Option && (arg.option == u"o" || arg.option == u"view" ||
+                                                  arg.option == u"size" || arg.option == u"fold");
+}
+
+std::optional<QByteArray> takeOutputOrViewOption(const Argument& arg, OutputAndViewWords& words) {
+    if (arg.option == u"o") {
+        if (words.output) return "-o given twice";
+        if (!arg.value) return "-o needs the sheet's file name";
+        words.output = *arg.value;
+        return std::nullopt;
+    }
+    (arg.option == u"view"   ? words.view.view
+     : arg.option == u"size" ? words.view.size
+                             : words.view.fold) = arg.value.value_or("");
+    return std::nullopt;
+}
+
 std::optional<double> readViewNumber(const QByteArray& word) {
     bool ok = false;
     const double value = word.toDouble(&ok);

@@ -25,17 +25,17 @@ using whirlfold::FitMode;
 constexpr char kReportPrefix[] = "picturecraft whirlfold: ";
 
 // The papers the program's paper dialog offers, and the one it starts on.
-std::vector<sheetout::Paper> offeredPapers() {
-    return sheetout::papersOfferedBy(sheetout::Program::Whirlfold);
+std::vector<page::Paper> offeredPapers() {
+    return page::papersOfferedBy(page::Program::Whirlfold);
 }
-sheetout::Paper startingPaper() {
-    return sheetout::paperOfSize(QPageSize::JisB4).value();
+page::Paper startingPaper() {
+    return page::paperOfSize(QPageSize::JisB4).value();
 }
 
 // The usage lines shown after a usage problem.
 QByteArray usageLines() {
     return "usage: picturecraft whirlfold [--fit wide|zoom|none] [--paper " +
-           sheetout::paperWords(offeredPapers(), "|") +
+           page::paperWords(offeredPapers(), "|") +
            "] [--portrait]\n"
            "                              [--dpi N] -o SHEET.bmp|.pdf|.png|.svg PIC1 PIC2 "
            "PIC3 PIC4\n"
@@ -49,7 +49,6 @@ struct WhirlfoldLine {
     QByteArray output;
     std::array<QByteArray, 4> pictures;  // by the number shown to the user; empty: blank slot
     std::array<std::optional<Placement>, 4> placements;  // by the same number, as given
-    WhirlfoldViewWords viewWords;
     std::optional<WhirlfoldView> view;  // a view of the folded ring instead of the sheet
     SharpOptions sharpOptions;
     SharpPlan plan;  // a bitmap unless the sheet's name asks for a PDF or PNG
@@ -105,15 +104,15 @@ std::optional<UsageProblem> planSharpOutput(WhirlfoldLine& line) {
 // The sheet file's bytes: the screen sheet as a bitmap, or the sharp sheet as the plan says.
 QByteArray sheetBytes(const WhirlfoldLine& line, const whirlfold::SheetJob& job) {
     if (line.plan.kind == OutputKind::Bitmap) return encodeBitmap(whirlfold::runSheetJob(job));
-    const whirlfold::SharpSheet sharp = whirlfold::runSharpSheetJob(job);
+    const whirlfold::SheetOriginals sharp = whirlfold::runSheetOriginalsJob(job);
     return sharpOutputBytes(whirlfold::sharpPagesOf(sharp), line.plan,
-                            sheetout::layerLabelsOf(sheetout::Program::Whirlfold));
+                            page::layerLabelsOf(page::Program::Whirlfold));
 }
 
 std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
     WhirlfoldLine line;
     QByteArrayList pictures;
-    bool haveOutput = false;
+    OutputAndViewWords words;
     for (const Argument& arg : readArguments(args, sheetSubcommandOptions())) {
         if (arg.kind == Argument::Kind::Operand) {
             pictures << arg.text;
@@ -129,19 +128,13 @@ std::variant<WhirlfoldLine, UsageProblem> readLine(const QByteArrayList& args) {
         } else if (arg.option == u"place") {
             if (!arg.value) return UsageProblem{"--place needs K:DX,DY,Z,A"};
             if (auto problem = takePlacement(*arg.value, line)) return *problem;
-        } else if (arg.option != u"o") {
-            (arg.option == u"view"   ? line.viewWords.view
-             : arg.option == u"size" ? line.viewWords.size
-                                     : line.viewWords.fold) = arg.value.value_or("");
-        } else {
-            if (haveOutput) return UsageProblem{"-o given twice"};
-            if (!arg.value) return UsageProblem{"-o needs the sheet's file name"};
-            line.output = *arg.value;
-            haveOutput = true;
+        } else if (isOutputOrViewOption(arg)) {
+            if (auto problem = takeOutputOrViewOption(arg, words)) return UsageProblem{*problem};
         }
     }
-    if (line.viewWords.any()) {
-        std::variant<WhirlfoldView, QByteArray> view = readWhirlfoldView(line.viewWords);
+    line.output = words.output.value_or(QByteArray());
+    if (words.view.any()) {
+        std::variant<WhirlfoldView, QByteArray> view = readWhirlfoldView(words.view);
         if (const auto* problem = std::get_if<QByteArray>(&view)) return UsageProblem{*problem};
         line.view = std::get<WhirlfoldView>(view);
     }
@@ -205,7 +198,7 @@ QString whirlfoldUsage() {
                "pixels;\n                  prepare pictures at that size\n")
                .arg(area.width())
                .arg(area.height())
-               .arg(QString::fromLatin1(sheetout::paperWords(offeredPapers(), "|"))) +
+               .arg(QString::fromLatin1(page::paperWords(offeredPapers(), "|"))) +
            placementHelp(QStringLiteral("--place K:DX,DY,Z,A   (picture K, 1 to 4; once each)")) +
            sharpOptionsHelp(offeredPapers(), startingPaper()) + whirlfoldViewUsage();
 }

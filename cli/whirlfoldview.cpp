@@ -8,7 +8,7 @@
 
 namespace picturecraft::cli {
 
-std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const WhirlfoldViewWords& words) {
+std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const ViewWords& words) {
     if (!words.view) return QByteArray("--size and --fold need --view");
     WhirlfoldView view;
     const std::optional<double> phase = readViewNumber(*words.view);

@@ -9,17 +9,10 @@
 #include <QSize>
 #include <QString>
 
+#include "cli/viewoptions.h"
 #include "whirlfold/core/sheetjob.h"
 
 namespace picturecraft::cli {
-
-// The view options as typed; an option not given is nullopt.
-struct WhirlfoldViewWords {
-    std::optional<QByteArray> view;  // "PHASE"
-    std::optional<QByteArray> size;  // "WxH"
-    std::optional<QByteArray> fold;  // "F"
-    bool any() const { return view || size || fold; }
-};
 
 // What to draw: the ring at `phase` (0 <= phase < 1), at folding stage `fold` (1 folded), seen
 // from above along its axis, into a picture of `size` pixels.
@@ -32,7 +25,7 @@ struct WhirlfoldView {
 // The view the words ask for, or the usage mistake: --size and --fold need --view, PHASE is a
 // number from 0 up to (not including) 1, W and H whole numbers from 1 to kMaxViewSide
 // (viewoptions.h), F from 0 to 1.
-std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const WhirlfoldViewWords& words);
+std::variant<WhirlfoldView, QByteArray> readWhirlfoldView(const ViewWords& words);
 
 // Loads the job's pictures as the program does, draws the view and writes it as a PNG file
 // under exactly the name `output`. nullopt when written; otherwise the line telling why, with

@@ -6,7 +6,7 @@
 #include "page/legend.h"
 #include "page/sheetstyle.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -99,4 +99,4 @@ SheetDrawing assemblyPage(QSizeF area, const std::vector<AssemblyStep>& steps) {
     return page;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -16,7 +16,7 @@
 
 #include "page/sheetdrawing.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 struct AssemblyStep {
     QImage picture;  // the model at this step
@@ -39,4 +39,4 @@ SheetDrawing assemblyPage(QSizeF area, const std::vector<AssemblyStep>& steps);
 // shape `pictureSize` (millimetres): the rectangle assemblyPage fills.
 QRectF stepPictureRect(QSizeF area, int index, int count, QSizeF pictureSize);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -29,4 +29,4 @@ const CairoLibrary& cairo() {
     return *loaded();
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -11,7 +11,7 @@
 
 #include "moduleload/runtimelibrary.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 #define PICTURECRAFT_CAIRO_FUNCTIONS(X) \
     X(clip)                             \
@@ -71,4 +71,4 @@ bool cairoAvailable();
 // The functions; only after cairoAvailable() said true.
 const CairoLibrary& cairo();
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

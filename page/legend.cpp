@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::vector<SheetText> glueLabels(const std::vector<QPolygonF>& areas, double he
     return labels;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

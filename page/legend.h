@@ -14,7 +14,7 @@
 #include "page/sheetdrawing.h"
 #include "page/sheetstyle.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // How wide a text of `height` (any unit) runs: a full-width character (kana, kanji) one
 // height, any other character six tenths of it. A generous estimate, so that what is said to
@@ -56,4 +56,4 @@ std::vector<SheetFill> glueFills(const std::vector<QPolygonF>& areas);
 std::vector<SheetText> glueLabels(const std::vector<QPolygonF>& areas, double height,
                                   double twipsPerUnit);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

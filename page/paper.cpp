@@ -2,7 +2,7 @@
 
 #include <QByteArrayList>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -60,4 +60,4 @@ QPageLayout::Orientation pageLayoutOrientation(PaperOrientation orientation) {
                                                      : QPageLayout::Landscape;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

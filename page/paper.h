@@ -13,7 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // The programs that offer a paper.
 enum class Program : unsigned {
@@ -67,4 +67,4 @@ std::optional<PaperOrientation> orientationOfCode(int code);
 
 QPageLayout::Orientation pageLayoutOrientation(PaperOrientation orientation);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -2,7 +2,7 @@
 
 #include "canvas/numbers.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -48,4 +48,4 @@ FittedPlacement fittedPlacement(int pageWidth, int pageHeight, double outputWidt
     return {QRectF(toSingle(x), toSingle(y), toSingle(printW), toSingle(printH)), !taller};
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -6,7 +6,7 @@
 
 #include <QRectF>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // Where the picture goes on the printed page.
 enum class PagePlacement {
@@ -50,4 +50,4 @@ struct FittedPlacement {
 FittedPlacement fittedPlacement(int pageWidth, int pageHeight, double outputWidth,
                                 double outputHeight);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -12,7 +12,7 @@
 
 #include "page/sheetpainter.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -22,7 +22,7 @@ double wholeTwips(double millimetres) {
 }
 
 // The rectangle printing gives the sheet on that paper, in twips from the page's corner.
-QRectF printedTarget(const SharpSheet& sheet, PagePlacement placement, const QSizeF& paperSize) {
+QRectF printedTarget(const SharpPage& sheet, PagePlacement placement, const QSizeF& paperSize) {
     return placeOnPage(placement, int(paperSize.width()), int(paperSize.height()),
                        sheet.outerSize.width(), sheet.outerSize.height());
 }
@@ -47,7 +47,7 @@ QString scaleBarLabel() {
     return QStringLiteral("5cm");
 }
 
-DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+DocumentPage documentPage(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation) {
     const QSizeF portrait = QPageSize(paper.pageSize).size(QPageSize::Millimeter);
     const QSizeF paperSize =
@@ -66,7 +66,7 @@ DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, cons
     return {paperSize, placed, bar, QPointF(bar.x2() + kLabelGap, barY + kLabelHalfHeight)};
 }
 
-void drawDocumentPage(QPainter& painter, const SharpSheet& sheet, const DocumentPage& page) {
+void drawDocumentPage(QPainter& painter, const SharpPage& sheet, const DocumentPage& page) {
     const double k = kTwipsPerMillimetre;
     const QRectF target(page.sheet.topLeft() * k, page.sheet.size() * k);
     drawSheetDrawing(painter, sheet.drawing, target, kSharpLineTwips);
@@ -114,20 +114,20 @@ QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const 
     return bytes;
 }
 
-SharpSheet pictureSheet(const QImage& picture) {
+SharpPage picturePage(const QImage& picture) {
     const QSizeF size(picture.size());
     SheetPicture piece;
     piece.source = std::make_shared<const PictureSource>(PictureSource{picture, {}, false});
     piece.clip.addRect(QRectF(QPointF(0, 0), size));
     piece.paperUnder = piece.clip;
-    SharpSheet sheet;
+    SharpPage sheet;
     sheet.drawing.size = size;
     sheet.drawing.pictures.push_back(std::move(piece));
     sheet.outerSize = size;
     return sheet;
 }
 
-QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QImage sharpSheetRaster(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                         PaperOrientation orientation, int dpi) {
     const QRectF target = printedTarget(sheet, placement, paperTwips(paper, orientation));
     const double pixelsPerTwip = dpi / kTwipsPerInch;
@@ -146,7 +146,7 @@ QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const 
     return raster;
 }
 
-QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetPng(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, int dpi) {
     const QImage raster = sharpSheetRaster(sheet, placement, paper, orientation, dpi);
     QByteArray bytes;
@@ -156,4 +156,4 @@ QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const
     return bytes;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

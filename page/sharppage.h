@@ -1,9 +1,10 @@
 #pragma once
 
-// The sharp sheet: the same drawing as the screen sheet, made by the program as a SheetDrawing
-// (pictures from the original files, lines as vectors), and the pages and rasters made of it.
+// The sharp pages: a sharp sheet (the same drawing as the screen sheet, made by the program as a
+// SheetDrawing from the original files, lines as vectors) or an assembly step laid on paper, and
+// the rasters made of them.
 // No widgets: the command line uses it as the programs do. The painter (sheetpainter.h) draws
-// the rasters and the print; the documents (PDF, SVG) are written by sheetdocument.h.
+// the rasters and the print; the documents (PDF, SVG) are written by sharpdocument.h.
 
 #include <optional>
 #include <vector>
@@ -22,16 +23,16 @@
 
 class QPainter;
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
-// A program's sheet as one page of a sharp document: its drawing, with the outer size of the
+// One page of a sharp document: a sheet's (or a page of steps') drawing, with the outer size of the
 // canvas it stands for (only the ratio counts: it places the sheet on the page as the screen
 // print places the canvas). A document is a list of them, the sheet first.
-struct SharpSheet {
+struct SharpPage {
     SheetDrawing drawing;
     QSizeF outerSize;
 };
-using SharpPages = std::vector<SharpSheet>;
+using SharpPages = std::vector<SharpPage>;
 
 // The resolution of a picture page (picturePagePdf); the picture keeps its own pixels.
 inline constexpr int kPdfResolution = 600;
@@ -65,7 +66,7 @@ struct DocumentPage {
     QLineF scaleBar;
     QPointF scaleLabel;  // the baseline's start of "5cm"
 };
-DocumentPage documentPage(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+DocumentPage documentPage(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation);
 // The scale bar's label, and its height.
 QString scaleBarLabel();
@@ -74,7 +75,7 @@ inline constexpr double kScaleLabelMillimetres = 3.0;
 // The saved page drawn with a painter counting twips from the paper's top-left corner: the
 // sheet at its place on the page, the scale bar and its label, as the PDF holds them. The print
 // draws its pages through it, so the printed page is the saved one.
-void drawDocumentPage(QPainter& painter, const SharpSheet& sheet, const DocumentPage& page);
+void drawDocumentPage(QPainter& painter, const SharpPage& sheet, const DocumentPage& page);
 
 // One PDF page of that paper with `picture` drawn whole at its own pixels where `placement`
 // puts a picture of its size. It is drawn as a printer draws a picture (Printer::drawPicture):
@@ -83,21 +84,21 @@ void drawDocumentPage(QPainter& painter, const SharpSheet& sheet, const Document
 QByteArray picturePagePdf(const QImage& picture, PagePlacement placement, const Paper& paper,
                           PaperOrientation orientation, const PdfWriting& writing = {});
 
-// A picture alone as a sharp sheet, the sheet the picture's own size in pixels: a picture's
-// page is printed and previewed as the sharp sheets are, at the place placeOnPage gives a
+// A picture alone as a sharp page, its sheet the picture's own size in pixels: a picture's
+// page is printed and previewed as the sharp pages are, at the place placeOnPage gives a
 // picture of its size (where picturePagePdf draws it).
-SharpSheet pictureSheet(const QImage& picture);
+SharpPage picturePage(const QImage& picture);
 
 // The sheet's printed rectangle on that paper alone, rasterised at `dpi` on white: its pixel
 // size is the rectangle's size at that resolution, rounded.
-QImage sharpSheetRaster(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QImage sharpSheetRaster(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                         PaperOrientation orientation, int dpi);
 
 // The resolution of a saved sharp PNG unless another is asked for.
 inline constexpr int kSharpPngDpi = 300;
 
 // sharpSheetRaster's raster as a PNG file's bytes; empty when it could not be made.
-QByteArray sharpSheetPng(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetPng(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, int dpi = kSharpPngDpi);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -23,7 +23,7 @@
 #include <QString>
 #include <QTransform>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // What a line on the paper asks of the user. The kinds are told apart by their dash pattern,
 // and a cutting machine reads them from separate layers.
@@ -99,4 +99,4 @@ void appendMapped(std::vector<Mark>& to, const QTransform& map, const std::vecto
     for (const Mark& mark : marks) to.push_back(mapped(map, mark));
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -12,7 +12,7 @@
 #include "page/sheetstyle.h"
 #include "page/storedpictures.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -208,4 +208,4 @@ void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRec
     painter.restore();
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -11,7 +11,7 @@
 
 class QPainter;
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // Draws `drawing` with its size stretched over `target` (painter units), on white. Lines are
 // `lineWidth` painter units wide and a text `height` twips high is height * lineWidth /
@@ -26,4 +26,4 @@ void drawSheetDrawing(QPainter& painter, const SheetDrawing& drawing, const QRec
 // high, its baseline starting at `at`.
 void drawWords(QPainter& painter, const QString& text, QPointF at, double height);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -1,6 +1,6 @@
 #include "page/sheetstyle.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 std::vector<double> dashPattern(LineKind kind) {
     switch (kind) {
@@ -38,4 +38,4 @@ LayerLabels layerLabelsOf(Program program) {
             QStringLiteral("谷折り"), QStringLiteral("両折り")};
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -11,7 +11,7 @@
 #include "page/paper.h"
 #include "page/sheetdrawing.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 inline constexpr double kMillimetresPerInch = 25.4;
@@ -45,4 +45,4 @@ struct LayerLabels {
 // In Whirlfold's hiragana ("え", "きりとりせん", ...) or with kanji for the others.
 LayerLabels layerLabelsOf(Program program);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

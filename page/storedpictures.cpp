@@ -7,7 +7,7 @@
 #include <QBuffer>
 #include <QHash>
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -169,4 +169,4 @@ DocumentPictures::Found DocumentPictures::find(const PictureSource* source) cons
     return {};
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -23,7 +23,7 @@
 
 #include "page/sheetdrawing.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 inline constexpr int kComputedJpegQuality = 92;
 inline constexpr double kMostStoredPpi = 600.0;
@@ -74,4 +74,4 @@ class DocumentPictures {
     std::vector<std::pair<const PictureSource*, int>> numberOf_;
 };
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

@@ -54,7 +54,7 @@ class Printer {
     // A Windows paper-size code of the paper table (page/paper.h: 9 A4, 13 JIS B5, ...).
     // Others are ignored.
     virtual void setPaperCode(int code) = 0;
-    // 1 portrait, 2 landscape (sheetout::orientationCode).
+    // 1 portrait, 2 landscape (page::orientationCode).
     virtual void setOrientationCode(int code) = 0;
     // The whole sheet of paper in the chosen size and orientation, in twips.
     virtual int pageWidthTwips() const = 0;

@@ -21,13 +21,13 @@ QtPrinter::~QtPrinter() {
 
 // The codes come from the paper table; a code it does not hold keeps the printer's paper.
 void QtPrinter::setPaperCode(int code) {
-    if (const auto paper = sheetout::paperOfCode(code))
+    if (const auto paper = page::paperOfCode(code))
         printer_->setPageSize(QPageSize(paper->pageSize));
 }
 
 void QtPrinter::setOrientationCode(int code) {
-    if (const auto orientation = sheetout::orientationOfCode(code))
-        printer_->setPageOrientation(sheetout::pageLayoutOrientation(*orientation));
+    if (const auto orientation = page::orientationOfCode(code))
+        printer_->setPageOrientation(page::pageLayoutOrientation(*orientation));
 }
 
 // Millimetres, not points: points are whole numbers in Qt's page sizes and lose up to 6 twips.

@@ -43,4 +43,23 @@ void rememberDialogFolder(const QString& programName, DialogUse use, const QStri
     settings.setValue(settingsKey(use), QFileInfo(chosenPath).absolutePath());
 }
 
+FileDialogSetup pictureOpenSetup(const QString& programName, const QString& filter,
+                                 QWidget* owner) {
+    FileDialogSetup setup;
+    setup.filter = filter;
+    setup.filterIndex = 0;
+    setup.initialFolder = dialogFolder(programName, DialogUse::Open);
+    setup.fileName = QString();
+    setup.cancelIsFailure = true;
+    setup.owner = owner;
+    return setup;
+}
+
+std::optional<QString> askPictureToOpen(const QString& programName, const QString& filter,
+                                        QWidget* owner, const OpenFileQuestion& ask) {
+    const std::optional<QString> chosen = ask(pictureOpenSetup(programName, filter, owner));
+    if (chosen) rememberDialogFolder(programName, DialogUse::Open, *chosen);
+    return chosen;
+}
+
 }  // namespace picturecraft::sheetout

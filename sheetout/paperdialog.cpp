@@ -49,11 +49,11 @@ constexpr int kOrientationOptionHeight = 375;
 
 // The orientation options from the top; the size options are the profile's papers.
 struct OrientationOption {
-    PaperOrientation orientation;
+    page::PaperOrientation orientation;
     const char* caption;
 };
-constexpr OrientationOption kOrientationOptions[] = {{PaperOrientation::Landscape, "横長"},
-                                                     {PaperOrientation::Portrait, "たて長"}};
+constexpr OrientationOption kOrientationOptions[] = {{page::PaperOrientation::Landscape, "横長"},
+                                                     {page::PaperOrientation::Portrait, "たて長"}};
 
 constexpr QRgb kOkColour = 0xC0FFFF;
 constexpr QRgb kStopColour = 0xFFC0FF;
@@ -95,7 +95,7 @@ PaperDialog::PaperDialog(const SheetProfile& profile, PaperSettings& settings, A
 
 PaperDialog::~PaperDialog() = default;
 
-void PaperDialog::build(const std::vector<Paper>& papers) {
+void PaperDialog::build(const std::vector<page::Paper>& papers) {
     const int sizeCount = static_cast<int>(papers.size());
     const Layout layout = layoutFor(sizeCount);
     resize(pixels(layout.client).size());
@@ -150,7 +150,7 @@ void selectOnly(const QList<QRadioButton*>& options, int index) {
 }
 
 // The orientation's option, counted from the top.
-int orientationIndex(PaperOrientation orientation) {
+int orientationIndex(page::PaperOrientation orientation) {
     int index = 0;
     while (kOrientationOptions[index].orientation != orientation) ++index;
     return index;
@@ -167,7 +167,7 @@ QRadioButton* PaperDialog::sizeOption(int index) const {
     return index >= 0 && index < sizeOptions_.size() ? sizeOptions_[index] : nullptr;
 }
 
-QRadioButton* PaperDialog::orientationOption(PaperOrientation orientation) const {
+QRadioButton* PaperDialog::orientationOption(page::PaperOrientation orientation) const {
     return orientationOptions_[orientationIndex(orientation)];
 }
 

@@ -70,7 +70,7 @@ class PaperDialog : public QWidget {
 
     // A size option by index (nullptr for an index without a button); an orientation's option.
     QRadioButton* sizeOption(int index) const;
-    QRadioButton* orientationOption(PaperOrientation orientation) const;
+    QRadioButton* orientationOption(page::PaperOrientation orientation) const;
     QPushButton* okButton() const { return ok_; }
     QPushButton* stopButton() const { return stop_; }
 
@@ -80,7 +80,7 @@ class PaperDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void build(const std::vector<Paper>& papers);
+    void build(const std::vector<page::Paper>& papers);
     void okClicked();
     void stopClicked();
     void hideAndHandBack();

@@ -11,7 +11,7 @@
 
 #include "canvas/filebytes.h"
 #include "canvas/picturefile.h"
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 #include "page/sheetpainter.h"
 #include "sheetout/paperdialog.h"
 
@@ -39,7 +39,7 @@ class BusyPointer {
 void setPaperAndOrientation(Printer& printer, const SheetProfile& profile,
                             const PaperSettings& settings) {
     if (const auto paper = paperFor(profile, settings.paperSize)) printer.setPaperCode(paper->code);
-    printer.setOrientationCode(orientationCode(settings.paperOrientation));
+    printer.setOrientationCode(page::orientationCode(settings.paperOrientation));
 }
 
 // The lead of the message for a picture file that could not be opened.
@@ -103,7 +103,7 @@ QString ProgramFolder() {
     return folderWithSeparator(QCoreApplication::applicationDirPath());
 }
 
-std::optional<Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize) {
+std::optional<page::Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize) {
     if (paperSize >= 0 && paperSize < static_cast<int>(profile.papers.size()))
         return profile.papers[static_cast<std::size_t>(paperSize)];
     return profile.paperBeyondOffered;
@@ -126,7 +126,7 @@ SheetOutput::~SheetOutput() {
     if (dialog_->dialog && QCoreApplication::instance()) delete dialog_->dialog.data();
 }
 
-void SheetOutput::setSharpSource(std::function<std::optional<SharpPages>()> source) {
+void SheetOutput::setSharpSource(std::function<std::optional<page::SharpPages>()> source) {
     sharpSource_ = std::move(source);
 }
 
@@ -140,7 +140,7 @@ void SheetOutput::showPaperDialog() {
         PaperDialog::Actions actions;
         actions.print = [this] {
             if (sharpSource_) {
-                printSharpSheet();
+                printSharpPages();
             } else {
                 PrintSheet();
             }
@@ -170,9 +170,9 @@ void SheetOutput::PrintSheet() {
         const std::optional<HandOut> handOut = pictureToHandOut(source_);
         if (!handOut) return;
         setPaperAndOrientation(*printer, profile_, settings_);
-        const QRectF target =
-            placeOnPage(profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
-                        handOut->outerSize.width(), handOut->outerSize.height());
+        const QRectF target = page::placeOnPage(
+            profile_.placement, printer->pageWidthTwips(), printer->pageHeightTwips(),
+            handOut->outerSize.width(), handOut->outerSize.height());
         if (!printer->drawPicture(handOut->picture, target)) return;
         printer->endDocument();
     } catch (const std::exception&) {
@@ -180,10 +180,10 @@ void SheetOutput::PrintSheet() {
     }
 }
 
-std::optional<SharpPages> SheetOutput::sharpPagesNow() const {
+std::optional<page::SharpPages> SheetOutput::sharpPagesNow() const {
     if (!sharpSource_) return std::nullopt;
     try {
-        std::optional<SharpPages> pages = sharpSource_();
+        std::optional<page::SharpPages> pages = sharpSource_();
         if (!pages || pages->empty()) return std::nullopt;
         return pages;
     } catch (const std::exception&) {
@@ -191,35 +191,35 @@ std::optional<SharpPages> SheetOutput::sharpPagesNow() const {
     }
 }
 
-Paper SheetOutput::chosenPaper() const {
+page::Paper SheetOutput::chosenPaper() const {
     // A size without a paper of its own keeps the starting paper (A4 failing that).
     return paperFor(profile_, settings_.paperSize)
         .value_or(paperFor(profile_, profile_.startingPaper.paperSize)
-                      .value_or(paperOfSize(QPageSize::A4).value()));
+                      .value_or(page::paperOfSize(QPageSize::A4).value()));
 }
 
-void SheetOutput::printSharpSheet() {
-    const std::optional<SharpPages> pages = sharpPagesNow();
+void SheetOutput::printSharpPages() {
+    const std::optional<page::SharpPages> pages = sharpPagesNow();
     if (!pages) return;
     PrintPreview preview;
     preview.paperCode = chosenPaper().code;
-    preview.orientationCode = orientationCode(settings_.paperOrientation);
+    preview.orientationCode = page::orientationCode(settings_.paperOrientation);
     preview.pageCount = int(pages->size());
     // Each page as the saved PDF holds it.
-    const Paper paper = chosenPaper();
+    const page::Paper paper = chosenPaper();
     preview.drawPage = [&](QPainter& painter, int index, QSizeF pageTwips) {
-        const SharpSheet& page = pages->at(size_t(index));
+        const page::SharpPage& page = pages->at(size_t(index));
         if (profile_.printedLayout == PrintedLayout::SavedSheet) {
-            drawDocumentPage(
+            page::drawDocumentPage(
                 painter, page,
-                documentPage(page, profile_.placement, paper, settings_.paperOrientation));
+                page::documentPage(page, profile_.placement, paper, settings_.paperOrientation));
             return;
         }
-        drawSheetDrawing(
+        page::drawSheetDrawing(
             painter, page.drawing,
-            placeOnPage(profile_.placement, int(pageTwips.width()), int(pageTwips.height()),
-                        page.outerSize.width(), page.outerSize.height()),
-            kSharpLineTwips);
+            page::placeOnPage(profile_.placement, int(pageTwips.width()), int(pageTwips.height()),
+                              page.outerSize.width(), page.outerSize.height()),
+            page::kSharpLineTwips);
     };
     if (!platform_.showPrintPreview(preview, dialog_->dialog)) return;
 
@@ -291,18 +291,18 @@ bool SheetOutput::writeSaved(const SaveTarget& target, const QImage& screen) {
 QByteArray SheetOutput::savedBytes(const SaveTarget& target) const {
     if (const auto writer = kindWriters_.find(target.kind); writer != kindWriters_.end())
         return writer->second ? writer->second(target.path) : QByteArray();
-    const std::optional<SharpPages> pages = sharpPagesNow();
+    const std::optional<page::SharpPages> pages = sharpPagesNow();
     if (!pages) return {};
-    const Paper paper = chosenPaper();
-    const PaperOrientation orientation = settings_.paperOrientation;
+    const page::Paper paper = chosenPaper();
+    const page::PaperOrientation orientation = settings_.paperOrientation;
     switch (target.kind) {
         case SaveKind::Png:
-            return sharpSheetPng(pages->front(), profile_.placement, paper, orientation);
+            return page::sharpSheetPng(pages->front(), profile_.placement, paper, orientation);
         case SaveKind::Pdf:
-            return sharpPagesPdf(*pages, profile_.placement, paper, orientation);
+            return page::sharpPagesPdf(*pages, profile_.placement, paper, orientation);
         case SaveKind::Svg:
-            return sharpSheetSvg(pages->front(), profile_.placement, paper, orientation,
-                                 profile_.layerLabels);
+            return page::sharpSheetSvg(pages->front(), profile_.placement, paper, orientation,
+                                       profile_.layerLabels);
         case SaveKind::Bitmap:
         case SaveKind::Jpeg:
             break;

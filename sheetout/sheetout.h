@@ -3,7 +3,7 @@
 // sheetout: what the programs share to hand out their result picture.
 //
 //   print menu item --> showPaperDialog() --> Form3 (paper size, orientation)
-//                                               |  ＯＫ: printSharpSheet() (the sharp pages:
+//                                               |  ＯＫ: printSharpPages() (the sharp pages:
 //                                               |       preview, printer), or PrintSheet()
 //                                               |       for a program without them; then hide
 //                                               |  やめる: hide
@@ -88,14 +88,14 @@ class SheetOutput {
     // Where the sharp print and the documents take their pages from: the program's sheet as it
     // stands when asked (page 1, then any further pages), or nullopt when there is nothing to
     // hand out. Empty: no sharp output, and the paper dialog's ＯＫ prints the canvas.
-    void setSharpSource(std::function<std::optional<SharpPages>()> source);
+    void setSharpSource(std::function<std::optional<page::SharpPages>()> source);
 
     // Makes a saved file of `kind` instead of the sharp pages (Twinlens's full-resolution PNG
     // and JPEG): the file's bytes for its final name, empty when nothing could be made.
     void setKindWriter(SaveKind kind, std::function<QByteArray(const QString& path)> writer);
 
     // The print menu item: shows Form3 modeless, creating it if needed, bringing it to front.
-    // Its ＯＫ prints the sharp pages (printSharpSheet) when there is a sharp source, else the
+    // Its ＯＫ prints the sharp pages (printSharpPages) when there is a sharp source, else the
     // canvas (PrintSheet).
     void showPaperDialog();
     // The paper dialog while it exists (hidden or shown), else nullptr. For tests and the
@@ -125,7 +125,7 @@ class SheetOutput {
     // each page drawn by the device at its own resolution as the saved PDF holds it (the
     // profile's printedLayout: a sheet's documentPage with its scale bar, or Twinlens's picture
     // where its placement puts it), counted from the paper's corner. Silent on failure.
-    void printSharpSheet();
+    void printSharpPages();
 
   private:
     // The target written: the bitmap of `screen`, or the bytes of its kind.
@@ -133,15 +133,15 @@ class SheetOutput {
     // The bytes of a kind other than the bitmap; empty when nothing could be made.
     QByteArray savedBytes(const SaveTarget& target) const;
     // The sharp pages now, or nullopt (nothing to hand out, or the source failed).
-    std::optional<SharpPages> sharpPagesNow() const;
+    std::optional<page::SharpPages> sharpPagesNow() const;
     // The paper chosen last as a row of the paper table.
-    Paper chosenPaper() const;
+    page::Paper chosenPaper() const;
 
     SheetProfile profile_;
     Platform& platform_;
     SheetSource source_;
     PaperSettings settings_;
-    std::function<std::optional<SharpPages>()> sharpSource_;
+    std::function<std::optional<page::SharpPages>()> sharpSource_;
     std::map<SaveKind, std::function<QByteArray(const QString&)>> kindWriters_;
     class DialogHolder;
     std::unique_ptr<DialogHolder> dialog_;
@@ -168,6 +168,6 @@ QString saveFailedText(const SheetProfile& profile, const QString& path);
 
 // The paper of a paperSize index: the profile's paper at that index, or its paperBeyondOffered
 // for an index without an option. PrintSheet sends its code.
-std::optional<Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize);
+std::optional<page::Paper> paperFor(const SheetProfile& profile, std::int16_t paperSize);
 
 }  // namespace picturecraft::sheetout

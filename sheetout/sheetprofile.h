@@ -22,7 +22,7 @@ namespace picturecraft::sheetout {
 struct PaperSettings {
     // The index of the chosen size option: a position in the profile's papers.
     std::int16_t paperSize = 0;
-    PaperOrientation paperOrientation = PaperOrientation::Landscape;
+    page::PaperOrientation paperOrientation = page::PaperOrientation::Landscape;
 };
 
 // A program's file messages, each a lead put before a file's name ("...：cat.jpg").
@@ -38,6 +38,17 @@ struct MessageVoice {
     QString unsupportedTiff;  // a TIFF of a kind not read
 };
 
+// The file messages in kanji, as Cubefold and Twinlens speak.
+inline MessageVoice kanjiMessageVoice() {
+    return {QStringLiteral("ファイルを開けませんでした："),
+            QStringLiteral("絵のファイルではありません："),
+            QStringLiteral("ファイルが壊れています："),
+            QStringLiteral("絵が大きすぎて開けません："),
+            QStringLiteral("保存できませんでした："),
+            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
+            QStringLiteral("この種類のTIFFファイルは読めません：")};
+}
+
 enum class PrintedLayout { SavedSheet, PlacedPicture };
 
 struct SheetProfile {
@@ -46,13 +57,13 @@ struct SheetProfile {
 
     // The papers the paper dialog offers, in its order (papersOfferedBy the program). One or
     // two fit the compact dialog (347 x 267 px); more take the tall one (370 x 303 px).
-    std::vector<Paper> papers;
+    std::vector<page::Paper> papers;
     // The paper sent for a size index without an option (negative ones included); nullopt
     // sends none, so the printer keeps its paper.
-    std::optional<Paper> paperBeyondOffered;
+    std::optional<page::Paper> paperBeyondOffered;
     PaperSettings startingPaper;
 
-    PagePlacement placement = PagePlacement::AcrossTheWidth;
+    page::PagePlacement placement = page::PagePlacement::AcrossTheWidth;
     // How the print lays its pages out: as the saved PDF of a sheet (centred at the printed
     // size, with the 5 cm scale bar: documentPage), or the picture where `placement` puts it,
     // as Twinlens's page PDF does (picturePagePdf).
@@ -70,7 +81,7 @@ struct SheetProfile {
     MessageVoice voice;
 
     // The layers of the sheet's SVG, in the program's voice (layerLabelsOf).
-    LayerLabels layerLabels;
+    page::LayerLabels layerLabels;
 };
 
 // What the save dialog does when the chosen name is taken.

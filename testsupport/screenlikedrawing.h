@@ -16,15 +16,15 @@
 namespace picturecraft::testing {
 
 // `screenLines` in the screen's pixel-centre coordinates (netMarks, netOutline).
-inline sheetout::SheetDrawing screenLikeDrawing(sheetout::SheetDrawing drawing,
-                                                const std::vector<QLineF>& screenLines) {
+inline page::SheetDrawing screenLikeDrawing(page::SheetDrawing drawing,
+                                            const std::vector<QLineF>& screenLines) {
     std::erase_if(drawing.fills,
-                  [](const sheetout::SheetFill& fill) { return fill.colour != QColor(Qt::white); });
+                  [](const page::SheetFill& fill) { return fill.colour != QColor(Qt::white); });
     drawing.texts.clear();
     drawing.lines.clear();
     const QTransform centreToSquare = QTransform::fromTranslate(0.5, 0.5);
     for (const QLineF& line : screenLines)
-        drawing.lines.push_back({centreToSquare.map(line), sheetout::LineKind::Cut});
+        drawing.lines.push_back({centreToSquare.map(line), page::LineKind::Cut});
     return drawing;
 }
 

@@ -18,9 +18,9 @@ namespace picturecraft::testing {
 
 // `sheet` with the items on it, `scale` times as large; the items are in the screen sheet's
 // pixel-centre coordinates (netMarks, netOutline) and `twipsPerUnit` sizes the words.
-inline QImage sheetItemsPicture(const QImage& sheet, const std::vector<sheetout::SheetFill>& fills,
-                                const std::vector<sheetout::SheetLine>& lines,
-                                const std::vector<sheetout::SheetText>& texts, double scale,
+inline QImage sheetItemsPicture(const QImage& sheet, const std::vector<page::SheetFill>& fills,
+                                const std::vector<page::SheetLine>& lines,
+                                const std::vector<page::SheetText>& texts, double scale,
                                 double twipsPerUnit) {
     QImage picture =
         sheet.convertToFormat(QImage::Format_RGB32)
@@ -30,21 +30,21 @@ inline QImage sheetItemsPicture(const QImage& sheet, const std::vector<sheetout:
     const QTransform toPicture =
         QTransform::fromTranslate(0.5, 0.5) * QTransform::fromScale(scale, scale);
     painter.setTransform(toPicture);
-    for (const sheetout::SheetFill& fill : fills) painter.fillPath(fill.area, fill.colour);
+    for (const page::SheetFill& fill : fills) painter.fillPath(fill.area, fill.colour);
     painter.resetTransform();
-    for (const sheetout::SheetLine& line : lines) {
+    for (const page::SheetLine& line : lines) {
         QPen pen(Qt::black, 1.5);
-        const std::vector<double> dashes = sheetout::dashPattern(line.kind);
+        const std::vector<double> dashes = page::dashPattern(line.kind);
         if (!dashes.empty()) pen.setDashPattern(QList<qreal>(dashes.begin(), dashes.end()));
-        pen.setColor(line.kind == sheetout::LineKind::Cut        ? Qt::black
-                     : line.kind == sheetout::LineKind::Mountain ? QColor(200, 0, 0)
-                     : line.kind == sheetout::LineKind::Valley   ? QColor(0, 0, 200)
-                                                                 : QColor(0, 140, 0));
+        pen.setColor(line.kind == page::LineKind::Cut        ? Qt::black
+                     : line.kind == page::LineKind::Mountain ? QColor(200, 0, 0)
+                     : line.kind == page::LineKind::Valley   ? QColor(0, 0, 200)
+                                                             : QColor(0, 140, 0));
         painter.setPen(pen);
         painter.drawLine(toPicture.map(line.line));
     }
     painter.setPen(Qt::black);
-    for (const sheetout::SheetText& text : texts) {
+    for (const page::SheetText& text : texts) {
         QFont font = painter.font();
         font.setPixelSize(std::max(1, int(text.height / twipsPerUnit * scale)));
         painter.setFont(font);

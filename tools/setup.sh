@@ -16,7 +16,7 @@ packages=(
   libgif-dev                             # Twinlens's wiggle GIF is written with giflib
   python3-pil                            # the tests read MPO and GIF files back with Pillow
   poppler-utils                          # the print tests read back their PDF pages
-  libcairo2-dev                          # the sharp PDF (page/sheetdocument.cpp)
+  libcairo2-dev                          # the sharp PDF (page/sharpdocument.cpp)
   librsvg2-bin                           # the tests render the cutting machine's SVG
   dpkg-dev                               # dpkg-shlibdeps, for the Debian package's dependencies
   libopencv-core-dev libopencv-imgproc-dev  # the alignment module measures a stereo pair

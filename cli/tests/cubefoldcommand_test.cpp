@@ -228,7 +228,7 @@ TEST_F(CubefoldCommandTest, ATurnedViewShowsTheWholeCornerWithWhiteAllRound) {
 
 TEST_F(CubefoldCommandTest, TheOutsideCornerGivesEveryOutputOfItsOwn) {
     const QImage picture = QImage(QStringLiteral("p.png"));
-    const cubefold::SharpSheet sharp = cubefold::makeSharpSheet(picture, FitMode::Contain);
+    const cubefold::SheetOriginals sharp = cubefold::makeSheetOriginals(picture, FitMode::Contain);
     const cubefold::OutsideCornerModel cube(PlacedPicture{
         picture, cubefold::mainPicturePlacement(picture.size(), cubefold::makeMainCanvas())});
     const foldview::Scene folded = cube.sceneTurned(0, 1);

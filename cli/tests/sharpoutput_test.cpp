@@ -21,7 +21,7 @@
 #include <QXmlStreamReader>
 
 #include "cli/subcommand.h"
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 
@@ -441,7 +441,7 @@ void writeGrain(const QString& name, int width, int height) {
 // passes a streaming reader's 10 MB lookup limit still read. It stays near the PDF's size.
 TEST_F(SharpOutputTest, TheSvgOfLargeJpegsOpensInReadersAtTheirDefaultLimits) {
     writeGrain(QStringLiteral("huge.jpg"), 2600, 2000);
-    ASSERT_GT(QFileInfo(QStringLiteral("huge.jpg")).size(), sheetout::kMostSvgPictureBytes);
+    ASSERT_GT(QFileInfo(QStringLiteral("huge.jpg")).size(), page::kMostSvgPictureBytes);
     for (int k = 1; k <= 3; ++k) writeGrain(QStringLiteral("g%1.jpg").arg(k), 1500 + k, 1200);
     const char* const args = "huge.jpg g1.jpg g2.jpg g3.jpg";
     ASSERT_EQ(runCommand(runWhirlfold, (std::string("-o s.svg ") + args).c_str()),

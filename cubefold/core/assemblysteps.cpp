@@ -17,8 +17,8 @@ foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize, boo
                                   scene, pictureSize, kStepMargin);
 }
 
-std::vector<sheetout::AssemblyStep> assemblySteps(const CornerModel& model, QSize pictureSize) {
-    std::vector<sheetout::AssemblyStep> steps;
+std::vector<page::AssemblyStep> assemblySteps(const CornerModel& model, QSize pictureSize) {
+    std::vector<page::AssemblyStep> steps;
     for (const FoldingStep& step : kFoldingSteps) {
         const foldview::Scene scene = model.sceneTurned(0, step.fold);
         steps.push_back({foldview::renderScene(
@@ -28,8 +28,8 @@ std::vector<sheetout::AssemblyStep> assemblySteps(const CornerModel& model, QSiz
     return steps;
 }
 
-sheetout::SheetDrawing assemblyPage(const CornerModel& model, QSizeF areaMillimetres) {
-    return sheetout::assemblyPage(areaMillimetres, assemblySteps(model));
+page::SheetDrawing assemblyPage(const CornerModel& model, QSizeF areaMillimetres) {
+    return page::assemblyPage(areaMillimetres, assemblySteps(model));
 }
 
 }  // namespace picturecraft::cubefold

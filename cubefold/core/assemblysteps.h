@@ -40,10 +40,10 @@ inline constexpr double kStepTurnDegrees = 25;
 foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize, bool fromEyePoint);
 
 // The model's step pictures, unturned, with their captions.
-std::vector<sheetout::AssemblyStep> assemblySteps(const CornerModel& model,
-                                                  QSize pictureSize = kStepPictureSize);
+std::vector<page::AssemblyStep> assemblySteps(const CornerModel& model,
+                                              QSize pictureSize = kStepPictureSize);
 
-// The steps laid out on a page area of `areaMillimetres` (sheetout::assemblyPage).
-sheetout::SheetDrawing assemblyPage(const CornerModel& model, QSizeF areaMillimetres);
+// The steps laid out on a page area of `areaMillimetres` (page::assemblyPage).
+page::SheetDrawing assemblyPage(const CornerModel& model, QSizeF areaMillimetres);
 
 }  // namespace picturecraft::cubefold

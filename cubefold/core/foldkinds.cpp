@@ -11,7 +11,7 @@ namespace picturecraft::cubefold {
 namespace {
 
 using foldview::Vec3;
-using sheetout::LineKind;
+using page::LineKind;
 
 // Model units: a fold counts as turned one way when the neighbour's centre lies off the
 // plane of the piece by more than this; two edges meet in the box when their ends lie this
@@ -194,9 +194,9 @@ std::vector<QPolygonF> tabOutlines() {
 
 }  // namespace
 
-std::vector<sheetout::SheetLine> sheetLines() {
+std::vector<page::SheetLine> sheetLines() {
     const std::vector<Piece> pieces = netPieces();
-    std::vector<sheetout::SheetLine> lines;
+    std::vector<page::SheetLine> lines;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const QPolygonF& outline = pieces[i].outline;
         for (qsizetype k = 0; k < outline.size(); ++k) {
@@ -209,12 +209,12 @@ std::vector<sheetout::SheetLine> sheetLines() {
     return lines;
 }
 
-std::vector<sheetout::SheetFill> glueAreas() {
-    return sheetout::glueFills(tabOutlines());
+std::vector<page::SheetFill> glueAreas() {
+    return page::glueFills(tabOutlines());
 }
 
-std::vector<sheetout::SheetText> glueLabels(double twipsPerUnit) {
-    return sheetout::glueLabels(tabOutlines(), kGlueLabelTwips, twipsPerUnit);
+std::vector<page::SheetText> glueLabels(double twipsPerUnit) {
+    return page::glueLabels(tabOutlines(), kGlueLabelTwips, twipsPerUnit);
 }
 
 QRectF legendArea() {
@@ -229,12 +229,12 @@ QRectF legendArea() {
                   QPointF(corner.x() - kLegendInset, corner.y() - kLegendInset));
 }
 
-sheetout::Legend sheetLegend(double twipsPerUnit) {
-    return sheetout::layOutLegend(legendArea(),
-                                  {{LineKind::Cut, QStringLiteral("切る")},
-                                   {LineKind::Mountain, QStringLiteral("山折り")},
-                                   {LineKind::Valley, QStringLiteral("谷折り")}},
-                                  twipsPerUnit);
+page::Legend sheetLegend(double twipsPerUnit) {
+    return page::layOutLegend(legendArea(),
+                              {{LineKind::Cut, QStringLiteral("切る")},
+                               {LineKind::Mountain, QStringLiteral("山折り")},
+                               {LineKind::Valley, QStringLiteral("谷折り")}},
+                              twipsPerUnit);
 }
 
 }  // namespace picturecraft::cubefold

@@ -30,19 +30,19 @@
 namespace picturecraft::cubefold {
 
 // Every edge of every piece of the net, once, with its kind.
-std::vector<sheetout::SheetLine> sheetLines();
+std::vector<page::SheetLine> sheetLines();
 
 // The glue tabs, lightly tinted: five on the faces, one on the blank piece.
-std::vector<sheetout::SheetFill> glueAreas();
+std::vector<page::SheetFill> glueAreas();
 // "のりしろ" inside each tab it fits at kGlueLabelTwips, the sheet printed at `twipsPerUnit`
 // twips per sheet pixel.
 inline constexpr double kGlueLabelTwips = 160;  // 8 pt
-std::vector<sheetout::SheetText> glueLabels(double twipsPerUnit);
+std::vector<page::SheetText> glueLabels(double twipsPerUnit);
 
 // The free paper the legend uses: below the blank piece's triangle, in the sheet's bottom
 // right corner.
 QRectF legendArea();
 // The legend's lines and captions, "切る / 山折り / 谷折り".
-sheetout::Legend sheetLegend(double twipsPerUnit);
+page::Legend sheetLegend(double twipsPerUnit);
 
 }  // namespace picturecraft::cubefold

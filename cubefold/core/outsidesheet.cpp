@@ -17,7 +17,7 @@ namespace picturecraft::cubefold {
 namespace {
 
 using foldview::Vec3;
-using sheetout::LineKind;
+using page::LineKind;
 
 // Model units: a fold counts as turned one way when the neighbour's centre lies off the plane
 // of the face by more than this; two edges meet in the cube when their ends lie this close.
@@ -103,7 +103,7 @@ LineKind foldKind(const Piece& piece, const QLineF& edge, const Piece& neighbour
 
 // The pixels a face is warped at, per face unit (kFaceSize across): the original's own density
 // at the face's centre, at least one and at most the finest.
-double warpScale(const SharpSheet& sheet, const QTransform& faceToMain) {
+double warpScale(const SheetOriginals& sheet, const QTransform& faceToMain) {
     const PlacedPicture& placed = sheet.picture;
     if (placed.isEmpty() || placed.placement.isEmpty()) return 1.0;
     const QTransform toOriginal = faceToMain * placed.canvasToOriginal();
@@ -140,9 +140,9 @@ std::vector<QPolygonF> outsideTabs() {
     };
 }
 
-std::vector<sheetout::SheetLine> outsideSheetLines() {
+std::vector<page::SheetLine> outsideSheetLines() {
     const std::vector<Piece> pieces = netPieces();
-    std::vector<sheetout::SheetLine> lines;
+    std::vector<page::SheetLine> lines;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const QPolygonF& outline = pieces[i].outline;
         for (qsizetype k = 0; k < outline.size(); ++k) {
@@ -174,12 +174,12 @@ std::vector<sheetout::SheetLine> outsideSheetLines() {
     return lines;
 }
 
-std::vector<sheetout::SheetFill> outsideGlueAreas() {
-    return sheetout::glueFills(outsideTabs());
+std::vector<page::SheetFill> outsideGlueAreas() {
+    return page::glueFills(outsideTabs());
 }
 
-std::vector<sheetout::SheetText> outsideGlueLabels(double twipsPerUnit) {
-    return sheetout::glueLabels(outsideTabs(), kGlueLabelTwips, twipsPerUnit);
+std::vector<page::SheetText> outsideGlueLabels(double twipsPerUnit) {
+    return page::glueLabels(outsideTabs(), kGlueLabelTwips, twipsPerUnit);
 }
 
 QRectF outsideLegendArea() {
@@ -189,15 +189,15 @@ QRectF outsideLegendArea() {
     return QRectF(QPointF(left.left(), bottom - 62), QPointF(left.left() + 360, bottom));
 }
 
-sheetout::Legend outsideSheetLegend(double twipsPerUnit) {
-    return sheetout::layOutLegend(
+page::Legend outsideSheetLegend(double twipsPerUnit) {
+    return page::layOutLegend(
         outsideLegendArea(),
         {{LineKind::Cut, QStringLiteral("切る")}, {LineKind::Mountain, QStringLiteral("山折り")}},
         twipsPerUnit);
 }
 
-sheetout::SheetDrawing outsideSheetDrawingOf(const SharpSheet& sheet) {
-    sheetout::SheetDrawing drawing;
+page::SheetDrawing outsideSheetDrawingOf(const SheetOriginals& sheet) {
+    page::SheetDrawing drawing;
     drawing.size = QSizeF(sheet.sheetRaster);
     if (sheet.sheetRaster.isEmpty()) return drawing;
     const bool photograph = sheet.picture.origin.photograph;
@@ -207,33 +207,33 @@ sheetout::SheetDrawing outsideSheetDrawingOf(const SharpSheet& sheet) {
         // warpFace reads a face in pixel centres.
         FaceTransform transform{FaceSide::Left, "", kCentreToSquare * toMain * kSquareToCentre,
                                 QTransform(), QTransform()};
-        sheetout::PictureSource source{
+        page::PictureSource source{
             warpFace(sheet, transform, warpScale(sheet, toMain)), {}, photograph};
         const QRectF square = faces.at(static_cast<size_t>(face)).onSheet;
         const double step = square.width() / source.image.width();
-        sheetout::SheetPicture piece;
+        page::SheetPicture piece;
         piece.imageToSheet = QTransform::fromScale(step, step) *
                              QTransform::fromTranslate(square.left(), square.top());
         piece.clip.addRect(square);
-        piece.source = std::make_shared<const sheetout::PictureSource>(std::move(source));
+        piece.source = std::make_shared<const page::PictureSource>(std::move(source));
         drawing.pictures.push_back(std::move(piece));
     }
-    const double twipsPerUnit = sheetout::printedTwipsPerPixel(sheet.sheetRaster.width());
-    const std::vector<sheetout::SheetFill> fills = outsideGlueAreas();
+    const double twipsPerUnit = page::printedTwipsPerPixel(sheet.sheetRaster.width());
+    const std::vector<page::SheetFill> fills = outsideGlueAreas();
     drawing.fills.insert(drawing.fills.end(), fills.begin(), fills.end());
-    const std::vector<sheetout::SheetText> labels = outsideGlueLabels(twipsPerUnit);
+    const std::vector<page::SheetText> labels = outsideGlueLabels(twipsPerUnit);
     drawing.texts.insert(drawing.texts.end(), labels.begin(), labels.end());
-    const std::vector<sheetout::SheetLine> lines = outsideSheetLines();
+    const std::vector<page::SheetLine> lines = outsideSheetLines();
     drawing.lines.insert(drawing.lines.end(), lines.begin(), lines.end());
-    const sheetout::Legend legend = outsideSheetLegend(twipsPerUnit);
+    const page::Legend legend = outsideSheetLegend(twipsPerUnit);
     drawing.lines.insert(drawing.lines.end(), legend.lines.begin(), legend.lines.end());
     drawing.texts.insert(drawing.texts.end(), legend.texts.begin(), legend.texts.end());
     return drawing;
 }
 
-std::vector<sheetout::AssemblyStep> outsideAssemblySteps(const OutsideCornerModel& model,
-                                                         QSize pictureSize) {
-    std::vector<sheetout::AssemblyStep> steps;
+std::vector<page::AssemblyStep> outsideAssemblySteps(const OutsideCornerModel& model,
+                                                     QSize pictureSize) {
+    std::vector<page::AssemblyStep> steps;
     for (const OutsideStep& step : kOutsideSteps) {
         const foldview::Scene scene = model.sceneTurned(0, step.fold);
         const foldview::Camera camera =
@@ -248,23 +248,23 @@ std::vector<sheetout::AssemblyStep> outsideAssemblySteps(const OutsideCornerMode
     return steps;
 }
 
-sheetout::SharpPages outsideSharpPagesOf(const SharpSheet& sheet) {
-    sheetout::SharpPages pages{{outsideSheetDrawingOf(sheet), sheet.sheetOuter}};
+page::SharpPages outsideSharpPagesOf(const SheetOriginals& sheet) {
+    page::SharpPages pages{{outsideSheetDrawingOf(sheet), sheet.sheetOuter}};
     if (sheet.sheetRaster.isEmpty()) return pages;
     const OutsideCornerModel model(sheet.picture);
-    pages.push_back({sheetout::assemblyPage(sheetout::kAssemblyArea,
-                                            outsideAssemblySteps(model, kStepPictureSize)),
-                     sheetout::kAssemblyArea});
+    pages.push_back(
+        {page::assemblyPage(page::kAssemblyArea, outsideAssemblySteps(model, kStepPictureSize)),
+         page::kAssemblyArea});
     return pages;
 }
 
-QImage outsideScreenSheet(const SharpSheet& sheet) {
+QImage outsideScreenSheet(const SheetOriginals& sheet) {
     QImage image(sheet.sheetRaster, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    sheetout::drawSheetDrawing(painter, outsideSheetDrawingOf(sheet),
-                               QRectF(QPointF(0, 0), QSizeF(sheet.sheetRaster)), 1.0);
+    page::drawSheetDrawing(painter, outsideSheetDrawingOf(sheet),
+                           QRectF(QPointF(0, 0), QSizeF(sheet.sheetRaster)), 1.0);
     painter.end();
     return image;
 }

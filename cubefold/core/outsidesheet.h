@@ -31,21 +31,21 @@ std::vector<QPolygonF> outsideTabs();
 
 // Every edge of every piece and tab, once, with its kind: mountain where two faces of the cube
 // meet or a tab turns under its neighbour, a cut elsewhere.
-std::vector<sheetout::SheetLine> outsideSheetLines();
+std::vector<page::SheetLine> outsideSheetLines();
 
-std::vector<sheetout::SheetFill> outsideGlueAreas();
-std::vector<sheetout::SheetText> outsideGlueLabels(double twipsPerUnit);
+std::vector<page::SheetFill> outsideGlueAreas();
+std::vector<page::SheetText> outsideGlueLabels(double twipsPerUnit);
 
 // The free paper below the picture's piece, and the legend there, "切る / 山折り".
 QRectF outsideLegendArea();
-sheetout::Legend outsideSheetLegend(double twipsPerUnit);
+page::Legend outsideSheetLegend(double twipsPerUnit);
 
 // The sheet as a drawing over sheet.sheetRaster: the three faces warped from the original at
 // its own density, white where mainCanvas shows no picture, then the marks.
-sheetout::SheetDrawing outsideSheetDrawingOf(const SharpSheet& sheet);
+page::SheetDrawing outsideSheetDrawingOf(const SheetOriginals& sheet);
 
 // The sharp document: the sheet, then the page of the assembly steps.
-sheetout::SharpPages outsideSharpPagesOf(const SharpSheet& sheet);
+page::SharpPages outsideSharpPagesOf(const SheetOriginals& sheet);
 
 // The steps: the model cut out, folded, closed, and seen from the eye point, each rendered by
 // the preview's renderer, with its caption.
@@ -61,11 +61,11 @@ inline constexpr std::array<OutsideStep, 5> kOutsideSteps{{
     {0.8, false, "絵の角を白い角にかぶせて、のりしろを貼る"},
     {1.0, true, "角の正面から片目で見る"},
 }};
-std::vector<sheetout::AssemblyStep> outsideAssemblySteps(const OutsideCornerModel& model,
-                                                         QSize pictureSize);
+std::vector<page::AssemblyStep> outsideAssemblySteps(const OutsideCornerModel& model,
+                                                     QSize pictureSize);
 
 // The screen sheet: the drawing rasterised at the sheet canvas's raster size, lines one pixel
 // wide, RGB32.
-QImage outsideScreenSheet(const SharpSheet& sheet);
+QImage outsideScreenSheet(const SheetOriginals& sheet);
 
 }  // namespace picturecraft::cubefold

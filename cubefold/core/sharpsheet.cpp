@@ -55,7 +55,7 @@ QRgb sample(const QImage& image, double x, double y) {
 
 }  // namespace
 
-SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases) {
+SheetOriginals sheetOriginalsOf(const MainPicture& mainPicture, const SheetCanvases& canvases) {
     const Canvas& main = mainPicture.canvas();
     return {mainPicture.placedPicture(), QSize(main.rasterWidth(), main.rasterHeight()),
             faceTransforms(main, canvases.faces),
@@ -63,15 +63,15 @@ SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& can
             QSizeF(canvases.sheet.width(), canvases.sheet.height())};
 }
 
-SharpSheet makeSharpSheet(const QImage& picture, FitMode fit, const Placement& placement,
-                          const PictureOrigin& origin) {
+SheetOriginals makeSheetOriginals(const QImage& picture, FitMode fit, const Placement& placement,
+                                  const PictureOrigin& origin) {
     MainPicture mainPicture;
     mainPicture.draw(picture, fit, placement);
     mainPicture.keepOrigin(origin);
-    return sharpSheetOf(mainPicture, SheetCanvases());
+    return sheetOriginalsOf(mainPicture, SheetCanvases());
 }
 
-QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale) {
+QImage warpFace(const SheetOriginals& sheet, const FaceTransform& face, double scale) {
     const int size = std::max(1, int(std::ceil(kFaceSize * scale)));
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(kWhite);
@@ -109,7 +109,7 @@ namespace {
 
 // The pixels a face is warped at, per face pixel: the original's own density at the face's
 // centre (original pixels per face pixel), at least the sheet's and at most the finest.
-double warpScale(const SharpSheet& sheet, const FaceTransform& face) {
+double warpScale(const SheetOriginals& sheet, const FaceTransform& face) {
     const PlacedPicture& placed = sheet.picture;
     if (placed.isEmpty() || placed.placement.isEmpty()) return 1.0;
     const QTransform toOriginal =
@@ -130,22 +130,22 @@ double warpScale(const SharpSheet& sheet, const FaceTransform& face) {
 
 // What the paper asks of the user, over the faces: glue tabs, lines by kind, the legend. Its
 // words are sized for the sheet printed across A4.
-void addFoldMarks(sheetout::SheetDrawing& drawing, const SharpSheet& sheet) {
-    const double twipsPerUnit = sheetout::printedTwipsPerPixel(sheet.sheetRaster.width());
+void addFoldMarks(page::SheetDrawing& drawing, const SheetOriginals& sheet) {
+    const double twipsPerUnit = page::printedTwipsPerPixel(sheet.sheetRaster.width());
     // The marks count netOutline's pixel centres; the drawing, pixel squares.
-    using sheetout::appendMapped;
+    using page::appendMapped;
     appendMapped(drawing.fills, kCentreToSquare, glueAreas());
     appendMapped(drawing.texts, kCentreToSquare, glueLabels(twipsPerUnit));
     appendMapped(drawing.lines, kCentreToSquare, sheetLines());
-    const sheetout::Legend legend = sheetLegend(twipsPerUnit);
+    const page::Legend legend = sheetLegend(twipsPerUnit);
     appendMapped(drawing.lines, kCentreToSquare, legend.lines);
     appendMapped(drawing.texts, kCentreToSquare, legend.texts);
 }
 
 }  // namespace
 
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
-    sheetout::SheetDrawing drawing;
+page::SheetDrawing sheetDrawingOf(const SheetOriginals& sheet) {
+    page::SheetDrawing drawing;
     drawing.size = QSizeF(sheet.sheetRaster);
     if (sheet.sheetRaster.isEmpty()) return drawing;
     if (sheet.faces) {
@@ -159,14 +159,14 @@ sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
                 return warpFace(sheet, face, warpScale(sheet, face));
             });
         for (size_t i = 0; i < warped.size(); ++i) {
-            sheetout::PictureSource source{warped.at(i).get(), {}, photograph};
+            page::PictureSource source{warped.at(i).get(), {}, photograph};
             const QPoint place = kFacePlaces.at(i) - QPoint(0, kLayoutShift);
             const double step = kFaceSize / source.image.width();
-            sheetout::SheetPicture piece;
+            page::SheetPicture piece;
             piece.imageToSheet =
                 QTransform::fromScale(step, step) * QTransform::fromTranslate(place.x(), place.y());
             piece.clip.addRect(QRectF(place, QSizeF(kFaceSize, kFaceSize)).intersected(sheetArea));
-            piece.source = std::make_shared<const sheetout::PictureSource>(std::move(source));
+            piece.source = std::make_shared<const page::PictureSource>(std::move(source));
             drawing.pictures.push_back(std::move(piece));
         }
     }
@@ -174,17 +174,17 @@ sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
     return drawing;
 }
 
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet) {
-    sheetout::SharpPages pages{{sheetDrawingOf(sheet), sheet.sheetOuter}};
+page::SharpPages sharpPagesOf(const SheetOriginals& sheet) {
+    page::SharpPages pages{{sheetDrawingOf(sheet), sheet.sheetOuter}};
     if (sheet.sheetRaster.isEmpty()) return pages;
     const CornerModel model(sheet.picture);
-    pages.push_back({assemblyPage(model, sheetout::kAssemblyArea), sheetout::kAssemblyArea});
+    pages.push_back({assemblyPage(model, page::kAssemblyArea), page::kAssemblyArea});
     return pages;
 }
 
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+void drawSharpSheet(QPainter& painter, const SheetOriginals& sheet, const QRectF& target,
                     double lineWidth) {
-    sheetout::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
+    page::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
 }
 
 }  // namespace picturecraft::cubefold

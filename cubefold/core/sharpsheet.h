@@ -35,8 +35,9 @@ namespace picturecraft::cubefold {
 class MainPicture;
 struct SheetCanvases;
 
-// Everything the drawing reads, taken from the canvases at one moment.
-struct SharpSheet {
+// The original and the canvases' geometry the sharp sheet is drawn from, taken from the
+// canvases at one moment.
+struct SheetOriginals {
     PlacedPicture picture;
     QSize mainRaster;                                   // mainCanvas's raster, pixels
     std::optional<std::array<FaceTransform, 3>> faces;  // nullopt: faces folded flat, left white
@@ -44,30 +45,30 @@ struct SharpSheet {
     QSizeF sheetOuter;                                  // its outer size, which places it on paper
 };
 
-SharpSheet sharpSheetOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
+SheetOriginals sheetOriginalsOf(const MainPicture& mainPicture, const SheetCanvases& canvases);
 
-// The sharp sheet the command line's job makes (makeSheet's canvases).
+// The originals the command line's job draws from (makeSheet's canvases).
 // `origin`: where the picture was decoded from (PictureRead::origin).
-SharpSheet makeSharpSheet(const QImage& picture, FitMode fit,
-                          const Placement& placement = Placement(),
-                          const PictureOrigin& origin = {});
+SheetOriginals makeSheetOriginals(const QImage& picture, FitMode fit,
+                                  const Placement& placement = Placement(),
+                                  const PictureOrigin& origin = {});
 
 // One face warped from the original at `scale` image pixels per face pixel, on white.
-QImage warpFace(const SharpSheet& sheet, const FaceTransform& face, double scale);
+QImage warpFace(const SheetOriginals& sheet, const FaceTransform& face, double scale);
 
 // The sheet as a drawing over the sheet canvas's raster (sheet units: its pixels): the faces,
 // then what the paper asks of the user (foldkinds.h): the glue tabs tinted and labelled, every
 // line with its kind, the legend. The faces of a JPEG picture may be stored as JPEG by a
 // document (PictureSource::storeAsJpeg).
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+page::SheetDrawing sheetDrawingOf(const SheetOriginals& sheet);
 
 // The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+page::SharpPages sharpPagesOf(const SheetOriginals& sheet);
 
 // Draws sheetDrawingOf(sheet) with the sheet canvas's raster stretched over `target` (painter
 // units, as the screen print stretches its picture), the lines `lineWidth` painter units wide.
 // The painter's state is as it was afterwards.
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+void drawSharpSheet(QPainter& painter, const SheetOriginals& sheet, const QRectF& target,
                     double lineWidth);
 
 }  // namespace picturecraft::cubefold

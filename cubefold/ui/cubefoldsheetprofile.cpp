@@ -6,22 +6,16 @@ namespace picturecraft::cubefold {
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Cubefold");
-    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Cubefold);
+    profile.papers = page::papersOfferedBy(page::Program::Cubefold);
     // JIS B5 for any size index beyond the options.
-    profile.paperBeyondOffered = sheetout::paperOfSize(QPageSize::JisB5);
-    profile.startingPaper = {0, sheetout::PaperOrientation::Landscape};
-    profile.placement = sheetout::PagePlacement::AcrossTheWidth;
+    profile.paperBeyondOffered = page::paperOfSize(QPageSize::JisB5);
+    profile.startingPaper = {0, page::PaperOrientation::Landscape};
+    profile.placement = page::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
     profile.saveKinds = sheetout::sheetSaveKinds();
-    profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Cubefold);
-    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
-                     QStringLiteral("絵のファイルではありません："),
-                     QStringLiteral("ファイルが壊れています："),
-                     QStringLiteral("絵が大きすぎて開けません："),
-                     QStringLiteral("保存できませんでした："),
-                     QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-                     QStringLiteral("この種類のTIFFファイルは読めません：")};
+    profile.layerLabels = page::layerLabelsOf(page::Program::Cubefold);
+    profile.voice = sheetout::kanjiMessageVoice();
     return profile;
 }
 

@@ -19,7 +19,7 @@
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/ui/controls.h"
 #include "cubefold/ui/cubefoldsheetprofile.h"
-#include "cubefold/ui/sharpsource.h"
+#include "cubefold/ui/sharppages.h"
 #include "cubefold/ui/sheetwindow.h"
 #include "sheetout/sheetout.h"
 #include "widgets/canvasview.h"
@@ -277,23 +277,17 @@ SheetWindow& MainWindow::sheetWindowCreated() {
             platform_, [this] { returnFromSheet(); }, quit_);
         sheetWindow_->setCornerKind(corner_);
         sheetWindow_->sheetOutput().setSharpSource([this] {
-            return std::optional(sharpSheetNow(mainPicture_, sheetWindow_->canvases(), corner_));
+            return std::optional(sharpPagesNow(mainPicture_, sheetWindow_->canvases(), corner_));
         });
     }
     return *sheetWindow_;
 }
 
 void MainWindow::openClicked() {
-    FileDialogSetup setup;
-    setup.cancelIsFailure = true;
-    setup.fileName = QString();
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
-    setup.filter = kPictureFilter;
-    setup.owner = this;
-    const std::optional<QString> chosen = platform_.askOpenFile(setup);
+    const std::optional<QString> chosen = sheetout::askPictureToOpen(
+        sheetProfile().programName, kPictureFilter, this,
+        [this](const FileDialogSetup& setup) { return platform_.askOpenFile(setup); });
     if (!chosen) return;
-    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadMainPicture();
 }

@@ -6,7 +6,7 @@
 #include "page/assemblypage.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::sheetout;
+using namespace picturecraft::page;
 
 namespace {
 

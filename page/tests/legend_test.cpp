@@ -8,7 +8,7 @@
 #include "page/legend.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::sheetout;
+using namespace picturecraft::page;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "page/sharppage.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::sheetout;
+using namespace picturecraft::page;
 
 namespace {
 
@@ -30,7 +30,7 @@ struct PrintCase {
 // The cat photograph enlarged to 3000 pixels across a sheet of 1000 x 700 units, on A4
 // landscape (the sheet 267 mm wide), so that the whole picture prints at about 285 ppi.
 // A drawing instead has the same size in two flat colours.
-SharpSheet photographSheet(double share, bool flatColours) {
+SharpPage photographSheet(double share, bool flatColours) {
     const QImage cat(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
     QImage picture = cat.scaledToWidth(3000, Qt::SmoothTransformation);
     if (flatColours) {
@@ -72,7 +72,7 @@ TEST_P(PrintedPictureTest, IsSentAtThePrintersResolutionAtMost600Ppi) {
     if (QStandardPaths::findExecutable("pdfimages").isEmpty())
         GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";
     const PrintCase& c = GetParam();
-    const SharpSheet sheet = photographSheet(c.pictureShare, c.drawing);
+    const SharpPage sheet = photographSheet(c.pictureShare, c.drawing);
     const Paper a4 = paperOfSize(QPageSize::A4).value();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("job.pdf"));

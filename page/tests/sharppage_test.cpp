@@ -6,7 +6,7 @@
 #include "page/sharppage.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::sheetout;
+using namespace picturecraft::page;
 
 namespace {
 
@@ -22,7 +22,7 @@ class DocumentPageTest : public testing::TestWithParam<PageCase> {};
 
 TEST_P(DocumentPageTest, CentresTheSheetAtItsPrintedSizeAtLeastFiveMillimetresIn) {
     const PageCase& c = GetParam();
-    const DocumentPage page = documentPage(SharpSheet{{}, c.outer}, PagePlacement::AcrossTheWidth,
+    const DocumentPage page = documentPage(SharpPage{{}, c.outer}, PagePlacement::AcrossTheWidth,
                                            paperOfSize(c.paper).value(), c.orientation);
     EXPECT_NEAR(page.sheet.width(), c.sheetMm.width(), 0.05);
     EXPECT_NEAR(page.sheet.height(), c.sheetMm.height(), 0.05);

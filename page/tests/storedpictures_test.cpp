@@ -10,7 +10,7 @@
 #include "page/storedpictures.h"
 #include "testsupport/casename.h"
 
-using namespace picturecraft::sheetout;
+using namespace picturecraft::page;
 
 namespace {
 

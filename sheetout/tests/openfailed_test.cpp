@@ -8,6 +8,7 @@
 #include "testsupport/casename.h"
 
 using namespace picturecraft;
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;
 

@@ -28,8 +28,9 @@
 #include "testsupport/casename.h"
 
 using namespace picturecraft;
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
-using enum picturecraft::sheetout::PaperOrientation;
+using enum picturecraft::page::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {

@@ -6,6 +6,7 @@
 #include "sheetout/tests/sampleprofiles.h"
 #include "testsupport/casename.h"
 
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;
 

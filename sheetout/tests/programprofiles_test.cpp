@@ -17,7 +17,7 @@
 namespace picturecraft::sheetout {
 namespace {
 
-using enum PaperOrientation;
+using enum page::PaperOrientation;
 
 MessageVoice kanjiVoice() {
     return {QStringLiteral("ファイルを開けませんでした："),
@@ -47,7 +47,7 @@ struct ProfileCase {
     // The paper codes sent for the size indices -1 to 4.
     std::array<std::optional<int>, 6> codes;
     PaperSettings startingPaper;
-    PagePlacement placement = PagePlacement::AcrossTheWidth;
+    page::PagePlacement placement = page::PagePlacement::AcrossTheWidth;
     bool busyWhilePrinting = false;
     bool asksBeforeReplacing = false;  // askOverwrite, and Cancel reported as such
     MessageVoice voice;
@@ -61,7 +61,7 @@ const ProfileCase kProfiles[] = {
      "a4|b5|b4|a3|letter",
      {std::nullopt, 9, 13, 12, 8, 1},
      {2, Landscape},
-     PagePlacement::AcrossTheWidth,
+     page::PagePlacement::AcrossTheWidth,
      false,
      true,
      hiraganaVoice(),
@@ -72,7 +72,7 @@ const ProfileCase kProfiles[] = {
      "a4|b5|letter",
      {13, 9, 13, 1, 13, 13},
      {0, Landscape},
-     PagePlacement::AcrossTheWidth,
+     page::PagePlacement::AcrossTheWidth,
      false,
      true,
      kanjiVoice(),
@@ -83,7 +83,7 @@ const ProfileCase kProfiles[] = {
      "a4|b5|letter",
      {13, 9, 13, 1, 13, 13},
      {0, Landscape},
-     PagePlacement::FittedAndCentred,
+     page::PagePlacement::FittedAndCentred,
      true,
      false,
      kanjiVoice(),
@@ -97,9 +97,10 @@ TEST_P(ProgramProfileTest, HoldsWhatTheProgramHandsOutWith) {
     const ProfileCase& expected = GetParam();
     const SheetProfile profile = expected.profile();
     EXPECT_EQ(profile.programName, expected.programName);
-    EXPECT_EQ(paperWords(profile.papers, "|"), expected.papers);
+    EXPECT_EQ(page::paperWords(profile.papers, "|"), expected.papers);
     for (int i = 0; i < static_cast<int>(expected.codes.size()); ++i) {
-        const std::optional<Paper> paper = paperFor(profile, static_cast<std::int16_t>(i - 1));
+        const std::optional<page::Paper> paper =
+            paperFor(profile, static_cast<std::int16_t>(i - 1));
         EXPECT_EQ(paper ? std::optional<int>(paper->code) : std::nullopt, expected.codes[i])
             << "size index " << i - 1;
     }

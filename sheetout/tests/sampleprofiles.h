@@ -12,25 +12,15 @@ namespace picturecraft::sheetout::samples {
 
 enum class Sample { Whirlfold, Cubefold, Twinlens };
 
-inline MessageVoice kanjiVoice() {
-    return {QStringLiteral("ファイルを開けませんでした："),
-            QStringLiteral("絵のファイルではありません："),
-            QStringLiteral("ファイルが壊れています："),
-            QStringLiteral("絵が大きすぎて開けません："),
-            QStringLiteral("保存できませんでした："),
-            QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-            QStringLiteral("この種類のTIFFファイルは読めません：")};
-}
-
 // Its five papers starting at JIS B4, none beyond them, the sheet across the page, hiragana.
 inline SheetProfile whirlfoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Whirlfold");
-    profile.papers = papersOfferedBy(Program::Whirlfold);
-    profile.startingPaper = {2, PaperOrientation::Landscape};
-    profile.placement = PagePlacement::AcrossTheWidth;
+    profile.papers = page::papersOfferedBy(page::Program::Whirlfold);
+    profile.startingPaper = {2, page::PaperOrientation::Landscape};
+    profile.placement = page::PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
-    profile.layerLabels = layerLabelsOf(Program::Whirlfold);
+    profile.layerLabels = page::layerLabelsOf(page::Program::Whirlfold);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),
@@ -45,12 +35,12 @@ inline SheetProfile whirlfoldSample() {
 inline SheetProfile cubefoldSample() {
     SheetProfile profile;
     profile.programName = QStringLiteral("Cubefold");
-    profile.papers = papersOfferedBy(Program::Cubefold);
-    profile.paperBeyondOffered = paperOfSize(QPageSize::JisB5);
-    profile.placement = PagePlacement::AcrossTheWidth;
+    profile.papers = page::papersOfferedBy(page::Program::Cubefold);
+    profile.paperBeyondOffered = page::paperOfSize(QPageSize::JisB5);
+    profile.placement = page::PagePlacement::AcrossTheWidth;
     profile.saveDialog = bitmapSaveDialog(Replacing::AskFirst);
-    profile.layerLabels = layerLabelsOf(Program::Cubefold);
-    profile.voice = kanjiVoice();
+    profile.layerLabels = page::layerLabelsOf(page::Program::Cubefold);
+    profile.voice = kanjiMessageVoice();
     return profile;
 }
 
@@ -58,8 +48,8 @@ inline SheetProfile cubefoldSample() {
 inline SheetProfile twinlensSample() {
     SheetProfile profile = cubefoldSample();
     profile.programName = QStringLiteral("Twinlens");
-    profile.papers = papersOfferedBy(Program::Twinlens);
-    profile.placement = PagePlacement::FittedAndCentred;
+    profile.papers = page::papersOfferedBy(page::Program::Twinlens);
+    profile.placement = page::PagePlacement::FittedAndCentred;
     profile.printedLayout = PrintedLayout::PlacedPicture;
     profile.busyWhilePrinting = true;
     profile.saveDialog = bitmapSaveDialog(Replacing::Silently);

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -5,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "canvas/canvas.h"
 #include "canvas/picturefile.h"
@@ -14,6 +18,7 @@
 #include "testsupport/filesizelimit.h"
 
 using namespace picturecraft;
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
 using namespace picturecraft::sheetout::samples;
 using picturecraft::testing::FileSizeLimit;
@@ -241,4 +246,38 @@ TEST(DialogFolders, RememberOpenAndSaveApartPerProgramAcrossARestart) {
     ASSERT_TRUE(QDir(subfolder).removeRecursively());
     EXPECT_EQ(dialogFolder(QStringLiteral("Cubefold"), DialogUse::Save),
               standardDialogFolder(DialogUse::Save));
+}
+
+// The open dialog every window asks through: its first filter entry, no name, Cancel as no
+// answer, starting in the program's open folder; the folder of a chosen file is the next start,
+// a cancelled dialog leaves it.
+TEST(DialogFolders, APictureToOpenStartsInTheOpenFolderAndRemembersWhereOneWasChosen) {
+    const QString program = QStringLiteral("Twinlens");
+    const QString filter = QStringLiteral("絵ファイル|*.bmp;*.jpg");
+    QTemporaryDir chosenFolder;
+    QWidget owner;
+    std::vector<FileDialogSetup> asked;
+    std::optional<QString> answer;
+    const OpenFileQuestion ask = [&](const FileDialogSetup& setup) {
+        asked.push_back(setup);
+        return answer;
+    };
+
+    EXPECT_EQ(askPictureToOpen(program, filter, &owner, ask), std::nullopt);
+    answer = chosenFolder.filePath(QStringLiteral("left.jpg"));
+    EXPECT_EQ(askPictureToOpen(program, filter, &owner, ask), answer);
+    askPictureToOpen(program, filter, &owner, ask);
+
+    ASSERT_EQ(asked.size(), 3u);
+    for (const FileDialogSetup& setup : asked) {
+        EXPECT_EQ(setup.filter, filter);
+        EXPECT_EQ(setup.filterIndex, 0);
+        EXPECT_TRUE(setup.fileName.isEmpty());
+        EXPECT_TRUE(setup.cancelIsFailure);
+        EXPECT_EQ(setup.owner, &owner);
+    }
+    EXPECT_EQ(asked[0].initialFolder, standardDialogFolder(DialogUse::Open));
+    EXPECT_EQ(asked[1].initialFolder, standardDialogFolder(DialogUse::Open))
+        << "a cancelled dialog remembers nothing";
+    EXPECT_EQ(asked[2].initialFolder, chosenFolder.path() + "/");
 }

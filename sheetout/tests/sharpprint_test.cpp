@@ -25,8 +25,9 @@
 #include "testsupport/pixels.h"
 
 using namespace picturecraft;
+using namespace picturecraft::page;
 using namespace picturecraft::sheetout;
-using enum picturecraft::sheetout::PaperOrientation;
+using enum picturecraft::page::PaperOrientation;
 using namespace picturecraft::sheetout::samples;
 
 namespace {
@@ -60,7 +61,7 @@ SheetDrawing markedDrawing() {
     return drawing;
 }
 
-SharpSheet markedSheet(QSizeF outer = QSizeF(300, 100)) {
+SharpPage markedSheet(QSizeF outer = QSizeF(300, 100)) {
     return {markedDrawing(), outer};
 }
 
@@ -128,7 +129,7 @@ TEST_P(SharpPrintTest, PrintsThePageThePdfHolds) {
     // A printer that cannot print up to the paper's edge: the page still counts from the paper.
     program.log->printableCorner = QPointF(240, 360);
     program.platform.answerPrinterWith(program.log);
-    program.output.printSharpSheet();
+    program.output.printSharpPages();
 
     const RecordingPrinter::Log& log = *program.log;
     ASSERT_EQ(program.platform.previews.size(), 1u);
@@ -190,21 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SharpPrint, GoingBackFromThePreviewCancelAndNothingToHandOutPrintNoPage) {
     SampleProgram back(Sample::Whirlfold);
     back.platform.answerPrinterWith(back.log);
-    back.output.printSharpSheet();
+    back.output.printSharpPages();
     EXPECT_EQ(back.platform.previews.size(), 1u);
     EXPECT_EQ(back.platform.printerRequests, 0) << "going back asks for no printer";
     EXPECT_TRUE(back.log->pages.empty());
 
     SampleProgram cancelled(Sample::Whirlfold);
     cancelled.platform.previewAnswers.push_back(true);
-    cancelled.output.printSharpSheet();
+    cancelled.output.printSharpPages();
     EXPECT_EQ(cancelled.platform.printerRequests, 1);
 
     SampleProgram empty(Sample::Whirlfold);
     empty.nothing = true;
     empty.platform.previewAnswers.push_back(true);
     empty.platform.answerPrinterWith(empty.log);
-    empty.output.printSharpSheet();
+    empty.output.printSharpPages();
     EXPECT_TRUE(empty.platform.previews.empty()) << "no preview when there is nothing";
     EXPECT_TRUE(empty.log->pages.empty());
     EXPECT_FALSE(empty.log->ended);
@@ -215,7 +216,7 @@ TEST(SharpPrint, PrintsEveryPageOnAPageOfItsOwn) {
     program.pageCount = 2;
     program.platform.previewAnswers.push_back(true);
     program.platform.answerPrinterWith(program.log);
-    program.output.printSharpSheet();
+    program.output.printSharpPages();
     EXPECT_EQ(program.platform.previews.at(0).pages.size(), 2u);
     EXPECT_EQ(program.log->pages.size(), 2u);
     EXPECT_EQ(program.log->newPages, 1);

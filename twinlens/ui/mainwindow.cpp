@@ -1,6 +1,8 @@
 #include "twinlens/ui/mainwindow.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -104,6 +106,44 @@ QString saveFilterOf(StereoLayout layout) {
 
 constexpr QRgb kWindowBack = 0xC0C0C0;
 constexpr QRgb kBlack = 0x000000;
+// The option frames' words: the options' and their notes'.
+constexpr QRgb kOptionText = 0xFFFF00;
+constexpr QRgb kNoteText = 0xFFE0C0;
+
+// A frame of radio options ("設定", "方式"), every option in `group` by its index, the first
+// chosen.
+struct OptionFrameLayout {
+    const char* name;
+    const char* caption;
+    QRect place;                                         // pixels, in the client area
+    const char* optionName;                              // with %1 for the option's index
+    std::vector<std::pair<const char*, QRect>> options;  // caption, place in the frame
+    double optionPoints = 0;  // the options' size in points; 0: the frame's own font
+};
+
+QGroupBox* makeOptionFrame(QWidget* parent, const OptionFrameLayout& layout, QButtonGroup* group) {
+    auto* frame = new QGroupBox(QString::fromUtf8(layout.caption), parent);
+    frame->setObjectName(QString::fromUtf8(layout.name));
+    frame->setGeometry(layout.place);
+    paintWith(frame, kWindowBack, kOptionText);
+    for (int i = 0; i < int(layout.options.size()); ++i) {
+        const auto& [caption, place] = layout.options[size_t(i)];
+        auto* option = new QRadioButton(QString::fromUtf8(caption), frame);
+        option->setObjectName(QString::fromUtf8(layout.optionName).arg(i));
+        option->setGeometry(place);
+        if (layout.optionPoints > 0) {
+            QFont font(MainWindow::labelFontFamily());
+            font.setPointSizeF(layout.optionPoints);
+            option->setFont(font);
+        }
+        paintWith(option, kWindowBack, kOptionText);
+        // A button fills itself from the Button role, which the style keeps near white.
+        option->setBackgroundRole(QPalette::Window);
+        group->addButton(option, i);
+    }
+    group->button(0)->setChecked(true);
+    return frame;
+}
 
 }  // namespace
 
@@ -282,36 +322,21 @@ void MainWindow::buildArrowPad(QWidget* client) {
 }
 
 void MainWindow::buildSettingsFrame(QWidget* client) {
-    constexpr QRgb kOptionText = 0xFFFF00;
-    constexpr QRgb kNoteText = 0xFFE0C0;
-    auto* frame = new QGroupBox(QStringLiteral("設定"), client);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipsRect(12360, 840, 1215, 2055));
-    paintWith(frame, kWindowBack, kOptionText);
-
     colourOptions_ = new QButtonGroup(this);
-    const struct {
-        const char* caption;
-        QRect place;
-    } options[] = {{"赤・水", twipsRect(120, 360, 855, 255)},
-                   {"赤・青", twipsRect(120, 960, 855, 255)},
-                   {"赤・緑", twipsRect(120, 1560, 855, 255)}};
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(options[i].caption), frame);
-        option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        option->setGeometry(options[i].place);
-        paintWith(option, kWindowBack, kOptionText);
-        // A button fills itself from the Button role, which the style keeps near white.
-        option->setBackgroundRole(QPalette::Window);
-        colourOptions_->addButton(option, i);
-    }
+    QGroupBox* frame = makeOptionFrame(client,
+                                       {"Frame1",
+                                        "設定",
+                                        twipsRect(12360, 840, 1215, 2055),
+                                        "Option1(%1)",
+                                        {{"赤・水", twipsRect(120, 360, 855, 255)},
+                                         {"赤・青", twipsRect(120, 960, 855, 255)},
+                                         {"赤・緑", twipsRect(120, 1560, 855, 255)}}},
+                                       colourOptions_);
     connect(colourOptions_, &QButtonGroup::idClicked, this, [this](int i) {
         anaglyph_.setGlasses(static_cast<Glasses>(i));
         showMethodAvailability();
         compositeFollowsSettings();
     });
-    colourOptions_->button(0)->setChecked(true);
-
     makeLabel(frame, "Label2(1)", "（標準）", twipsRect(120, 600, 855, 255), kWindowBack, kNoteText,
               8.25, false);
     makeLabel(frame, "Label2(0)", "（セロファン）", twipsRect(120, 1200, 975, 255), kWindowBack,
@@ -319,32 +344,20 @@ void MainWindow::buildSettingsFrame(QWidget* client) {
 }
 
 void MainWindow::buildMethodFrame(QWidget* client) {
-    constexpr QRgb kOptionText = 0xFFFF00;
-    constexpr QRgb kNoteText = 0xFFE0C0;
-    auto* frame = new QGroupBox(QStringLiteral("方式"), client);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(twipsRect(12300, 3000, 1335, 1995));
-    paintWith(frame, kWindowBack, kOptionText);
-    QFont small(labelFontFamily());
-    small.setPointSizeF(8.25);
-
     methodOptions_ = new QButtonGroup(this);
+    std::vector<std::pair<const char*, QRect>> options;
     const char* const captions[] = {"そのまま", "ハーフカラー", "グレー", "デュボア"};
-    for (int i = 0; i < 4; ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(captions[i]), frame);
-        option->setObjectName(QStringLiteral("Option2(%1)").arg(i));
-        option->setGeometry(twipsRect(90, 300 + 360 * i, 1215, 255));
-        option->setFont(small);
-        paintWith(option, kWindowBack, kOptionText);
-        option->setBackgroundRole(QPalette::Window);
-        methodOptions_->addButton(option, i);
-    }
+    for (int i = 0; i < 4; ++i)
+        options.emplace_back(captions[i], twipsRect(90, 300 + 360 * i, 1215, 255));
+    QGroupBox* frame = makeOptionFrame(
+        client,
+        {"Frame2", "方式", twipsRect(12300, 3000, 1335, 1995), "Option2(%1)", options, 8.25},
+        methodOptions_);
     connect(methodOptions_, &QButtonGroup::idClicked, this, [this](int i) {
         anaglyph_.setMethod(static_cast<ColourMethod>(i));
         showMethodAvailability();
         compositeFollowsSettings();
     });
-    methodOptions_->button(0)->setChecked(true);
     makeLabel(frame, "Label3(0)", "（赤・水のみ）", twipsRect(90, 1680, 1215, 255), kWindowBack,
               kNoteText, 8.25, false);
 }
@@ -458,18 +471,10 @@ void MainWindow::OpenPicture2() {
 
 void MainWindow::openPicture(int slot) {
     StandardDialog* dialog = slot == 1 ? openDialog1_ : openDialog2_;
-    FileDialogSetup setup;
-    setup.filter = openFilter();
-    setup.filterIndex = 0;
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open);
-    setup.fileName = QString();
-    setup.cancelIsFailure = true;
-    setup.owner = this;
-    const std::optional<QString> path = dialog->showOpen(setup);
+    const std::optional<QString> path = sheetout::askPictureToOpen(
+        sheetOutput_.profile().programName, openFilter(), this,
+        [dialog](const FileDialogSetup& setup) { return dialog->showOpen(setup); });
     if (!path) return;
-    sheetout::rememberDialogFolder(sheetOutput_.profile().programName, sheetout::DialogUse::Open,
-                                   *path);
     loadPicture(slot, *path);
 }
 
@@ -577,9 +582,9 @@ QByteArray MainWindow::fullResolutionBytes(const QString& name) {
     return bytes;
 }
 
-std::optional<sheetout::SharpPages> MainWindow::fullResolutionPage() {
+std::optional<page::SharpPages> MainWindow::fullResolutionPage() {
     if (!makeFullResolution()) return std::nullopt;
-    sheetout::SharpPages pages{sheetout::pictureSheet(fullPicture_.picture())};
+    page::SharpPages pages{page::picturePage(fullPicture_.picture())};
     fullPicture_ = Canvas(0.0, 0.0, CanvasUnit::Twips);
     return pages;
 }

@@ -159,7 +159,7 @@ class MainWindow : public QMainWindow {
     QByteArray fullResolutionBytes(const QString& name);
     // The print's page: the output at full resolution as a picture sheet; nullopt when there is
     // nothing to hand out.
-    std::optional<sheetout::SharpPages> fullResolutionPage();
+    std::optional<page::SharpPages> fullResolutionPage();
     // The save dialog with the filter (its first entry chosen), in the dialogs' folder; the
     // name chosen, or nullopt for Cancel.
     std::optional<QString> askSaveName(const QString& filter);

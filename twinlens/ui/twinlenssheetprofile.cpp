@@ -7,11 +7,11 @@ namespace picturecraft::twinlens {
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Twinlens");
-    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Twinlens);
+    profile.papers = page::papersOfferedBy(page::Program::Twinlens);
     // JIS B5 for any size index beyond the options.
-    profile.paperBeyondOffered = sheetout::paperOfSize(QPageSize::JisB5);
-    profile.startingPaper = {0, sheetout::PaperOrientation::Landscape};
-    profile.placement = sheetout::PagePlacement::FittedAndCentred;
+    profile.paperBeyondOffered = page::paperOfSize(QPageSize::JisB5);
+    profile.startingPaper = {0, page::PaperOrientation::Landscape};
+    profile.placement = page::PagePlacement::FittedAndCentred;
     profile.printedLayout = sheetout::PrintedLayout::PlacedPicture;
     profile.busyWhilePrinting = true;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::Silently);
@@ -26,13 +26,7 @@ sheetout::SheetProfile sheetProfile() {
                          {sheetout::SaveKind::Jpeg,
                           QStringLiteral("大きいままの絵 (*.jpg)"),
                           {QStringLiteral("jpg"), QStringLiteral("jpeg")}}};
-    profile.voice = {QStringLiteral("ファイルを開けませんでした："),
-                     QStringLiteral("絵のファイルではありません："),
-                     QStringLiteral("ファイルが壊れています："),
-                     QStringLiteral("絵が大きすぎて開けません："),
-                     QStringLiteral("保存できませんでした："),
-                     QStringLiteral("同じ名前のファイルがあります。置き換えますか："),
-                     QStringLiteral("この種類のTIFFファイルは読めません：")};
+    profile.voice = sheetout::kanjiMessageVoice();
     return profile;
 }
 

@@ -19,8 +19,8 @@ foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize) {
     return foldview::filledCamera(camera, scene, pictureSize, kStepMargin);
 }
 
-std::vector<sheetout::AssemblyStep> assemblySteps(const RingModel& model, QSize pictureSize) {
-    std::vector<sheetout::AssemblyStep> steps;
+std::vector<page::AssemblyStep> assemblySteps(const RingModel& model, QSize pictureSize) {
+    std::vector<page::AssemblyStep> steps;
     for (const FoldingStep& step : kFoldingSteps) {
         const foldview::Scene scene = model.sceneAt(0.0, step.fold);
         steps.push_back({foldview::renderScene(scene, stepCamera(scene, pictureSize), pictureSize),
@@ -29,8 +29,8 @@ std::vector<sheetout::AssemblyStep> assemblySteps(const RingModel& model, QSize 
     return steps;
 }
 
-sheetout::SheetDrawing assemblyPage(const RingModel& model, QSizeF areaMillimetres) {
-    return sheetout::assemblyPage(areaMillimetres, assemblySteps(model));
+page::SheetDrawing assemblyPage(const RingModel& model, QSizeF areaMillimetres) {
+    return page::assemblyPage(areaMillimetres, assemblySteps(model));
 }
 
 }  // namespace picturecraft::whirlfold

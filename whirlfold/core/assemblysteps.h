@@ -39,10 +39,10 @@ inline constexpr QSize kStepPictureSize{480, 360};
 foldview::Camera stepCamera(const foldview::Scene& scene, QSize pictureSize);
 
 // The model's step pictures at phase 0 through stepCamera, with their captions.
-std::vector<sheetout::AssemblyStep> assemblySteps(const RingModel& model,
-                                                  QSize pictureSize = kStepPictureSize);
+std::vector<page::AssemblyStep> assemblySteps(const RingModel& model,
+                                              QSize pictureSize = kStepPictureSize);
 
-// The steps laid out on a page area of `areaMillimetres` (sheetout::assemblyPage).
-sheetout::SheetDrawing assemblyPage(const RingModel& model, QSizeF areaMillimetres);
+// The steps laid out on a page area of `areaMillimetres` (page::assemblyPage).
+page::SheetDrawing assemblyPage(const RingModel& model, QSizeF areaMillimetres);
 
 }  // namespace picturecraft::whirlfold

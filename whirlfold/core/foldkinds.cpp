@@ -13,8 +13,8 @@ namespace picturecraft::whirlfold {
 
 namespace {
 
-using sheetout::LineKind;
-using sheetout::SheetLine;
+using page::LineKind;
+using page::SheetLine;
 
 // The phases of one turn at which every fold is looked at.
 constexpr int kPhaseSamples = 48;
@@ -299,12 +299,12 @@ std::vector<SheetLine> sheetLines(const NetMetrics& net) {
     return lines;
 }
 
-std::vector<sheetout::SheetFill> glueAreas(const NetMetrics& net) {
-    return sheetout::glueFills(glueOutlines(net));
+std::vector<page::SheetFill> glueAreas(const NetMetrics& net) {
+    return page::glueFills(glueOutlines(net));
 }
 
-std::vector<sheetout::SheetText> glueLabels(const NetMetrics& net, double twipsPerUnit) {
-    return sheetout::glueLabels(glueOutlines(net), kGlueLabelTwips, twipsPerUnit);
+std::vector<page::SheetText> glueLabels(const NetMetrics& net, double twipsPerUnit) {
+    return page::glueLabels(glueOutlines(net), kGlueLabelTwips, twipsPerUnit);
 }
 
 std::vector<QRectF> legendAreas(const NetMetrics& net) {
@@ -322,22 +322,22 @@ std::vector<QRectF> legendAreas(const NetMetrics& net) {
     return areas;
 }
 
-sheetout::Legend sheetLegend(const NetMetrics& net, double twipsPerUnit) {
-    const std::vector<sheetout::LegendEntry> entries{
+page::Legend sheetLegend(const NetMetrics& net, double twipsPerUnit) {
+    const std::vector<page::LegendEntry> entries{
         {LineKind::Cut, QStringLiteral("きる")},
         {LineKind::Mountain, QStringLiteral("やまおり")},
         {LineKind::Valley, QStringLiteral("たにおり")},
         {LineKind::BothWays, QStringLiteral("どちらにもおる")},
     };
     const std::vector<QRectF> areas = legendAreas(net);
-    sheetout::Legend legend;
+    page::Legend legend;
     const size_t half = entries.size() / 2;
     for (size_t part = 0; part < areas.size(); ++part) {
-        const std::vector<sheetout::LegendEntry> share(
+        const std::vector<page::LegendEntry> share(
             entries.begin() + std::ptrdiff_t(part * half),
             part + 1 == areas.size() ? entries.end()
                                      : entries.begin() + std::ptrdiff_t((part + 1) * half));
-        const sheetout::Legend laid = sheetout::layOutLegend(areas[part], share, twipsPerUnit);
+        const page::Legend laid = page::layOutLegend(areas[part], share, twipsPerUnit);
         legend.lines.insert(legend.lines.end(), laid.lines.begin(), laid.lines.end());
         legend.texts.insert(legend.texts.end(), laid.texts.begin(), laid.texts.end());
     }

@@ -36,20 +36,20 @@ namespace picturecraft::whirlfold {
 // Every line of the net with its kind: the pieces of netMarks(net) that lie on the net (each
 // piece on one straight line, consecutive pieces of one kind joined), the hinges between
 // the triangles, and the flap's bottom edge.
-std::vector<sheetout::SheetLine> sheetLines(const NetMetrics& net);
+std::vector<page::SheetLine> sheetLines(const NetMetrics& net);
 
 // The glue areas, lightly tinted: the six tabs along the top edge and the flap.
-std::vector<sheetout::SheetFill> glueAreas(const NetMetrics& net);
+std::vector<page::SheetFill> glueAreas(const NetMetrics& net);
 // "のりしろ" inside each glue area it fits at kGlueLabelTwips, the sheet printed at
 // `twipsPerUnit` twips per backdrop pixel.
 inline constexpr double kGlueLabelTwips = 160;  // 8 pt
-std::vector<sheetout::SheetText> glueLabels(const NetMetrics& net, double twipsPerUnit);
+std::vector<page::SheetText> glueLabels(const NetMetrics& net, double twipsPerUnit);
 
 // The free paper the legend uses: inside the two cut-away triangles between the bottom
 // points of the net, left and right of the middle.
 std::vector<QRectF> legendAreas(const NetMetrics& net);
 // The legend's lines and captions, "きる / やまおり / たにおり / どちらにもおる", two in each
 // area of legendAreas.
-sheetout::Legend sheetLegend(const NetMetrics& net, double twipsPerUnit);
+page::Legend sheetLegend(const NetMetrics& net, double twipsPerUnit);
 
 }  // namespace picturecraft::whirlfold

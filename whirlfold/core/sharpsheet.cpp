@@ -62,12 +62,12 @@ QTransform workingToSheet(const SheetTriangle& triangle) {
 }
 
 // Each slot's original as one source, shared by the slot's triangles, with its JPEG file.
-std::array<std::shared_ptr<const sheetout::PictureSource>, 4> slotSources(const SharpSheet& sheet) {
-    std::array<std::shared_ptr<const sheetout::PictureSource>, 4> sources;
+std::array<std::shared_ptr<const page::PictureSource>, 4> slotSources(const SheetOriginals& sheet) {
+    std::array<std::shared_ptr<const page::PictureSource>, 4> sources;
     for (size_t k = 0; k < sources.size(); ++k) {
         const PlacedPicture& picture = sheet.pictures.at(k);
         if (picture.isEmpty() || picture.placement.isEmpty()) continue;
-        sources.at(k) = std::make_shared<const sheetout::PictureSource>(sheetout::PictureSource{
+        sources.at(k) = std::make_shared<const page::PictureSource>(page::PictureSource{
             picture.original, picture.origin.jpegBytes, picture.origin.photograph});
     }
     return sources;
@@ -77,8 +77,8 @@ std::array<std::shared_ptr<const sheetout::PictureSource>, 4> slotSources(const 
 // transform, clipped to the triangle (grown by the overlap) and to the working canvas's raster
 // (grown alike, so that the canvas's edge is smoothed like the triangle's), on its own outline
 // of paper (filled smooth, a grown outline would whiten its neighbour's edge).
-sheetout::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTriangle& triangle,
-                                       std::shared_ptr<const sheetout::PictureSource> source) {
+page::SheetPicture trianglePicture(const SheetOriginals& sheet, const SheetTriangle& triangle,
+                                   std::shared_ptr<const page::PictureSource> source) {
     const auto k = size_t(triangle.slot);
     const QTransform toSheet = workingToSheet(triangle);
     const double canvasOverlap = kTriangleOverlap / std::sqrt(std::abs(toSheet.determinant()));
@@ -86,7 +86,7 @@ sheetout::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTrian
         QPolygonF(QRectF(QPointF(0, 0), QSizeF(sheet.workingRasters.at(k)))
                       .adjusted(-canvasOverlap, -canvasOverlap, canvasOverlap, canvasOverlap)));
     const QPolygonF outline = kCentreToSquare.map(triangle.outline);
-    sheetout::SheetPicture piece;
+    page::SheetPicture piece;
     piece.paperUnder = pathOf(outline);
     if (!source) return piece;
     piece.source = std::move(source);
@@ -97,22 +97,22 @@ sheetout::SheetPicture trianglePicture(const SharpSheet& sheet, const SheetTrian
 
 // What the paper asks of the user, over the pictures: glue areas, lines by kind, the legend.
 // Its words are sized for the sheet printed across A4.
-void addFoldMarks(sheetout::SheetDrawing& drawing, const SharpSheet& sheet) {
-    const double twipsPerUnit = sheetout::printedTwipsPerPixel(sheet.backdropRaster.width());
+void addFoldMarks(page::SheetDrawing& drawing, const SheetOriginals& sheet) {
+    const double twipsPerUnit = page::printedTwipsPerPixel(sheet.backdropRaster.width());
     // The marks count netMarks's pixel centres; the drawing, pixel squares.
-    using sheetout::appendMapped;
+    using page::appendMapped;
     appendMapped(drawing.fills, kCentreToSquare, glueAreas(sheet.net));
     appendMapped(drawing.texts, kCentreToSquare, glueLabels(sheet.net, twipsPerUnit));
     appendMapped(drawing.lines, kCentreToSquare, sheetLines(sheet.net));
-    const sheetout::Legend legend = sheetLegend(sheet.net, twipsPerUnit);
+    const page::Legend legend = sheetLegend(sheet.net, twipsPerUnit);
     appendMapped(drawing.lines, kCentreToSquare, legend.lines);
     appendMapped(drawing.texts, kCentreToSquare, legend.texts);
 }
 
 }  // namespace
 
-SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
-    SharpSheet sheet;
+SheetOriginals sheetOriginalsOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases) {
+    SheetOriginals sheet;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const auto k = size_t(slot);
         const Canvas& working = pictureSlots.working(slot);
@@ -126,13 +126,13 @@ SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& c
     return sheet;
 }
 
-SharpSheet runSharpSheetJob(const SheetJob& job) {
+SheetOriginals runSheetOriginalsJob(const SheetJob& job) {
     const LoadedJob loaded = loadJob(job);
-    return sharpSheetOf(loaded.pictureSlots, loaded.canvases);
+    return sheetOriginalsOf(loaded.pictureSlots, loaded.canvases);
 }
 
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
-    sheetout::SheetDrawing drawing;
+page::SheetDrawing sheetDrawingOf(const SheetOriginals& sheet) {
+    page::SheetDrawing drawing;
     drawing.size = QSizeF(sheet.backdropRaster);
     if (sheet.backdropRaster.isEmpty()) return drawing;
     const auto sources = slotSources(sheet);
@@ -145,17 +145,17 @@ sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet) {
     return drawing;
 }
 
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet) {
-    sheetout::SharpPages pages{{sheetDrawingOf(sheet), sheet.backdropOuter}};
+page::SharpPages sharpPagesOf(const SheetOriginals& sheet) {
+    page::SharpPages pages{{sheetDrawingOf(sheet), sheet.backdropOuter}};
     if (sheet.backdropRaster.isEmpty()) return pages;
     const RingModel model(sheet.pictures, sheetTriangles(sheet.frames));
-    pages.push_back({assemblyPage(model, sheetout::kAssemblyArea), sheetout::kAssemblyArea});
+    pages.push_back({assemblyPage(model, page::kAssemblyArea), page::kAssemblyArea});
     return pages;
 }
 
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+void drawSharpSheet(QPainter& painter, const SheetOriginals& sheet, const QRectF& target,
                     double lineWidth) {
-    sheetout::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
+    page::drawSheetDrawing(painter, sheetDrawingOf(sheet), target, lineWidth);
 }
 
 }  // namespace picturecraft::whirlfold

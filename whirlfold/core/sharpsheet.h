@@ -34,8 +34,9 @@ class PictureSlots;
 struct SheetCanvases;
 struct SheetJob;
 
-// Everything the drawing reads, taken from the slots and canvases at one moment.
-struct SharpSheet {
+// The originals and the canvases' geometry the sharp sheet is drawn from, taken from the slots
+// and canvases at one moment.
+struct SheetOriginals {
     std::array<PlacedPicture, 4> pictures;  // by slot k
     std::array<QSize, 4> workingRasters;    // each working canvas's raster, pixels
     std::array<MapperFrame, 4> frames;      // what the mappers read for slot k
@@ -44,25 +45,25 @@ struct SharpSheet {
     QSizeF backdropOuter;  // its outer size, which places it on the page
 };
 
-// The sharp sheet of the current slots and sheet canvases. Throws as the conversion does for
+// The originals of the current slots and sheet canvases. Throws as the conversion does for
 // sizes beyond its limits.
-SharpSheet sharpSheetOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
+SheetOriginals sheetOriginalsOf(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
 
-// The sharp sheet the command line's job makes: the slots filled as runSheetJob fills them.
-SharpSheet runSharpSheetJob(const SheetJob& job);
+// The originals the command line's job draws from: the slots filled as runSheetJob fills them.
+SheetOriginals runSheetOriginalsJob(const SheetJob& job);
 
 // The sheet as a drawing over the backdrop's raster (sheet units: backdrop pixels): the
 // pictures, then what the paper asks of the user (foldkinds.h): the glue areas tinted and
 // labelled, every line with its kind, the legend.
-sheetout::SheetDrawing sheetDrawingOf(const SharpSheet& sheet);
+page::SheetDrawing sheetDrawingOf(const SheetOriginals& sheet);
 
 // The sharp document: the sheet, then the page of the assembly steps (assemblysteps.h).
-sheetout::SharpPages sharpPagesOf(const SharpSheet& sheet);
+page::SharpPages sharpPagesOf(const SheetOriginals& sheet);
 
 // Draws sheetDrawingOf(sheet) with the backdrop's raster stretched over `target` (painter
 // units, as the screen print stretches the backdrop's picture), its lines `lineWidth` painter
-// units wide (sheetout::drawSheetDrawing). The painter's state is as it was afterwards.
-void drawSharpSheet(QPainter& painter, const SharpSheet& sheet, const QRectF& target,
+// units wide (page::drawSheetDrawing). The painter's state is as it was afterwards.
+void drawSharpSheet(QPainter& painter, const SheetOriginals& sheet, const QRectF& target,
                     double lineWidth);
 
 }  // namespace picturecraft::whirlfold

@@ -12,7 +12,7 @@
 #include "whirlfold/core/hexagonguide.h"
 #include "whirlfold/core/sheetconversion.h"
 #include "whirlfold/ui/controls.h"
-#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/sharppages.h"
 #include "whirlfold/ui/whirlfoldsheetprofile.h"
 #include "widgets/colouredbutton.h"
 #include "widgets/droppedpictures.h"
@@ -216,7 +216,7 @@ void MainWindow::runStartup() {
     connect(sheetWindow_.get(), &SheetWindow::backRequested, this, &MainWindow::showBackFromSheet);
     sheetWindow_->sheetOutput().paperSettings().paperSize = 2;
     sheetWindow_->sheetOutput().setSharpSource(
-        [this] { return std::optional(sharpSheetNow(slots_, sheetWindow_->canvases())); });
+        [this] { return std::optional(sharpPagesNow(slots_, sheetWindow_->canvases())); });
     sheetSizes_ = sheetWindow_->canvases().sizeForStartup();
     sheetWindow_->syncCanvasSizes();
 
@@ -232,16 +232,10 @@ void MainWindow::runStartup() {
 }
 
 void MainWindow::OpenPictureFile() {
-    FileDialogSetup setup;
-    setup.cancelIsFailure = true;
-    setup.fileName = QString();
-    setup.initialFolder =
-        sheetout::dialogFolder(sheetProfile().programName, sheetout::DialogUse::Open);
-    setup.filter = kOpenFilter;
-    setup.owner = this;
-    const std::optional<QString> chosen = platform_.askOpenFile(setup);
+    const std::optional<QString> chosen = sheetout::askPictureToOpen(
+        sheetProfile().programName, kOpenFilter, this,
+        [this](const FileDialogSetup& setup) { return platform_.askOpenFile(setup); });
     if (!chosen) return;
-    sheetout::rememberDialogFolder(sheetProfile().programName, sheetout::DialogUse::Open, *chosen);
     pictureFile_ = *chosen;
     LoadPictureFile();
 }

@@ -7,14 +7,14 @@ namespace picturecraft::whirlfold {
 sheetout::SheetProfile sheetProfile() {
     sheetout::SheetProfile profile;
     profile.programName = QStringLiteral("Whirlfold");
-    profile.papers = sheetout::papersOfferedBy(sheetout::Program::Whirlfold);
+    profile.papers = page::papersOfferedBy(page::Program::Whirlfold);
     profile.paperBeyondOffered = std::nullopt;
-    profile.startingPaper = {2, sheetout::PaperOrientation::Landscape};  // JIS B4
-    profile.placement = sheetout::PagePlacement::AcrossTheWidth;
+    profile.startingPaper = {2, page::PaperOrientation::Landscape};  // JIS B4
+    profile.placement = page::PagePlacement::AcrossTheWidth;
     profile.busyWhilePrinting = false;
     profile.saveDialog = sheetout::bitmapSaveDialog(sheetout::Replacing::AskFirst);
     profile.saveKinds = sheetout::sheetSaveKinds();
-    profile.layerLabels = sheetout::layerLabelsOf(sheetout::Program::Whirlfold);
+    profile.layerLabels = page::layerLabelsOf(page::Program::Whirlfold);
     profile.voice = {QStringLiteral("ファイルをひらけませんでした："),
                      QStringLiteral("絵のファイルではありません："),
                      QStringLiteral("ファイルがこわれています："),

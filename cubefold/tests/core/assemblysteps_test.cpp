@@ -31,7 +31,7 @@ QImage renderedAt(const CornerModel& model, double fold, bool fromEyePoint) {
 
 TEST(CubefoldAssemblySteps, RunFromTheFlatNetToTheCornerSeenFromTheEyePoint) {
     const CornerModel model = sampleCorner();
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(model, kSmall);
+    const std::vector<page::AssemblyStep> steps = assemblySteps(model, kSmall);
     ASSERT_GE(steps.size(), 4u);
     ASSERT_LE(steps.size(), 6u);
     const QImage flat = renderedAt(model, 0.0, false);
@@ -45,11 +45,11 @@ TEST(CubefoldAssemblySteps, RunFromTheFlatNetToTheCornerSeenFromTheEyePoint) {
 
 // One short line per step, in the program's voice, with kanji.
 TEST(CubefoldAssemblySteps, CaptionsAreShortLinesWithKanji) {
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(sampleCorner(), kSmall);
+    const std::vector<page::AssemblyStep> steps = assemblySteps(sampleCorner(), kSmall);
     ASSERT_EQ(steps.size(), kFoldingSteps.size());
     EXPECT_EQ(steps.front().caption, QStringLiteral("線に沿って切り抜く"));
     EXPECT_EQ(steps.back().caption, QStringLiteral("角の穴からのぞいて見る"));
-    for (const sheetout::AssemblyStep& step : steps) {
+    for (const page::AssemblyStep& step : steps) {
         EXPECT_LE(step.caption.size(), 20) << step.caption.toStdString();
         EXPECT_TRUE(std::any_of(step.caption.begin(), step.caption.end(), [](QChar c) {
             return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
@@ -61,7 +61,7 @@ TEST(CubefoldAssemblySteps, CaptionsAreShortLinesWithKanji) {
 TEST(CubefoldAssemblySteps, PicturesToLookAt) {
     const QString folder = qEnvironmentVariable("PICTURECRAFT_GRAB_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "set PICTURECRAFT_GRAB_DIR to write the pictures";
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(sampleCorner());
+    const std::vector<page::AssemblyStep> steps = assemblySteps(sampleCorner());
     for (size_t i = 0; i < steps.size(); ++i)
         EXPECT_TRUE(
             steps[i].picture.save(folder + QStringLiteral("/cubefold-step%1.png").arg(i + 1)));

@@ -16,8 +16,8 @@
 
 using namespace picturecraft;
 using namespace picturecraft::cubefold;
-using sheetout::LineKind;
-using sheetout::SheetLine;
+using page::LineKind;
+using page::SheetLine;
 
 namespace {
 
@@ -111,17 +111,17 @@ TEST(CubefoldFoldKinds, EverySegmentOfTheOutlineIsOnALine) {
 // Six tabs, each tinted and labelled on A4 (downwards on the upright ones); the legend's three
 // kinds off the net.
 TEST(CubefoldFoldKinds, GlueTabsAndLegend) {
-    const std::vector<sheetout::SheetFill> tabs = glueAreas();
+    const std::vector<page::SheetFill> tabs = glueAreas();
     ASSERT_EQ(tabs.size(), 6u);
-    const std::vector<sheetout::SheetText> labels = glueLabels(kA4TwipsPerPixel);
+    const std::vector<page::SheetText> labels = glueLabels(kA4TwipsPerPixel);
     for (size_t i = 0; i < tabs.size(); ++i) {
         EXPECT_GT(tabs[i].colour.lightness(), 200);
         QString words;  // across on the wide tabs, downwards on the narrow ones
-        for (const sheetout::SheetText& label : labels)
+        for (const page::SheetText& label : labels)
             if (tabs[i].area.contains(label.at)) words += label.text;
         EXPECT_EQ(words, QStringLiteral("のりしろ")) << i;
     }
-    const sheetout::Legend legend = sheetLegend(kA4TwipsPerPixel);
+    const page::Legend legend = sheetLegend(kA4TwipsPerPixel);
     ASSERT_EQ(legend.texts.size(), 3u);
     EXPECT_EQ(legend.texts[0].text, QStringLiteral("切る"));
     EXPECT_EQ(legend.texts[1].text, QStringLiteral("山折り"));
@@ -143,10 +143,10 @@ TEST(CubefoldFoldKinds, PictureToLookAt) {
     if (folder.isEmpty()) GTEST_SKIP() << "set PICTURECRAFT_GRAB_DIR to write the picture";
     SheetCanvases canvases;
     ComposeSheet(canvases.faces, canvases.sheet);
-    const sheetout::Legend legend = sheetLegend(kA4TwipsPerPixel);
+    const page::Legend legend = sheetLegend(kA4TwipsPerPixel);
     std::vector<SheetLine> lines = sheetLines();
     lines.insert(lines.end(), legend.lines.begin(), legend.lines.end());
-    std::vector<sheetout::SheetText> texts = glueLabels(kA4TwipsPerPixel);
+    std::vector<page::SheetText> texts = glueLabels(kA4TwipsPerPixel);
     texts.insert(texts.end(), legend.texts.begin(), legend.texts.end());
     const QImage picture = picturecraft::testing::sheetItemsPicture(
         canvases.sheet.raster(), glueAreas(), lines, texts, 1.5, kA4TwipsPerPixel);

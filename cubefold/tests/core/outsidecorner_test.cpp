@@ -98,12 +98,12 @@ TEST(OutsideCornerTest, TheSheetsFacesShowWhatTheEyeSeesOnThem) {
     MainPicture main;
     main.draw(photo, FitMode::None, kCentred);
     const QImage canvas = main.canvas().raster().convertToFormat(QImage::Format_RGB32);
-    const SharpSheet sheet = makeSharpSheet(photo, FitMode::None, kCentred);
-    const sheetout::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
+    const SheetOriginals sheet = makeSheetOriginals(photo, FitMode::None, kCentred);
+    const page::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u);
     const QSize size = CornerModel::eyeViewSize();
     for (int face = 0; face < 3; ++face) {
-        const sheetout::SheetPicture& picture = drawing.pictures.at(static_cast<size_t>(face));
+        const page::SheetPicture& picture = drawing.pictures.at(static_cast<size_t>(face));
         const QImage& image = picture.source->image;
         const QRectF square = outsideFaces().at(static_cast<size_t>(face)).onSheet;
         double sum = 0;
@@ -175,10 +175,10 @@ TEST(OutsideCornerTest, TheNetFoldsIntoAClosedCubeWithEveryPrintedSideOut) {
 
 TEST(OutsideCornerTest, EveryFoldIsAMountainFoldReadOffTheModel) {
     int mountains = 0;
-    for (const sheetout::SheetLine& line : outsideSheetLines()) {
-        EXPECT_NE(line.kind, sheetout::LineKind::Valley) << line.line.p1().x();
-        EXPECT_NE(line.kind, sheetout::LineKind::BothWays);
-        if (line.kind == sheetout::LineKind::Mountain) ++mountains;
+    for (const page::SheetLine& line : outsideSheetLines()) {
+        EXPECT_NE(line.kind, page::LineKind::Valley) << line.line.p1().x();
+        EXPECT_NE(line.kind, page::LineKind::BothWays);
+        if (line.kind == page::LineKind::Mountain) ++mountains;
     }
     // Four folds inside the pieces, two tabs in their notches, six tabs round the blank piece:
     // one for each of the cube's twelve edges.
@@ -213,12 +213,12 @@ TEST(OutsideCornerTest, TheTabsAndTheLegendLieOnFreePaperInsideTheSheet) {
 
 TEST(OutsideCornerTest, TheSheetDrawsTheThreeFacesAndItsPagesEndWithTheAssemblySteps) {
     const QImage photo(QStringLiteral(PICTURECRAFT_TEST_DATA "/pictures/cat-photo.jpg"));
-    const SharpSheet sheet = makeSharpSheet(photo, FitMode::Contain);
-    const sheetout::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
+    const SheetOriginals sheet = makeSheetOriginals(photo, FitMode::Contain);
+    const page::SheetDrawing drawing = outsideSheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(drawing.pictures[i].clip.boundingRect(), outsideFaces().at(i).onSheet);
-    const sheetout::SharpPages pages = outsideSharpPagesOf(sheet);
+    const page::SharpPages pages = outsideSharpPagesOf(sheet);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].outerSize, sheet.sheetOuter);
     // The screen sheet is the drawing at the sheet canvas's raster size.

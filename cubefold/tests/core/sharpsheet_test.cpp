@@ -50,7 +50,7 @@ TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsO
     const FitCase& c = GetParam();
     const QImage picture = photoStandIn(c.picture.width(), c.picture.height());
     const QImage screen = makeSheet(picture, c.fit, c.placement);
-    const SharpSheet sheet = makeSharpSheet(picture, c.fit, c.placement);
+    const SheetOriginals sheet = makeSheetOriginals(picture, c.fit, c.placement);
     ASSERT_EQ(sheet.sheetRaster, screen.size());
     ASSERT_TRUE(sheet.faces);
 
@@ -59,9 +59,9 @@ TEST_P(CubefoldSharpSheetTest, ReducedToTheScreensSizeItIsTheScreenSheetWithItsO
     QPainter painter(&drawn);
     std::vector<QLineF> outline;
     for (const OutlineSegment& segment : netOutline()) outline.push_back(segment.line);
-    sheetout::drawSheetDrawing(
-        painter, picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), outline),
-        QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
+    page::drawSheetDrawing(painter,
+                           picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), outline),
+                           QRectF(QPointF(0, 0), QSizeF(drawn.size())), 3);
     painter.end();
     const QImage reduced =
         drawn.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CubefoldSharpSheet, AFaceWarpedAtTheScreensScaleIsTheFaceTheMapperPaints) {
     const QImage picture = photoStandIn(1013, 717);
-    const SharpSheet sheet = makeSharpSheet(picture, FitMode::None);
+    const SheetOriginals sheet = makeSheetOriginals(picture, FitMode::None);
     const QImage screen = makeSheet(picture, FitMode::None);
     ASSERT_TRUE(sheet.faces);
     for (size_t i = 0; i < 3; ++i) {
@@ -123,12 +123,12 @@ class CubefoldSheetDrawingTest : public ::testing::TestWithParam<DrawingCase> {}
 // picture came from one.
 TEST_P(CubefoldSheetDrawingTest, WarpsTheFacesAtThePicturesOwnDensityUpTo600Ppi) {
     const DrawingCase& c = GetParam();
-    const SharpSheet sheet = makeSharpSheet(
+    const SheetOriginals sheet = makeSheetOriginals(
         photoStandIn(c.picture.width(), c.picture.height()), FitMode::Contain, Placement(),
         PictureOrigin{c.fromJpeg ? QByteArray("JPEG") : QByteArray(), c.fromJpeg});
-    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+    const page::SheetDrawing drawing = sheetDrawingOf(sheet);
     ASSERT_EQ(drawing.pictures.size(), 3u) << "the three faces";
-    for (const sheetout::SheetPicture& face : drawing.pictures) {
+    for (const page::SheetPicture& face : drawing.pictures) {
         const double pixelsPerFacePixel = face.source->image.width() / kFaceSize;
         EXPECT_GE(pixelsPerFacePixel, c.leastPixelsPerFacePixel);
         EXPECT_LE(pixelsPerFacePixel, c.mostPixelsPerFacePixel);

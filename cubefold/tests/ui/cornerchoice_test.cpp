@@ -83,7 +83,7 @@ TEST_F(CubefoldCornerChoice, TheSheetAndItsBitmapFollowTheCorner) {
     choose(1);
     EXPECT_EQ(window->cornerKind(), CornerKind::Outside);
     EXPECT_EQ(savedBitmap(QStringLiteral("outside.bmp")),
-              encodeBitmap(outsideScreenSheet(makeSharpSheet(picture, FitMode::Contain))));
+              encodeBitmap(outsideScreenSheet(makeSheetOriginals(picture, FitMode::Contain))));
 
     choose(0);
     EXPECT_EQ(savedBitmap(QStringLiteral("again.bmp")), inside);
@@ -94,7 +94,7 @@ TEST_F(CubefoldCornerChoice, ChosenBeforeConvertingTheSheetAndThePreviewAreTheOu
     choose(1);
     convert();
     EXPECT_EQ(window->sheetWindow()->sheetCanvas().picture(),
-              outsideScreenSheet(makeSharpSheet(picture, FitMode::Contain)));
+              outsideScreenSheet(makeSheetOriginals(picture, FitMode::Contain)));
     SheetWindow& sheet = *window->sheetWindow();
     sheet.findChild<QPushButton*>(QStringLiteral("previewButton"))->click();
     ASSERT_NE(sheet.previewWindow(), nullptr);

@@ -89,8 +89,8 @@ class OneJobTest : public ::testing::Test {
     void choosePaper(MainWindow& w) const {
         sheetout::PaperSettings& paper = w.sheetWindow()->sheetOutput().paperSettings();
         paper.paperSize = job.paperSize;
-        paper.paperOrientation = job.portrait ? sheetout::PaperOrientation::Portrait
-                                              : sheetout::PaperOrientation::Landscape;
+        paper.paperOrientation =
+            job.portrait ? page::PaperOrientation::Portrait : page::PaperOrientation::Landscape;
     }
 
     static void openPreview(MainWindow& w) {

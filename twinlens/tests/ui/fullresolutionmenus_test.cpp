@@ -167,8 +167,8 @@ TEST_F(FullResolutionMenusTest, PrintShowsAndPrintsTheEnlargedOutputsPage) {
 
     // The page shows the enlarged output, reduced to the page's pixels, where it is placed.
     const QSize a4 = RecordingPrinter::portraitTwips(9).transposed();
-    const QRectF placed = sheetout::placeOnPage(sheetout::PagePlacement::FittedAndCentred,
-                                                a4.width(), a4.height(), 1278, 960);
+    const QRectF placed = page::placeOnPage(page::PagePlacement::FittedAndCentred, a4.width(),
+                                            a4.height(), 1278, 960);
     constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
     const QRect onPage(QPointF(placed.topLeft() * kPixelsPerTwip).toPoint(),
                        QSizeF(placed.size() * kPixelsPerTwip).toSize());

@@ -730,8 +730,8 @@ TEST_F(MainWindowTest, PrintShowsThePaperDialogAndPrintsTheCrop) {
     EXPECT_TRUE(log->drawings.empty()) << "the page is drawn, not the screen's picture";
     ASSERT_EQ(log->pages.size(), 1u);
     const QSize page = RecordingPrinter::portraitTwips(9).transposed();
-    const QRectF placed = sheetout::placeOnPage(sheetout::PagePlacement::FittedAndCentred,
-                                                page.width(), page.height(), 630, 480);
+    const QRectF placed = page::placeOnPage(page::PagePlacement::FittedAndCentred, page.width(),
+                                            page.height(), 630, 480);
     constexpr double kPixelsPerTwip = RecordingPrinter::kDrawingDpi / 1440.0;
     QRect drawn;
     const QImage& printed = log->pages[0];

@@ -29,7 +29,7 @@ QImage renderedAt(const RingModel& model, double fold) {
 
 TEST(AssemblySteps, RunFromTheFlatSheetToTheFinishedRing) {
     const RingModel model = sampleRing();
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(model, kSmall);
+    const std::vector<page::AssemblyStep> steps = assemblySteps(model, kSmall);
     ASSERT_GE(steps.size(), 4u);
     ASSERT_LE(steps.size(), 6u);
     const QImage flat = renderedAt(model, 0.0);
@@ -45,11 +45,11 @@ TEST(AssemblySteps, RunFromTheFlatSheetToTheFinishedRing) {
 
 // One short line per step, in the program's voice: hiragana, no kanji.
 TEST(AssemblySteps, CaptionsAreShortAndInHiragana) {
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(sampleRing(), kSmall);
+    const std::vector<page::AssemblyStep> steps = assemblySteps(sampleRing(), kSmall);
     ASSERT_EQ(steps.size(), kFoldingSteps.size());
     EXPECT_EQ(steps.front().caption, QStringLiteral("せんに そって きりぬく"));
     EXPECT_EQ(steps.back().caption, QStringLiteral("できあがり！ くるくる まわして みよう"));
-    for (const sheetout::AssemblyStep& step : steps) {
+    for (const page::AssemblyStep& step : steps) {
         EXPECT_LE(step.caption.size(), 26) << step.caption.toStdString();
         for (const QChar c : step.caption)
             EXPECT_FALSE(c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
@@ -60,7 +60,7 @@ TEST(AssemblySteps, CaptionsAreShortAndInHiragana) {
 // The page holds the five pictures, numbered, within the area.
 TEST(AssemblySteps, PageHoldsTheNumberedPictures) {
     const QSizeF a4Printable(277, 190);
-    const sheetout::SheetDrawing page = assemblyPage(sampleRing(), a4Printable);
+    const page::SheetDrawing page = assemblyPage(sampleRing(), a4Printable);
     ASSERT_EQ(page.pictures.size(), kFoldingSteps.size());
     EXPECT_EQ(page.size, a4Printable);
     EXPECT_EQ(page.texts.front().text, QStringLiteral("1"));
@@ -75,7 +75,7 @@ namespace {
 TEST(AssemblySteps, PicturesToLookAt) {
     const QString folder = qEnvironmentVariable("PICTURECRAFT_GRAB_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "set PICTURECRAFT_GRAB_DIR to write the pictures";
-    const std::vector<sheetout::AssemblyStep> steps = assemblySteps(sampleRing());
+    const std::vector<page::AssemblyStep> steps = assemblySteps(sampleRing());
     for (size_t i = 0; i < steps.size(); ++i)
         EXPECT_TRUE(
             steps[i].picture.save(folder + QStringLiteral("/whirlfold-step%1.png").arg(i + 1)));

@@ -18,8 +18,8 @@
 
 using namespace picturecraft;
 using namespace picturecraft::whirlfold;
-using sheetout::LineKind;
-using sheetout::SheetLine;
+using page::LineKind;
+using page::SheetLine;
 
 namespace {
 
@@ -190,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Whirlfold, FoldKindsTest,
                          ByCaseName());
 
 // The words inside each area, read in order.
-QString wordsIn(const QPainterPath& area, const std::vector<sheetout::SheetText>& labels) {
+QString wordsIn(const QPainterPath& area, const std::vector<page::SheetText>& labels) {
     QString words;
-    for (const sheetout::SheetText& label : labels)
+    for (const page::SheetText& label : labels)
         if (area.contains(label.at)) words += label.text;
     return words;
 }
@@ -201,10 +201,10 @@ QString wordsIn(const QPainterPath& area, const std::vector<sheetout::SheetText>
 // tabs across, the narrow flap downwards.
 TEST(FoldKinds, GlueAreasAreTintedAndLabelledWhereTheLabelFits) {
     const NetMetrics net = netOfHeight(497);
-    const std::vector<sheetout::SheetFill> areas = glueAreas(net);
+    const std::vector<page::SheetFill> areas = glueAreas(net);
     ASSERT_EQ(areas.size(), 7u);
-    const std::vector<sheetout::SheetText> labels = glueLabels(net, kA4TwipsPerPixel);
-    for (const sheetout::SheetFill& area : areas) {
+    const std::vector<page::SheetText> labels = glueLabels(net, kA4TwipsPerPixel);
+    for (const page::SheetFill& area : areas) {
         EXPECT_GT(area.colour.lightness(), 200) << "prints lightly";
         EXPECT_NE(area.colour, QColor(Qt::white));
         EXPECT_EQ(wordsIn(area.area, labels), QStringLiteral("のりしろ"));
@@ -216,7 +216,7 @@ TEST(FoldKinds, GlueAreasAreTintedAndLabelledWhereTheLabelFits) {
 // The legend's four kinds and captions, in free paper that no line of the net crosses.
 TEST(FoldKinds, LegendLiesOffTheNet) {
     const NetMetrics net = netOfHeight(497);
-    const sheetout::Legend legend = sheetLegend(net, kA4TwipsPerPixel);
+    const page::Legend legend = sheetLegend(net, kA4TwipsPerPixel);
     ASSERT_EQ(legend.texts.size(), 4u);
     const QStringList captions{"きる", "やまおり", "たにおり", "どちらにもおる"};
     const LineKind kinds[] = {LineKind::Cut, LineKind::Mountain, LineKind::Valley,
@@ -248,10 +248,10 @@ TEST(FoldKinds, PictureToLookAt) {
         picture = picturecraft::testing::gradientImage(640, 480);
     const QImage backdrop = runSheetJob(job);
     const NetMetrics net = netOfHeight(497);
-    const sheetout::Legend legend = sheetLegend(net, kA4TwipsPerPixel);
+    const page::Legend legend = sheetLegend(net, kA4TwipsPerPixel);
     std::vector<SheetLine> lines = sheetLines(net);
     lines.insert(lines.end(), legend.lines.begin(), legend.lines.end());
-    std::vector<sheetout::SheetText> texts = glueLabels(net, kA4TwipsPerPixel);
+    std::vector<page::SheetText> texts = glueLabels(net, kA4TwipsPerPixel);
     texts.insert(texts.end(), legend.texts.begin(), legend.texts.end());
     const QImage picture = picturecraft::testing::sheetItemsPicture(backdrop, glueAreas(net), lines,
                                                                     texts, 2.0, kA4TwipsPerPixel);

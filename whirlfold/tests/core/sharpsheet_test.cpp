@@ -51,7 +51,7 @@ SheetJob jobOf(bool fine) {
 }
 
 // The sharp sheet as the screen shows it (without the marks only the paper carries).
-sheetout::SheetDrawing screenLike(const SharpSheet& sheet) {
+page::SheetDrawing screenLike(const SheetOriginals& sheet) {
     std::vector<QLineF> lines;
     for (const NetMark& mark : netMarks(sheet.net)) lines.push_back(mark.line);
     return picturecraft::testing::screenLikeDrawing(sheetDrawingOf(sheet), lines);
@@ -59,14 +59,13 @@ sheetout::SheetDrawing screenLike(const SharpSheet& sheet) {
 
 // The sharp sheet, as the screen shows it, drawn over a raster `scale` times the backdrop's
 // size, lines `line` raster pixels wide.
-QImage drawnAt(const SharpSheet& sheet, double scale, double line) {
+QImage drawnAt(const SheetOriginals& sheet, double scale, double line) {
     const QSize size(int(std::lround(sheet.backdropRaster.width() * scale)),
                      int(std::lround(sheet.backdropRaster.height() * scale)));
     QImage raster(size, QImage::Format_RGB32);
     raster.fill(Qt::black);  // whatever the drawing leaves shows
     QPainter painter(&raster);
-    sheetout::drawSheetDrawing(painter, screenLike(sheet), QRectF(QPointF(0, 0), QSizeF(size)),
-                               line);
+    page::drawSheetDrawing(painter, screenLike(sheet), QRectF(QPointF(0, 0), QSizeF(size)), line);
     painter.end();
     return raster;
 }
@@ -92,7 +91,7 @@ double detailIn(const QImage& image, const QRect& region) {
 TEST(SharpSheet, ReducedToTheScreensSizeItIsTheScreenSheetWithItsLinesOnTheScreensLines) {
     const SheetJob job = jobOf(false);
     const QImage screen = runSheetJob(job);
-    const SharpSheet sheet = runSharpSheetJob(job);
+    const SheetOriginals sheet = runSheetOriginalsJob(job);
     ASSERT_EQ(sheet.backdropRaster, screen.size());
 
     // Three raster pixels to a screen pixel; lines one screen pixel wide, as on the screen.
@@ -125,7 +124,7 @@ TEST(SharpSheet, FollowsThePlacementsOfThePictures) {
     const QImage screen = runSheetJob(job);
     EXPECT_GT(meanAbsoluteDifference(screen, unplaced), 10.0);
     const QImage reduced =
-        drawnAt(runSharpSheetJob(job), 3, 3)
+        drawnAt(runSheetOriginalsJob(job), 3, 3)
             .scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanAbsoluteDifference(reduced, screen), 3.0);
 }
@@ -133,7 +132,7 @@ TEST(SharpSheet, FollowsThePlacementsOfThePictures) {
 TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
     const SheetJob job = jobOf(true);
     const QImage screen = runSheetJob(job);
-    const SharpSheet sheet = runSharpSheetJob(job);
+    const SheetOriginals sheet = runSheetOriginalsJob(job);
     // About 300 dpi for a sheet printed across B4.
     constexpr double kScale = 3.16;
     const QImage sharp = drawnAt(sheet, kScale, 3);
@@ -151,7 +150,7 @@ TEST(SharpSheet, HoldsTheDetailOfPicturesLargerThanTheWorkingCanvas) {
 }
 
 TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
-    const SharpSheet sheet = runSharpSheetJob(SheetJob{});
+    const SheetOriginals sheet = runSheetOriginalsJob(SheetJob{});
     // The sheet across 90 % of B4 landscape (327.6 mm) at 600 dpi; a window of it around the
     // separator that halves the first margin triangle along the top edge.
     const double width = 327.6 / 25.4 * 600;
@@ -163,9 +162,8 @@ TEST(SharpSheet, LinesAreAQuarterMillimetreWideAt600Dpi) {
     window.fill(Qt::black);
     QPainter painter(&window);
     painter.translate(-corner);
-    sheetout::drawSheetDrawing(painter, screenLike(sheet),
-                               QRectF(0, 0, width, sheet.backdropRaster.height() * scale),
-                               lineWidth);
+    page::drawSheetDrawing(painter, screenLike(sheet),
+                           QRectF(0, 0, width, sheet.backdropRaster.height() * scale), lineWidth);
     painter.end();
 
     for (int y = 0; y < window.height(); ++y) {
@@ -186,7 +184,7 @@ TEST(SharpSheet, NoPaperShowsBetweenThePiecesOfAPicture) {
         return picture;
     }();
     job.picturesByNumber = {solid, solid, solid, solid};
-    const SharpSheet sheet = runSharpSheetJob(job);
+    const SheetOriginals sheet = runSheetOriginalsJob(job);
     const QImage screen = runSheetJob(job);
     for (const double scale : {1.0, 1.0548, 2.5}) {
         SCOPED_TRACE(scale);
@@ -209,7 +207,7 @@ TEST(SharpSheet, NoPaperShowsBetweenThePiecesOfAPicture) {
 }
 
 TEST(SharpSheet, EmptySlotsAndMarginsAreWhitePaper) {
-    const SharpSheet sheet = runSharpSheetJob(SheetJob{});
+    const SheetOriginals sheet = runSheetOriginalsJob(SheetJob{});
     const QImage drawn = drawnAt(sheet, 1, 1);
     const QImage screen = runSheetJob(SheetJob{});
     for (int y = 0; y < drawn.height(); y += 7)
@@ -234,14 +232,14 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     job.originsByNumber[0] = {QByteArray("the JPEG file of picture 1"), true};
     job.originsByNumber[1] = {QByteArray(), true};  // a turned JPEG: stored as JPEG again
     job.picturesByNumber[3] = QImage();             // slot 3 left blank
-    const SharpSheet sheet = runSharpSheetJob(job);
-    const sheetout::SheetDrawing drawing = sheetDrawingOf(sheet);
+    const SheetOriginals sheet = runSheetOriginalsJob(job);
+    const page::SheetDrawing drawing = sheetDrawingOf(sheet);
 
     EXPECT_EQ(drawing.size, QSizeF(sheet.backdropRaster));
     ASSERT_EQ(drawing.pictures.size(), 24u) << "the 24 triangles";
-    std::set<const sheetout::PictureSource*> sources;
+    std::set<const page::PictureSource*> sources;
     int blank = 0;
-    for (const sheetout::SheetPicture& piece : drawing.pictures) {
+    for (const page::SheetPicture& piece : drawing.pictures) {
         EXPECT_FALSE(piece.paperUnder.isEmpty()) << "every triangle lies on paper";
         if (!piece.source) {
             ++blank;
@@ -254,7 +252,7 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
     EXPECT_EQ(sources.size(), 3u) << "one source a slot, shared by its six triangles";
     int withFile = 0;
     int asJpeg = 0;
-    for (const sheetout::PictureSource* source : sources) {
+    for (const page::PictureSource* source : sources) {
         withFile += source->jpegBytes == job.originsByNumber[0].jpegBytes ? 1 : 0;
         asJpeg += source->storeAsJpeg ? 1 : 0;
     }
@@ -263,16 +261,16 @@ TEST(WhirlfoldSheetDrawing, ShowsEachSlotsOriginalOnceThroughItsTrianglesWithIts
 
     // What the paper asks of the user lies over the pictures: every kind of line (the legend
     // shows the valley the ring itself does not have), the glue areas tinted and labelled.
-    std::set<sheetout::LineKind> kinds;
-    for (const sheetout::SheetLine& line : drawing.lines) kinds.insert(line.kind);
+    std::set<page::LineKind> kinds;
+    for (const page::SheetLine& line : drawing.lines) kinds.insert(line.kind);
     EXPECT_EQ(kinds.size(), 4u);
     std::set<QString> words;
-    for (const sheetout::SheetText& text : drawing.texts) words.insert(text.text);
+    for (const page::SheetText& text : drawing.texts) words.insert(text.text);
     for (const char* word : {"のりしろ", "きる", "やまおり", "たにおり", "どちらにもおる"})
         EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
-    EXPECT_TRUE(std::any_of(
-        drawing.fills.begin(), drawing.fills.end(),
-        [](const sheetout::SheetFill& fill) { return fill.colour != QColor(Qt::white); }))
+    EXPECT_TRUE(
+        std::any_of(drawing.fills.begin(), drawing.fills.end(),
+                    [](const page::SheetFill& fill) { return fill.colour != QColor(Qt::white); }))
         << "a glue area's tint";
 }
 

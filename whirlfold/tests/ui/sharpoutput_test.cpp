@@ -11,7 +11,7 @@
 #include "sheetout/paperdialog.h"
 #include "testsupport/pixels.h"
 #include "whirlfold/tests/ui/whirlfoldtesting.h"
-#include "whirlfold/ui/sharpsource.h"
+#include "whirlfold/ui/sharppages.h"
 
 namespace picturecraft::whirlfold::testing {
 using picturecraft::testing::meanAbsoluteDifference;
@@ -64,11 +64,11 @@ TEST_F(SharpOutputTest, PrintGoesThroughThePaperDialogAndPrintsTheSheetItShows) 
 
     // Where the saved page puts the sheet (centred at its printed size), the page shows the
     // backdrop.
-    const sheetout::SharpPages pages =
-        sharpSheetNow(window.pictureSlots(), window.sheetWindow().canvases());
-    const sheetout::DocumentPage page = sheetout::documentPage(
-        pages.at(0), sheetout::PagePlacement::AcrossTheWidth,
-        *sheetout::paperOfSize(QPageSize::JisB4), sheetout::PaperOrientation::Landscape);
+    const page::SharpPages pages =
+        sharpPagesNow(window.pictureSlots(), window.sheetWindow().canvases());
+    const page::DocumentPage page =
+        page::documentPage(pages.at(0), page::PagePlacement::AcrossTheWidth,
+                           *page::paperOfSize(QPageSize::JisB4), page::PaperOrientation::Landscape);
     const double pixelsPerMillimetre = RecordingPrinter::kDrawingDpi / 25.4;
     const QRect onPage(QPointF(page.sheet.topLeft() * pixelsPerMillimetre).toPoint(),
                        QSizeF(page.sheet.size() * pixelsPerMillimetre).toSize());

@@ -48,7 +48,7 @@ TEST_F(WorkflowTest, FreshStartShowsBlankSlotsWithGuidesAndAsksForPictures) {
     EXPECT_TRUE(window.pictureSizeDialog().option(0)->isChecked());
     EXPECT_EQ(window.sheetWindow().sheetOutput().paperSettings().paperSize, 2);
     EXPECT_EQ(window.sheetWindow().sheetOutput().paperSettings().paperOrientation,
-              sheetout::PaperOrientation::Landscape);
+              page::PaperOrientation::Landscape);
     EXPECT_TRUE(window.sheetWindow().isHidden());
     EXPECT_TRUE(window.pictureSizeDialog().isHidden());
 }

@@ -11,8 +11,8 @@
 namespace picturecraft::cubefold {
 
 // Page 1 the sheet of `corner`.
-sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
-                                   CornerKind corner = CornerKind::Inside);
+page::SharpPages sharpPagesNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
+                               CornerKind corner = CornerKind::Inside);
 
 // The outside corner's screen sheet (outsideScreenSheet) drawn over the sheet canvas.
 void drawOutsideScreenSheet(const MainPicture& mainPicture, SheetCanvases& canvases);

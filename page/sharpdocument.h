@@ -1,7 +1,7 @@
 #pragma once
 
 // The sharp documents: a PDF of several pages and a cutting machine's SVG, each page a
-// SharpSheet placed on the paper as a saved page places it (sharppage.h: documentPage).
+// SharpPage placed on the paper as a saved page places it (sharppage.h: documentPage).
 //
 // Both store their pictures compactly, each once (storedpictures.h): JPEG files as their own
 // bytes, other photographs as JPEGs at the resolution they print at, drawings losslessly.
@@ -16,7 +16,7 @@
 #include "page/sheetstyle.h"
 #include "page/storedpictures.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 // The most bytes one picture of an SVG takes: its base64 text stays under 8 MB, which readers
 // of SVG take at their default limits.
@@ -30,7 +30,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
 // The sheet at true size on a page the size of the paper (millimetres), as the PDF's first page
 // shows it, in layers: the printed picture (with the scale bar), then the cut lines, the
 // mountain, valley and both-way folds, named by `labels`.
-QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetSvg(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, const LayerLabels& labels);
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

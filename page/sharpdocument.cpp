@@ -1,4 +1,4 @@
-#include "page/sheetdocument.h"
+#include "page/sharpdocument.h"
 
 #include <list>
 #include <map>
@@ -9,7 +9,7 @@
 
 #include "page/cairolibrary.h"
 
-namespace picturecraft::sheetout {
+namespace picturecraft::page {
 
 namespace {
 
@@ -24,8 +24,7 @@ QTransform sheetToPaper(const SheetDrawing& drawing, const DocumentPage& page) {
 }
 
 // Every piece of the page with the map from its source's pixels to millimetres on the paper.
-void appendUses(std::vector<PlacedSource>& uses, const SharpSheet& sheet,
-                const DocumentPage& page) {
+void appendUses(std::vector<PlacedSource>& uses, const SharpPage& sheet, const DocumentPage& page) {
     const QTransform toPaper = sheetToPaper(sheet.drawing, page);
     for (const SheetPicture& piece : sheet.drawing.pictures)
         uses.push_back({piece.source, piece.imageToSheet * toPaper});
@@ -126,7 +125,7 @@ void showText(cairo_t* cr, const QString& text, QPointF at, double height) {
 }
 
 // One page, in millimetres from the paper's corner.
-void drawPdfPage(cairo_t* cr, const SharpSheet& sheet, const DocumentPage& page,
+void drawPdfPage(cairo_t* cr, const SharpPage& sheet, const DocumentPage& page,
                  CairoPictures& pictures) {
     const SheetDrawing& drawing = sheet.drawing;
     const QTransform toPaper = sheetToPaper(drawing, page);
@@ -362,7 +361,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
     if (pages.empty() || !cairoAvailable()) return {};
     QByteArray bytes;
     std::vector<PlacedSource> uses;
-    for (const SharpSheet& sheet : pages)
+    for (const SharpPage& sheet : pages)
         appendUses(uses, sheet, documentPage(sheet, placement, paper, orientation));
     const DocumentPictures stored(uses, {});
     CairoPictures pictures(stored);
@@ -372,7 +371,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
         paperSize.height() * kPointsPerMillimetre);
     cairo().pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "picturecraft");
     cairo_t* cr = cairo().create(pdf);
-    for (const SharpSheet& sheet : pages) {
+    for (const SharpPage& sheet : pages) {
         cairo().save(cr);
         cairo().scale(cr, kPointsPerMillimetre, kPointsPerMillimetre);
         drawPdfPage(cr, sheet, documentPage(sheet, placement, paper, orientation), pictures);
@@ -388,7 +387,7 @@ QByteArray sharpPagesPdf(const SharpPages& pages, PagePlacement placement, const
     return bytes;
 }
 
-QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const Paper& paper,
+QByteArray sharpSheetSvg(const SharpPage& sheet, PagePlacement placement, const Paper& paper,
                          PaperOrientation orientation, const LayerLabels& labels) {
     const DocumentPage page = documentPage(sheet, placement, paper, orientation);
     const SheetDrawing& drawing = sheet.drawing;
@@ -424,4 +423,4 @@ QByteArray sharpSheetSvg(const SharpSheet& sheet, PagePlacement placement, const
     return bytes;
 }
 
-}  // namespace picturecraft::sheetout
+}  // namespace picturecraft::page

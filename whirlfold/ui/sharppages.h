@@ -10,6 +10,6 @@
 namespace picturecraft::whirlfold {
 
 // Page 1 the sheet.
-sheetout::SharpPages sharpSheetNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
+page::SharpPages sharpPagesNow(const PictureSlots& pictureSlots, const SheetCanvases& canvases);
 
 }  // namespace picturecraft::whirlfold

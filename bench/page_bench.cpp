@@ -16,8 +16,8 @@
 #include <QTemporaryDir>
 
 #include "cubefold/core/sharpsheet.h"
+#include "page/sharpdocument.h"
 #include "page/sharppage.h"
-#include "page/sheetdocument.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 
@@ -26,9 +26,9 @@ namespace {
 using namespace picturecraft;
 
 constexpr int kDpi = 600;
-const sheetout::Paper kB4 = sheetout::paperOfSize(QPageSize::JisB4).value();
-const sheetout::Paper kA4 = sheetout::paperOfSize(QPageSize::A4).value();
-constexpr sheetout::PaperOrientation kLandscape = sheetout::PaperOrientation::Landscape;
+const page::Paper kB4 = page::paperOfSize(QPageSize::JisB4).value();
+const page::Paper kA4 = page::paperOfSize(QPageSize::A4).value();
+constexpr page::PaperOrientation kLandscape = page::PaperOrientation::Landscape;
 
 // A 12-megapixel photograph stand-in: smooth colour fields, with a little sensor noise unless
 // `smooth`, so that a lossless encoder finds about as much to keep as in a photograph.
@@ -49,28 +49,28 @@ QImage twelveMegapixels(int seed, bool smooth = false) {
     return picture;
 }
 
-sheetout::SharpSheet whirlfoldSheet(const whirlfold::SharpSheet& sharp) {
+page::SharpPage whirlfoldSheet(const whirlfold::SheetOriginals& sharp) {
     return {whirlfold::sheetDrawingOf(sharp), sharp.backdropOuter};
 }
 
-sheetout::SharpSheet cubefoldSheet(const cubefold::SharpSheet& sharp) {
+page::SharpPage cubefoldSheet(const cubefold::SheetOriginals& sharp) {
     return {cubefold::sheetDrawingOf(sharp), sharp.sheetOuter};
 }
 
 // `onePicture`: the same photograph in all four slots.
-whirlfold::SharpSheet fourPictureSheet(bool smooth = false, bool onePicture = false) {
+whirlfold::SheetOriginals fourPictureSheet(bool smooth = false, bool onePicture = false) {
     whirlfold::SheetJob job;
     for (int number = 0; number < 4; ++number)
         job.picturesByNumber.at(size_t(number)) = twelveMegapixels(onePicture ? 0 : number, smooth);
-    return whirlfold::runSharpSheetJob(job);
+    return whirlfold::runSheetOriginalsJob(job);
 }
 
 void BM_WhirlfoldSharpRasterB4At600Dpi(benchmark::State& state) {
-    const whirlfold::SharpSheet sharp = fourPictureSheet();
-    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    const whirlfold::SheetOriginals sharp = fourPictureSheet();
+    const page::SharpPage sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
-        const QImage raster = sheetout::sharpSheetRaster(
-            sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape, kDpi);
+        const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
+                                                     kB4, kLandscape, kDpi);
         benchmark::DoNotOptimize(raster.constBits());
         state.counters["pixels"] = double(raster.width()) * raster.height();
     }
@@ -80,11 +80,12 @@ BENCHMARK(BM_WhirlfoldSharpRasterB4At600Dpi)->Unit(benchmark::kMillisecond)->Ite
 // Argument 1: pictures without noise (as a lossless encoder likes them best); 2: one
 // photograph in all four slots.
 void BM_WhirlfoldSharpPdfB4(benchmark::State& state) {
-    const whirlfold::SharpSheet sharp = fourPictureSheet(state.range(0) == 1, state.range(0) == 2);
-    const sheetout::SharpSheet sheet = whirlfoldSheet(sharp);
+    const whirlfold::SheetOriginals sharp =
+        fourPictureSheet(state.range(0) == 1, state.range(0) == 2);
+    const page::SharpPage sheet = whirlfoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf = sheetout::sharpPagesPdf(
-            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape);
+        const QByteArray pdf =
+            page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kB4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }
@@ -98,11 +99,11 @@ BENCHMARK(BM_WhirlfoldSharpPdfB4)
 
 // The SVG of the same sheet: its bytes, and the longest attribute (a picture's data: URI).
 void BM_WhirlfoldSharpSvgB4(benchmark::State& state) {
-    const sheetout::SharpSheet sheet = whirlfoldSheet(fourPictureSheet());
+    const page::SharpPage sheet = whirlfoldSheet(fourPictureSheet());
     for (auto _ : state) {
         const QByteArray svg =
-            sheetout::sharpSheetSvg(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4, kLandscape,
-                                    sheetout::layerLabelsOf(sheetout::Program::Whirlfold));
+            page::sharpSheetSvg(sheet, page::PagePlacement::AcrossTheWidth, kB4, kLandscape,
+                                page::layerLabelsOf(page::Program::Whirlfold));
         benchmark::DoNotOptimize(svg.constData());
         qsizetype longest = 0;
         for (qsizetype at = svg.indexOf("base64,"); at >= 0; at = svg.indexOf("base64,", at + 1))
@@ -116,7 +117,7 @@ BENCHMARK(BM_WhirlfoldSharpSvgB4)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The sharp print of the same sheet as a 1200 dpi printer's job (the PDF a print to file
 // spools): the bytes sent.
 void BM_WhirlfoldSharpPrintJobB4(benchmark::State& state) {
-    const sheetout::SharpSheet sheet = whirlfoldSheet(fourPictureSheet());
+    const page::SharpPage sheet = whirlfoldSheet(fourPictureSheet());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("job.pdf"));
     for (auto _ : state) {
@@ -129,10 +130,9 @@ void BM_WhirlfoldSharpPrintJobB4(benchmark::State& state) {
             QPainter painter(&writer);
             const double twipsPerDot = 1440.0 / writer.resolution();
             painter.scale(1 / twipsPerDot, 1 / twipsPerDot);
-            sheetout::drawDocumentPage(
+            page::drawDocumentPage(
                 painter, sheet,
-                sheetout::documentPage(sheet, sheetout::PagePlacement::AcrossTheWidth, kB4,
-                                       kLandscape));
+                page::documentPage(sheet, page::PagePlacement::AcrossTheWidth, kB4, kLandscape));
         }
         state.counters["bytes"] = double(QFileInfo(path).size());
     }
@@ -140,24 +140,24 @@ void BM_WhirlfoldSharpPrintJobB4(benchmark::State& state) {
 BENCHMARK(BM_WhirlfoldSharpPrintJobB4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CubefoldSharpRasterA4At600Dpi(benchmark::State& state) {
-    const cubefold::SharpSheet sharp =
-        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    const cubefold::SheetOriginals sharp =
+        cubefold::makeSheetOriginals(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const page::SharpPage sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
-        const QImage raster = sheetout::sharpSheetRaster(
-            sheet, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape, kDpi);
+        const QImage raster = page::sharpSheetRaster(sheet, page::PagePlacement::AcrossTheWidth,
+                                                     kA4, kLandscape, kDpi);
         benchmark::DoNotOptimize(raster.constBits());
     }
 }
 BENCHMARK(BM_CubefoldSharpRasterA4At600Dpi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CubefoldSharpPdfA4(benchmark::State& state) {
-    const cubefold::SharpSheet sharp =
-        cubefold::makeSharpSheet(twelveMegapixels(7), cubefold::FitMode::Contain);
-    const sheetout::SharpSheet sheet = cubefoldSheet(sharp);
+    const cubefold::SheetOriginals sharp =
+        cubefold::makeSheetOriginals(twelveMegapixels(7), cubefold::FitMode::Contain);
+    const page::SharpPage sheet = cubefoldSheet(sharp);
     for (auto _ : state) {
-        const QByteArray pdf = sheetout::sharpPagesPdf(
-            {sheet}, sheetout::PagePlacement::AcrossTheWidth, kA4, kLandscape);
+        const QByteArray pdf =
+            page::sharpPagesPdf({sheet}, page::PagePlacement::AcrossTheWidth, kA4, kLandscape);
         benchmark::DoNotOptimize(pdf.constData());
         state.counters["bytes"] = double(pdf.size());
     }

@@ -1,4 +1,4 @@
-#include "cubefold/ui/sharpsource.h"
+#include "cubefold/ui/sharppages.h"
 
 #include <QPainter>
 
@@ -7,14 +7,14 @@
 
 namespace picturecraft::cubefold {
 
-sheetout::SharpPages sharpSheetNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
-                                   CornerKind corner) {
-    const SharpSheet sheet = sharpSheetOf(mainPicture, canvases);
+page::SharpPages sharpPagesNow(const MainPicture& mainPicture, const SheetCanvases& canvases,
+                               CornerKind corner) {
+    const SheetOriginals sheet = sheetOriginalsOf(mainPicture, canvases);
     return corner == CornerKind::Outside ? outsideSharpPagesOf(sheet) : sharpPagesOf(sheet);
 }
 
 void drawOutsideScreenSheet(const MainPicture& mainPicture, SheetCanvases& canvases) {
-    const QImage drawn = outsideScreenSheet(sharpSheetOf(mainPicture, canvases));
+    const QImage drawn = outsideScreenSheet(sheetOriginalsOf(mainPicture, canvases));
     QPainter painter(&canvases.sheet.raster());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, drawn);
