@@ -42,5 +42,5 @@ told=$(timeout 20 /usr/bin/picturecraft twinlens --align auto -o "$aligned" "$ph
   "$photograph" 2>&1) || { echo "check-package: --align auto failed: $told" >&2; exit 1; }
 rm -f "$aligned"
 [ "$told" = "shift=0,0
-depth=0.0%" ] || { echo "check-package: --align auto told '$told'" >&2; exit 1; }
+depth=0.0% colour=kept crop=640×480" ] || { echo "check-package: --align auto told '$told'" >&2; exit 1; }
 echo "check-package: --align auto" $told

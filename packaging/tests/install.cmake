@@ -44,7 +44,7 @@ endif()
 execute_process(COMMAND ${root}/bin/picturecraft twinlens --align auto -o ${WORK}/aligned.bmp
     ${PHOTOGRAPH} ${PHOTOGRAPH}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0 OR NOT output STREQUAL "shift=0,0\ndepth=0.0%\n")
+if(NOT result EQUAL 0 OR NOT output STREQUAL "shift=0,0\ndepth=0.0% colour=kept crop=640×480\n")
   message(FATAL_ERROR "the installed picturecraft could not align (${result}): ${output}")
 endif()
 
