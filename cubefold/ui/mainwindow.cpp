@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "canvas/picturefile.h"
 #include "cubefold/core/facemapper.h"
 #include "cubefold/core/facetransforms.h"
 #include "cubefold/core/sheetlayout.h"
@@ -18,6 +17,7 @@
 #include "cubefold/ui/cubefoldsheetprofile.h"
 #include "cubefold/ui/sharpsource.h"
 #include "cubefold/ui/sheetwindow.h"
+#include "picturefiles/picturefile.h"
 #include "sheetout/sheetout.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"

@@ -11,7 +11,7 @@
 #include <QTransform>
 
 #include "canvas/canvas.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/pixels.h"
 
 namespace picturecraft::twinlens::testing {

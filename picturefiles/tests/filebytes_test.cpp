@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas/filebytes.h"
+#include "picturefiles/filebytes.h"
 #include "testsupport/casename.h"
 
 using namespace picturecraft;

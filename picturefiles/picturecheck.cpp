@@ -1,4 +1,4 @@
-#include "canvas/picturecheck.h"
+#include "picturefiles/picturecheck.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "canvas/bytefields.h"
+#include "picturefiles/bytefields.h"
 
 namespace picturecraft {
 

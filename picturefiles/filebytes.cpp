@@ -1,4 +1,4 @@
-#include "canvas/filebytes.h"
+#include "picturefiles/filebytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

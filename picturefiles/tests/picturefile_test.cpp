@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 
 #include "canvas/canvas.h"
-#include "canvas/picturecheck.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturecheck.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 

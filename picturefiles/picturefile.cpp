@@ -1,4 +1,4 @@
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QTransform>
-#include "canvas/heifpicture.h"
-#include "canvas/picturecheck.h"
-#include "canvas/tiffpicture.h"
+#include "picturefiles/heifpicture.h"
+#include "picturefiles/picturecheck.h"
+#include "picturefiles/tiffpicture.h"
 
 namespace picturecraft {
 
