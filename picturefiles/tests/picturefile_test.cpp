@@ -14,6 +14,7 @@
 #include "canvas/canvas.h"
 #include "picturefiles/picturecheck.h"
 #include "picturefiles/picturefile.h"
+#include "picturefiles/pictureformat.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 

@@ -12,6 +12,7 @@
 
 #include "picturefiles/picturecheck.h"
 #include "picturefiles/picturefile.h"
+#include "picturefiles/pictureformat.h"
 #include "testsupport/casename.h"
 
 using namespace picturecraft;
