@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/autoalign.h"

@@ -11,8 +11,8 @@
 #include <QImage>
 
 #include "canvas/canvas.h"
-#include "canvas/picturefile.h"
 #include "foldview/renderer.h"
+#include "picturefiles/picturefile.h"
 #include "whirlfold/core/pictureslots.h"
 #include "whirlfold/core/ringmodel.h"
 #include "whirlfold/core/sheetconversion.h"

@@ -21,7 +21,7 @@
 #include <QSizeF>
 #include <QTransform>
 
-#include "canvas/picturefile.h"
+#include "canvas/pictureorigin.h"
 
 namespace picturecraft {
 

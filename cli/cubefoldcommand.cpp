@@ -3,8 +3,6 @@
 #include <optional>
 #include <variant>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
 #include "cli/arguments.h"
 #include "cli/cubefoldview.h"
 #include "cli/fitwords.h"
@@ -14,6 +12,8 @@
 #include "cubefold/core/outsidesheet.h"
 #include "cubefold/core/sharpsheet.h"
 #include "cubefold/core/sheetjob.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft::cli {
 

@@ -4,12 +4,12 @@
 
 #include <QImage>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
 #include "cli/viewoptions.h"
 #include "cubefold/core/cornermodel.h"
 #include "cubefold/core/sheetlayout.h"
 #include "foldview/renderer.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft::cli {
 

@@ -1,9 +1,5 @@
 // picturecraft: the three conversions without a window.
 
-#include <fcntl.h>
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +7,7 @@
 #include <QFile>
 
 #include "cli/subcommand.h"
+#include "picturefiles/filebytes.h"
 
 namespace picturecraft::cli {
 
@@ -41,30 +38,14 @@ bool asksForHelp(const QByteArrayList& args) {
 }
 
 // Where the command's own reports go: standard error as it was given.
-int reportDescriptor = STDERR_FILENO;
+int reportDescriptor = kStandardError;
 
 // The command reports every failure in one line of its own. Qt's warnings (a missing runtime
 // folder, an image reader rejecting a damaged file) would add lines to that report, or print
 // on a good run, so they are dropped; a fatal message still shows before Qt aborts.
 void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) return;
-    const QByteArray line = message.toLocal8Bit() + '\n';
-    [[maybe_unused]] const ssize_t written =
-        ::write(reportDescriptor, line.constData(), line.size());
-}
-
-// Image libraries print some complaints straight to standard error (libpng's errors), below
-// any message handler. The reports keep a copy of standard error and the descriptor itself is
-// pointed at /dev/null, so nothing else reaches the user.
-void silenceStandardError() {
-    const int copy = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (copy >= 0 && null >= 0 && ::dup2(null, STDERR_FILENO) >= 0) {
-        reportDescriptor = copy;
-    } else if (copy >= 0) {
-        ::close(copy);
-    }
-    if (null >= 0) ::close(null);
+    writeToDescriptor(reportDescriptor, message.toLocal8Bit() + '\n');
 }
 
 // `args` are the arguments after the program's name.
@@ -101,7 +82,7 @@ constexpr char kVersionLine[] = "picturecraft " PICTURECRAFT_VERSION "\n";
 // them again when dropped. Kept in the heap, a dropped buffer's pages serve the next one.
 void keepPictureBuffersInTheHeap() {
     constexpr int kOwnMappingFrom = 64 << 20;  // bytes: a 16-megapixel picture and up
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    keepBuffersInTheHeapBelow(kOwnMappingFrom);
 }
 
 }  // namespace
@@ -121,13 +102,16 @@ int main(int argc, char** argv) {
     using namespace picturecraft::cli;
     // The version is told before anything of Qt is set up (the words after it are not read).
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        [[maybe_unused]] const ssize_t written =
-            ::write(STDOUT_FILENO, kVersionLine, sizeof kVersionLine - 1);
+        picturecraft::writeToDescriptor(
+            picturecraft::kStandardOutput,
+            QByteArray::fromRawData(kVersionLine, sizeof kVersionLine - 1));
         return static_cast<int>(ExitCode::Success);
     }
     keepPictureBuffersInTheHeap();
     qInstallMessageHandler(dropQtMessages);
-    silenceStandardError();
+    // Image libraries print some complaints straight to standard error (libpng's errors), below
+    // any message handler: only the reports' copy of it reaches the user.
+    reportDescriptor = picturecraft::silenceStandardError();
     // The arguments are kept as the bytes given: a file name need not be valid in the
     // locale's encoding, and a trip through QString would lose it. Qt sees only the program's
     // name, so none of its own options is taken out of the command line.

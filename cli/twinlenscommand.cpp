@@ -17,12 +17,12 @@
 #include <QBuffer>
 #include <QFile>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
 #include "cli/anaglyphpage.h"
 #include "cli/arguments.h"
 #include "cli/subcommand.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/anaglyphjob.h"
 #include "twinlens/core/autoalign.h"

@@ -4,7 +4,7 @@
 
 #include <QBuffer>
 
-#include "canvas/filebytes.h"
+#include "picturefiles/filebytes.h"
 
 namespace picturecraft::cli {
 

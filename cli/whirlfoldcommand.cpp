@@ -4,14 +4,14 @@
 #include <optional>
 #include <variant>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
 #include "cli/arguments.h"
 #include "cli/fitwords.h"
 #include "cli/placewords.h"
 #include "cli/sharpoutput.h"
 #include "cli/subcommand.h"
 #include "cli/whirlfoldview.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
 #include "whirlfold/core/sharpsheet.h"
 #include "whirlfold/core/sheetjob.h"
 

@@ -27,8 +27,9 @@ function(picturecraft_add_program name)
   # main.cpp tells the application its version, the project's.
   target_compile_definitions(${name} PRIVATE PICTURECRAFT_VERSION="${PROJECT_VERSION}")
 
+  # The core tests read their pictures through the picture reader, as the windows do.
   picturecraft_add_test(${name}_core_tests SOURCES ${ARG_CORE_TESTS}
-    LIBS picturecraft::${name}_core)
+    LIBS picturecraft::${name}_core picturecraft::picturefiles)
   # The window tests also run the command line's subcommands in-process (cli/tests/inprocess.h),
   # to compare the file it writes with the one the program saves.
   picturecraft_add_test(${name}_ui_tests SOURCES ${ARG_UI_TESTS}

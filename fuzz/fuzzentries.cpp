@@ -10,14 +10,14 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include "canvas/animatedgif.h"
 #include "canvas/canvas.h"
 #include "canvas/numbers.h"
-#include "canvas/picturecheck.h"
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
 #include "cubefold/core/conversion.h"
 #include "cubefold/core/mainpicture.h"
+#include "picturefiles/animatedgif.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/pictureformat.h"
+#include "picturefiles/stereofile.h"
 #include "testsupport/gifreading.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/autoalign.h"

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

@@ -9,7 +9,7 @@
 
 #include <QObject>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "platform/platform.h"
 
 namespace picturecraft {

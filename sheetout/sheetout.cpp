@@ -9,10 +9,10 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
 #include "page/sharpdocument.h"
 #include "page/sheetpainter.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
 #include "sheetout/paperdialog.h"
 
 namespace picturecraft::sheetout {

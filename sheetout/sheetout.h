@@ -36,9 +36,9 @@
 #include <QString>
 
 #include "canvas/canvas.h"
-#include "canvas/picturefile.h"
 #include "page/placement.h"
 #include "page/sharppage.h"
+#include "picturefiles/picturefile.h"
 #include "platform/platform.h"
 #include "sheetout/dialogfolders.h"
 #include "sheetout/savekinds.h"

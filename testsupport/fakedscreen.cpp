@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMoveEvent>
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "widgets/windowplacement.h"
 
@@ -37,7 +37,8 @@ void fakeDesktopScreen() {
     static const std::filesystem::path config =
         std::filesystem::temp_directory_path() /
         ("picturecraft-desktop-screen-" + std::to_string(kDesktopScreen.width()) + "x" +
-         std::to_string(kDesktopScreen.height()) + "." + std::to_string(getpid()) + ".json");
+         std::to_string(kDesktopScreen.height()) + "." +
+         std::to_string(QCoreApplication::applicationPid()) + ".json");
     offscreenPlatformWith(kDesktopScreen, config.string());
     std::atexit([] {
         std::error_code ignored;

@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

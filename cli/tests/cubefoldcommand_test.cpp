@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
 #include "cli/subcommand.h"
 #include "cubefold/core/cornermodel.h"
 #include "cubefold/core/outsidesheet.h"
@@ -17,6 +15,8 @@
 #include "cubefold/core/sheetlayout.h"
 #include "cubefold/tests/core/codedpicture.h"
 #include "foldview/renderer.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/casename.h"
 
 namespace picturecraft::cli {

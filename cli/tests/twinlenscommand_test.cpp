@@ -10,9 +10,9 @@
 
 #include <QImageReader>
 
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
 #include "cli/subcommand.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "testsupport/casename.h"
 #include "testsupport/pillowreader.h"
 #include "testsupport/stereofixtures.h"

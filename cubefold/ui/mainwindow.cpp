@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "canvas/picturefile.h"
 #include "cubefold/core/facemapper.h"
 #include "cubefold/core/facetransforms.h"
 #include "cubefold/core/outsidecorner.h"
@@ -21,6 +20,7 @@
 #include "cubefold/ui/cubefoldsheetprofile.h"
 #include "cubefold/ui/sharppages.h"
 #include "cubefold/ui/sheetwindow.h"
+#include "picturefiles/picturefile.h"
 #include "sheetout/sheetout.h"
 #include "widgets/canvasview.h"
 #include "widgets/colouredbutton.h"

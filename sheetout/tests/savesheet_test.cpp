@@ -11,7 +11,7 @@
 #include <QWidget>
 
 #include "canvas/canvas.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/sheetout.h"
 #include "sheetout/tests/sampleprofiles.h"

@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-#include "canvas/animatedgif.h"
-#include "canvas/stereofile.h"
+#include "picturefiles/animatedgif.h"
+#include "picturefiles/stereofile.h"
 #include "twinlens/core/pictureencoding.h"
 
 namespace picturecraft::twinlens {

@@ -8,9 +8,9 @@
 //                 straight at its own view)
 //   Cross         the same with the right view on the left (交差法: the eyes cross)
 //   MultiPicture  a multi-picture (.mpo) file: each view a JPEG, left first, with the index
-//                 and the attributes stereo cameras write (canvas/stereofile.h)
+//                 and the attributes stereo cameras write (picturefiles/stereofile.h)
 //   WiggleGif     an animated GIF showing the left and the right view in turn, at most
-//                 kMostWiggleWidth pixels wide (canvas/animatedgif.h)
+//                 kMostWiggleWidth pixels wide (picturefiles/animatedgif.h)
 //   Anaglyph      the anaglyph itself, as "保存" writes it at full resolution
 
 #include <optional>

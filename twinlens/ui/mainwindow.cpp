@@ -17,9 +17,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "canvas/filebytes.h"
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
+#include "picturefiles/filebytes.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "twinlens/core/autoalign.h"
 #include "twinlens/core/pictureencoding.h"
 #include "twinlens/core/stereoformats.h"

@@ -12,7 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "canvas/animatedgif.h"
+#include "picturefiles/animatedgif.h"
 #include "widgets/windowplacement.h"
 
 namespace picturecraft::twinlens {

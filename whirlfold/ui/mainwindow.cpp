@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "sheetout/sheetout.h"
 #include "whirlfold/core/hexagonguide.h"
 #include "whirlfold/core/sheetconversion.h"

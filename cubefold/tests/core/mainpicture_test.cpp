@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/picturefile.h"
 #include "cubefold/core/mainpicture.h"
 #include "cubefold/tests/core/codedpicture.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/casename.h"
 #include "testsupport/pixels.h"
 

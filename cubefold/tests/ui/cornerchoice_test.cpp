@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/picturefile.h"
 #include "cubefold/core/outsidecorner.h"
 #include "cubefold/core/outsidesheet.h"
 #include "cubefold/core/sharpsheet.h"
@@ -19,6 +18,7 @@
 #include "cubefold/ui/mainwindow.h"
 #include "cubefold/ui/sheetwindow.h"
 #include "foldview/previewwindow.h"
+#include "picturefiles/picturefile.h"
 #include "platform/scriptedplatform.h"
 
 using namespace picturecraft;

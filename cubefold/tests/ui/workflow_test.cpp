@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/picturefile.h"
 #include "cli/tests/inprocess.h"
 #include "cubefold/core/picturefit.h"
 #include "cubefold/core/sheetjob.h"
 #include "cubefold/tests/core/codedpicture.h"
 #include "cubefold/ui/mainwindow.h"
 #include "cubefold/ui/sheetwindow.h"
+#include "picturefiles/picturefile.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"

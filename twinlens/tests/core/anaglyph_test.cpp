@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/casename.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/tests/core/pictures.h"

@@ -8,7 +8,7 @@
 
 #include <QPainter>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/casename.h"
 #include "twinlens/core/anaglyph.h"
 #include "twinlens/core/autoalign.h"

@@ -13,7 +13,7 @@
 #include <QTransform>
 
 #include "canvas/canvas.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "testsupport/pixels.h"
 
 namespace picturecraft::twinlens::testing {

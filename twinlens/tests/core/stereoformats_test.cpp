@@ -11,8 +11,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "testsupport/casename.h"
 #include "testsupport/pixels.h"
 #include "twinlens/core/anaglyph.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "canvas/picturefile.h"
 #include "page/placement.h"
+#include "picturefiles/picturefile.h"
 #include "platform/scriptedplatform.h"
 #include "sheetout/paperdialog.h"
 #include "testsupport/casename.h"

@@ -17,8 +17,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "platform/scriptedplatform.h"
 #include "testsupport/casename.h"
 #include "testsupport/filesizelimit.h"

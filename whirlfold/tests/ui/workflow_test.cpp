@@ -6,7 +6,7 @@
 
 #include <QRadioButton>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 #include "sheetout/sheetout.h"
 #include "testsupport/casename.h"
 #include "testsupport/quitting.h"

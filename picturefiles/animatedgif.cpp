@@ -1,4 +1,4 @@
-#include "canvas/animatedgif.h"
+#include "picturefiles/animatedgif.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,9 @@
 
 #include <QFile>
 
-#include "canvas/picturecheck.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturecheck.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/pictureformat.h"
 #include "testsupport/casename.h"
 
 using namespace picturecraft;

@@ -21,7 +21,7 @@
 #include <QList>
 #include <QString>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

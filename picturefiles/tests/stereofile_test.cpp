@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "canvas/picturefile.h"
-#include "canvas/stereofile.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/stereofile.h"
 #include "testsupport/casename.h"
 #include "testsupport/pillowreader.h"
 #include "testsupport/pixels.h"

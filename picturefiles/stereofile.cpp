@@ -1,4 +1,4 @@
-#include "canvas/stereofile.h"
+#include "picturefiles/stereofile.h"
 
 #include <cstdint>
 #include <cstring>

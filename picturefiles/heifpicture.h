@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

@@ -12,8 +12,9 @@
 #include <QTemporaryDir>
 
 #include "canvas/canvas.h"
-#include "canvas/picturecheck.h"
-#include "canvas/picturefile.h"
+#include "picturefiles/picturecheck.h"
+#include "picturefiles/picturefile.h"
+#include "picturefiles/pictureformat.h"
 #include "testsupport/casename.h"
 #include "testsupport/samplepictures.h"
 

@@ -12,7 +12,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
-#include "canvas/animatedgif.h"
+#include "picturefiles/animatedgif.h"
 #include "testsupport/casename.h"
 #include "testsupport/gifreading.h"
 #include "testsupport/pillowreader.h"

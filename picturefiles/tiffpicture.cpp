@@ -1,4 +1,4 @@
-#include "canvas/tiffpicture.h"
+#include "picturefiles/tiffpicture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +8,8 @@
 
 #include <tiffio.h>
 
-#include "canvas/picturefile.h"
 #include "moduleload/runtimelibrary.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 

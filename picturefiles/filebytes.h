@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-#include "canvas/picturefile.h"
+#include "picturefiles/picturefile.h"
 
 namespace picturecraft {
 
@@ -48,5 +48,42 @@ QByteArray describePictureFile(const PictureFile& file);
 
 // The system's text for an errno, as bytes in the locale's encoding.
 QByteArray describeError(int error);
+
+// --- The process's own streams and memory (the command line's set-up) -------------------------
+
+inline constexpr int kStandardOutput = 1;  // the descriptors as the process is given them
+inline constexpr int kStandardError = 2;
+
+// Writes `bytes` to the descriptor at once, with no buffer between: usable before anything else
+// is set up and inside a message handler. What cannot be written is dropped.
+void writeToDescriptor(int descriptor, const QByteArray& bytes);
+
+// Points standard error at the null device, so that what libraries print there themselves
+// (libpng's errors) reaches no one, and returns a copy of the descriptor standard error was,
+// for the program's own reports (closed when a program starts another). Returns kStandardError,
+// left as it was, when that cannot be done.
+int silenceStandardError();
+
+// Buffers smaller than `bytes` are taken from the heap, never from a mapping of their own: a
+// dropped buffer's pages then serve the next one instead of being unmapped, mapped and faulted
+// in again.
+void keepBuffersInTheHeapBelow(int bytes);
+
+// A smaller limit on the size of every file this process writes, while in scope, so that a
+// write runs out of room part way as on a full disc (without filling one). The signal a write
+// past the limit raises is ignored meanwhile: the write fails with EFBIG instead of ending the
+// process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    quint64 savedSoft_ = 0;  // the limits as they were, restored at the end of the scope
+    quint64 savedHard_ = 0;
+    void (*previousHandler_)(int) = nullptr;
+};
 
 }  // namespace picturecraft

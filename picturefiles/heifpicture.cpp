@@ -1,4 +1,4 @@
-#include "canvas/heifpicture.h"
+#include "picturefiles/heifpicture.h"
 
 #include <algorithm>
 #include <climits>

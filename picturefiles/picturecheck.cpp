@@ -1,4 +1,4 @@
-#include "canvas/picturecheck.h"
+#include "picturefiles/picturecheck.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "canvas/bytefields.h"
+#include "picturefiles/bytefields.h"
 
 namespace picturecraft {
 
@@ -580,20 +580,34 @@ int bitmapExtent(uint32_t stored) {
 
 }  // namespace
 
-QSize announcedPictureSize(const QByteArray& bytes) {
-    if (bytes.startsWith("BM") && bytes.size() >= 26) {
-        if (le32At(bytes, kFileHeaderSize) == kCoreHeaderSize)
-            return QSize(int(le16At(bytes, 18)), int(le16At(bytes, 20)));
-        return QSize(bitmapExtent(le32At(bytes, 18)), bitmapExtent(le32At(bytes, 22)));
-    }
-    if (bytes.startsWith("GIF8") && bytes.size() >= 10)
-        return QSize(int(le16At(bytes, 6)), int(le16At(bytes, 8)));
-    if (bytes.startsWith("\x89PNG") && bytes.size() >= 24)
-        return QSize(int(be32At(bytes, 16) & 0x7FFFFFFF), int(be32At(bytes, 20) & 0x7FFFFFFF));
-    if (u8At(bytes, 0) == 0xFF && u8At(bytes, 1) == kStartOfImage) return jpegFrameSize(bytes);
-    if (isWebp(bytes)) return webpCanvasSize(bytes);
-    if (tiffAt(bytes, 0)) return tiffSize(bytes);
-    return QSize();
+QSize bitmapAnnouncedSize(const QByteArray& bytes) {
+    if (!bytes.startsWith("BM") || bytes.size() < 26) return QSize();
+    if (le32At(bytes, kFileHeaderSize) == kCoreHeaderSize)
+        return QSize(int(le16At(bytes, 18)), int(le16At(bytes, 20)));
+    return QSize(bitmapExtent(le32At(bytes, 18)), bitmapExtent(le32At(bytes, 22)));
+}
+
+QSize gifAnnouncedSize(const QByteArray& bytes) {
+    if (!bytes.startsWith("GIF8") || bytes.size() < 10) return QSize();
+    return QSize(int(le16At(bytes, 6)), int(le16At(bytes, 8)));
+}
+
+QSize pngAnnouncedSize(const QByteArray& bytes) {
+    if (!bytes.startsWith("\x89PNG") || bytes.size() < 24) return QSize();
+    return QSize(int(be32At(bytes, 16) & 0x7FFFFFFF), int(be32At(bytes, 20) & 0x7FFFFFFF));
+}
+
+QSize jpegAnnouncedSize(const QByteArray& bytes) {
+    if (u8At(bytes, 0) != 0xFF || u8At(bytes, 1) != kStartOfImage) return QSize();
+    return jpegFrameSize(bytes);
+}
+
+QSize webpAnnouncedSize(const QByteArray& bytes) {
+    return isWebp(bytes) ? webpCanvasSize(bytes) : QSize();
+}
+
+QSize tiffAnnouncedSize(const QByteArray& bytes) {
+    return tiffAt(bytes, 0) ? tiffSize(bytes) : QSize();
 }
 
 }  // namespace picturecraft

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "canvas/pictureorigin.h"
+
 namespace picturecraft {
 
 // Why a picture could not be had.
@@ -32,17 +34,6 @@ enum class PictureProblem {
 // The most decoded pixel memory one picture may take (a 48-megapixel photograph takes about
 // 192 MB; beyond this a file is taken for a decompression bomb).
 inline constexpr qint64 kMaxDecodedBytes = qint64(1) << 30;
-
-// What a document needs to know of a picture's file to store the picture compactly.
-struct PictureOrigin {
-    // The file's own bytes when it is a JPEG decoded just as it is stored (no orientation tag
-    // turned it), so that a PDF or SVG can embed them unchanged; empty otherwise. They share
-    // the bytes read: keeping them costs no copy.
-    QByteArray jpegBytes;
-    // Decoded from a JPEG file, turned or not: a photograph already stored with losses, which a
-    // document may store as a JPEG again.
-    bool photograph = false;
-};
 
 struct PictureRead {
     QImage picture;  // null unless problem is None; opaque

@@ -1,10 +1,13 @@
-#include "canvas/filebytes.h"
+#include "picturefiles/filebytes.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 
@@ -202,6 +205,44 @@ QByteArray describePictureFile(const PictureFile& file) {
 
 QByteArray describeError(int error) {
     return QByteArray(std::strerror(error));
+}
+
+void writeToDescriptor(int descriptor, const QByteArray& bytes) {
+    [[maybe_unused]] const ssize_t written = ::write(descriptor, bytes.constData(), bytes.size());
+}
+
+int silenceStandardError() {
+    int reports = kStandardError;
+    const int copy = ::fcntl(kStandardError, F_DUPFD_CLOEXEC, 0);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (copy >= 0 && null >= 0 && ::dup2(null, kStandardError) >= 0) {
+        reports = copy;
+    } else if (copy >= 0) {
+        ::close(copy);
+    }
+    if (null >= 0) ::close(null);
+    return reports;
+}
+
+void keepBuffersInTheHeapBelow(int bytes) {
+    mallopt(M_MMAP_THRESHOLD, bytes);
+}
+
+FileSizeLimit::FileSizeLimit(qint64 bytes) {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    savedSoft_ = saved.rlim_cur;
+    savedHard_ = saved.rlim_max;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    const rlimit saved{rlim_t(savedSoft_), rlim_t(savedHard_)};
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler_);
 }
 
 }  // namespace picturecraft

@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <thread>
 
@@ -8,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include "canvas/filebytes.h"
+#include "picturefiles/filebytes.h"
 #include "testsupport/casename.h"
 
 using namespace picturecraft;
@@ -27,33 +26,46 @@ class FileBytesTest : public ::testing::Test {
         return QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-    static mode_t modeOf(const QByteArray& file) {
-        struct stat status {};
-        return ::stat(file.constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+    // The permission bits as the owner's, the group's and the others' octal digits.
+    static int modeOf(const QByteArray& file) {
+        const int bits = int(QFile::permissions(QFile::decodeName(file)));
+        return (bits >> 12 & 7) << 6 | (bits >> 4 & 7) << 3 | (bits & 7);
+    }
+    // A second name of the same file, a FIFO: made by the system's own commands, which the
+    // toolkit has no call for.
+    static bool systemMakes(const QString& command, const QStringList& arguments) {
+        return QProcess::execute(command, arguments) == 0;
     }
     QTemporaryDir folder;
 };
 
+// The permissions of any new file: those the toolkit gives a file it creates (0666 less the
+// umask).
 TEST_F(FileBytesTest, ANewFileTakesTheUsualPermissions) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    QFile usual(QFile::decodeName(name("usual")));
+    ASSERT_TRUE(usual.open(QIODevice::WriteOnly));
+    usual.close();
     ASSERT_EQ(writeFileBytes(name("new.bmp"), "new"), 0);
     EXPECT_EQ(readFileBytes(name("new.bmp")).bytes, QByteArray("new"));
-    EXPECT_EQ(modeOf(name("new.bmp")), 0666 & ~mask);
+    EXPECT_EQ(modeOf(name("new.bmp")), modeOf(name("usual")));
+    EXPECT_EQ(modeOf(name("new.bmp")) & 0111, 0) << "no file is made executable";
+    ASSERT_TRUE(usual.remove());
     EXPECT_EQ(entries(), QStringList{QStringLiteral("new.bmp")});
 }
 
 TEST_F(FileBytesTest, AReplacedFileKeepsItsPermissions) {
     ASSERT_EQ(writeFileBytes(name("old.bmp"), "old"), 0);
-    ASSERT_EQ(::chmod(name("old.bmp").constData(), 0640), 0);
+    ASSERT_TRUE(QFile::setPermissions(QFile::decodeName(name("old.bmp")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                          QFile::WriteUser | QFile::ReadGroup));  // 0640
     ASSERT_EQ(writeFileBytes(name("old.bmp"), "replaced"), 0);
     EXPECT_EQ(readFileBytes(name("old.bmp")).bytes, QByteArray("replaced"));
-    EXPECT_EQ(modeOf(name("old.bmp")), mode_t(0640));
+    EXPECT_EQ(modeOf(name("old.bmp")), 0640);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("old.bmp")});
 }
 
 TEST_F(FileBytesTest, ALinkToNothingYetCreatesItsTarget) {
-    ASSERT_EQ(::symlink("made.bmp", name("link.bmp").constData()), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("made.bmp"), QFile::decodeName(name("link.bmp"))));
     ASSERT_EQ(writeFileBytes(name("link.bmp"), "made"), 0);
     EXPECT_TRUE(QFileInfo(QFile::decodeName(name("link.bmp"))).isSymLink());
     EXPECT_EQ(readFileBytes(name("made.bmp")).bytes, QByteArray("made"));
@@ -66,7 +78,7 @@ TEST_F(FileBytesTest, AFailedWriteLeavesNothingBehind) {
 }
 
 TEST_F(FileBytesTest, AFifoIsReadToItsEnd) {
-    ASSERT_EQ(::mkfifo(name("pipe").constData(), 0600), 0);
+    ASSERT_TRUE(systemMakes(QStringLiteral("mkfifo"), {QFile::decodeName(name("pipe"))}));
     const QByteArray sent(200000, 'p');  // more than one read
     std::thread writer([&] {
         QFile fifo(QFile::decodeName(name("pipe")));
@@ -98,8 +110,9 @@ class SameFileTest : public FileBytesTest, public ::testing::WithParamInterface<
 TEST_P(SameFileTest, ComparesFilesNotNames) {
     ASSERT_EQ(writeFileBytes(name("a.bmp"), "a"), 0);
     ASSERT_EQ(writeFileBytes(name("b.bmp"), "a"), 0);
-    ASSERT_EQ(::link(name("a.bmp").constData(), name("hard.bmp").constData()), 0);
-    ASSERT_EQ(::symlink("a.bmp", name("soft.bmp").constData()), 0);
+    ASSERT_TRUE(systemMakes(QStringLiteral("ln"), {QFile::decodeName(name("a.bmp")),
+                                                   QFile::decodeName(name("hard.bmp"))}));
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.bmp"), QFile::decodeName(name("soft.bmp"))));
     const SameFileCase& c = GetParam();
     EXPECT_EQ(isSameFile(name(c.first), name(c.second)), c.same);
 }

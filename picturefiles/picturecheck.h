@@ -47,9 +47,17 @@ int webpOrientation(const QByteArray& bytes);
 // Where an animated WebP's first frame lies on its canvas; null for a still picture.
 QRect webpFirstFrame(const QByteArray& bytes);
 
-// The width and height a BMP, GIF, JPEG, PNG, WebP or TIFF (BigTIFF too) header announces, read
-// without decoding, so a decompression bomb is refused before anything is allocated. Invalid when
-// the bytes are none of these or the header is cut short.
-QSize announcedPictureSize(const QByteArray& bytes);
+// The width and height a picture's header announces, read without decoding, so that a
+// decompression bomb is refused before anything is allocated; invalid when the bytes are not of
+// that format or the header is cut short. One for each format whose header tells its size
+// (pictureformat.h's table): a BMP (a top-down bitmap's height without its sign), GIF (the
+// logical screen), PNG, JPEG (the first frame), WebP (its canvas) and TIFF or BigTIFF (the
+// first directory).
+QSize bitmapAnnouncedSize(const QByteArray& bytes);
+QSize gifAnnouncedSize(const QByteArray& bytes);
+QSize pngAnnouncedSize(const QByteArray& bytes);
+QSize jpegAnnouncedSize(const QByteArray& bytes);
+QSize webpAnnouncedSize(const QByteArray& bytes);
+QSize tiffAnnouncedSize(const QByteArray& bytes);
 
 }  // namespace picturecraft
