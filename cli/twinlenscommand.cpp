@@ -12,6 +12,7 @@
 // photographs.
 
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include <QBuffer>
@@ -357,17 +358,18 @@ QByteArray encodedOutput(const QImage& picture, const TwinlensLine& line, bool p
 
 // What the job makes for the line: the anaglyph encoded by the output's kind, or the two
 // views in their layout.
-std::variant<QByteArray, twinlens::AnaglyphJobError> madeOutput(const twinlens::AnaglyphJob& job,
+// The job is handed over: its photographs are let go of as soon as the anaglyph has them.
+std::variant<QByteArray, twinlens::AnaglyphJobError> madeOutput(twinlens::AnaglyphJob job,
                                                                 const TwinlensLine& line,
                                                                 bool photographs,
                                                                 twinlens::AnaglyphJobShift& shift) {
     const StereoLayout layout = layoutOf(line);
     if (!twinlens::needsBothViews(layout)) {
-        auto made = twinlens::runAnaglyphJob(job, shift);
+        auto made = twinlens::runAnaglyphJob(std::move(job), shift);
         if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
         return encodedOutput(std::get<QImage>(made), line, photographs);
     }
-    auto made = twinlens::runStereoViewsJob(job, shift);
+    auto made = twinlens::runStereoViewsJob(std::move(job), shift);
     if (auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) return *error;
     return twinlens::encodeStereoViews(std::get<twinlens::StereoViews>(made), layout,
                                        QFile::decodeName(line.outputPath),
@@ -476,7 +478,7 @@ ExitCode runTwinlensWithOutput(const QByteArrayList& args, QIODevice& out, QIODe
     }
     twinlens::AnaglyphJobShift shift;
     const std::variant<QByteArray, twinlens::AnaglyphJobError> made =
-        madeOutput(job, line, photographs, shift);
+        madeOutput(std::move(job), line, photographs, shift);
     if (const auto* error = std::get_if<twinlens::AnaglyphJobError>(&made)) {
         const bool usage = error->kind == twinlens::AnaglyphJobError::Kind::ShiftOffCanvas;
         return fail(err, jobFailure(*error, line), usage ? ExitCode::Usage : ExitCode::Failure);

@@ -473,6 +473,12 @@ Anaglyph::AlignOutcome Anaglyph::alignAutomatically() {
     return AlignOutcome::Aligned;
 }
 
+void Anaglyph::forgetRestoring() {
+    beforeAlignment_.reset();
+    slot1_.keepOnlyStraightened();
+    slot2_.keepOnlyStraightened();
+}
+
 bool Anaglyph::restoreAlignment() {
     if (!beforeAlignment_) return false;
     const Glasses glasses = glasses_;

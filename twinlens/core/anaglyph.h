@@ -197,6 +197,10 @@ class Anaglyph {
     // when there is no "自動" to undo: none yet, or a load, a clear or "入れかえ" since.
     bool restoreAlignment();
     bool canRestoreAlignment() const { return beforeAlignment_ != nullptr; }
+    // For a job that never undoes "自動": forgets what "もどす" would restore and keeps only the
+    // straightened photographs (PhotographSlot::keepOnlyStraightened). The outputs stay as
+    // they are.
+    void forgetRestoring();
     // "入れかえ": photograph 1 goes to slot 2 and photograph 2 to slot 1, each as its slot
     // would take it from a file (an empty slot empties the other), and the composite is
     // emptied as a load empties it. A pair that "自動" aligned keeps its alignment: each

@@ -1,17 +1,21 @@
 #include "twinlens/core/anaglyphjob.h"
 
+#include <utility>
+
 namespace picturecraft::twinlens {
 
 namespace {
 
 // The window's steps up to the conversion on a fresh anaglyph; why not, when a step is refused.
-std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anaglyph,
+// The anaglyph takes the job's photographs: the job holds them no longer, and after "自動" only
+// the straightened ones stay, so that no photograph is held twice.
+std::optional<AnaglyphJobError> runSteps(AnaglyphJob& job, Anaglyph& anaglyph,
                                          AnaglyphJobShift& shift) {
     anaglyph.setGlasses(job.glasses);
     anaglyph.setMethod(job.method);
     anaglyph.keepViewsForMethodOnly();
-    anaglyph.loadPicture1(job.left);
-    if (!job.right.isNull()) anaglyph.loadPicture2(job.right);
+    anaglyph.loadPicture1(std::exchange(job.left, QImage()));
+    if (!job.right.isNull()) anaglyph.loadPicture2(std::exchange(job.right, QImage()));
     if (job.swap) anaglyph.swapPictures();
     if (job.alignAuto) {
         const Anaglyph::AlignOutcome outcome = anaglyph.alignAutomatically();
@@ -19,6 +23,7 @@ std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anagl
             return AnaglyphJobError{AnaglyphJobError::Kind::NoAlignment, {}, outcome};
         shift.depth = anaglyph.alignment()->depth;
         shift.colourMatched = anaglyph.alignment()->matchesColour;
+        anaglyph.forgetRestoring();
     }
     if (!job.alignAuto && !anaglyph.setOffsets(job.shiftX, job.shiftY))
         return AnaglyphJobError{AnaglyphJobError::Kind::ShiftOffCanvas,
@@ -31,13 +36,12 @@ std::optional<AnaglyphJobError> runSteps(const AnaglyphJob& job, Anaglyph& anagl
 
 }  // namespace
 
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job) {
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(AnaglyphJob job) {
     AnaglyphJobShift shift;
-    return runAnaglyphJob(job, shift);
+    return runAnaglyphJob(std::move(job), shift);
 }
 
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
-                                                      AnaglyphJobShift& shift) {
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(AnaglyphJob job, AnaglyphJobShift& shift) {
     Anaglyph anaglyph;
     if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;
     if (!anaglyph.CropOutput()) return AnaglyphJobError{AnaglyphJobError::Kind::NoPixel, {}};
@@ -50,7 +54,7 @@ std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
     return output;
 }
 
-std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,
+std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(AnaglyphJob job,
                                                               AnaglyphJobShift& shift) {
     Anaglyph anaglyph;
     if (const std::optional<AnaglyphJobError> error = runSteps(job, anaglyph, shift)) return *error;

@@ -49,7 +49,7 @@ struct AnaglyphJobError {
 };
 
 // The cropped output, as "保存" writes it, or why there is none.
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job);
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(AnaglyphJob job);
 
 // The offsets a job's output was made at, twips, and with alignAuto the depth range "自動"
 // measured (a fraction of the width; PairMeasure::depth) and whether it brought photograph 2's
@@ -63,13 +63,12 @@ struct AnaglyphJobShift {
 };
 
 // The same, also telling the offsets it used (those "自動" chose, with alignAuto).
-std::variant<QImage, AnaglyphJobError> runAnaglyphJob(const AnaglyphJob& job,
-                                                      AnaglyphJobShift& shift);
+std::variant<QImage, AnaglyphJobError> runAnaglyphJob(AnaglyphJob job, AnaglyphJobShift& shift);
 
 // The same steps, then the eyes' views at full resolution instead of the anaglyph
 // (Anaglyph::fullResolutionViews; the conversion, glasses and method change nothing in them).
 // NoPixel also when a photograph is missing.
-std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(const AnaglyphJob& job,
+std::variant<StereoViews, AnaglyphJobError> runStereoViewsJob(AnaglyphJob job,
                                                               AnaglyphJobShift& shift);
 
 }  // namespace picturecraft::twinlens

@@ -44,6 +44,12 @@ void PhotographSlot::unstraighten() {
     aligned_ = QImage();
 }
 
+void PhotographSlot::keepOnlyStraightened() {
+    if (!isStraightened()) return;
+    if (thumbnail_.picture.cacheKey() == placed_.original.cacheKey()) thumbnail_.picture = aligned_;
+    placed_.original = aligned_;
+}
+
 void PhotographSlot::clear() {
     unstraighten();
     placed_ = PlacedPicture();

@@ -58,6 +58,10 @@ class PhotographSlot {
     // forgets it.
     void straighten(const QTransform& straightening, const QImage& aligned);
     void unstraighten();
+    // Lets go of the photograph as it came in, once straightened: the straightened photograph
+    // (of the same size) stands for it from then on, so that a job that never undoes "自動"
+    // holds it once rather than twice. A slot not straightened stays as it is.
+    void keepOnlyStraightened();
     bool isStraightened() const { return !aligned_.isNull(); }
     // Identity while the slot is not straightened.
     const QTransform& straightening() const { return straightening_; }
