@@ -380,6 +380,29 @@ TEST(TwinlensStraighten, RestoringGivesBackThePhotographsOffsetsAndPixels) {
     EXPECT_TRUE(samePixels(anaglyph.output().picture(), before.output().picture()));
 }
 
+// A job, which never undoes "自動", lets go of the photograph as it came in: the straightened
+// one stands for it, once, and the full-resolution output is the same.
+TEST(TwinlensStraighten, ForgettingTheRestoringKeepsOnlyTheStraightenedPhotograph) {
+    const QImage photograph = astronaut();
+    Anaglyph anaglyph;
+    anaglyph.loadPicture1(photograph);
+    anaglyph.loadPicture2(
+        tinted(turnedCopy(photograph, {2.0, 1.0, 10.0, 15.0, 0.0}), kDarkerAndRedder));
+    ASSERT_EQ(anaglyph.alignAutomatically(), Anaglyph::AlignOutcome::Aligned);
+    anaglyph.convert(Conversion::Both);
+    const QImage output = anaglyph.fullResolutionOutput();
+    ASSERT_FALSE(output.isNull());
+
+    anaglyph.forgetRestoring();
+    EXPECT_FALSE(anaglyph.canRestoreAlignment());
+    EXPECT_EQ(anaglyph.placedPicture(2).original.cacheKey(),
+              anaglyph.slot(2).alignedOriginal().cacheKey())
+        << "one photograph held, not two";
+    EXPECT_EQ(anaglyph.placedPicture(1).original.cacheKey(), photograph.cacheKey())
+        << "a photograph not straightened stays";
+    EXPECT_TRUE(samePixels(anaglyph.fullResolutionOutput(), output));
+}
+
 TEST(TwinlensStraighten, SwappingKeepsTheAlignment) {
     const QImage photograph = astronaut();
     const HandHeld error{2.0, 1.0, 10.0, 15.0, 0.0};
