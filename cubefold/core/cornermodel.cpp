@@ -152,23 +152,6 @@ foldview::Scene CornerModel::sceneTurned(double degrees, double fold) const {
     return scene;
 }
 
-foldview::Scene CornerModel::sceneAt(double phase, double fold) const {
-    return sceneTurned(kSwayDegrees * std::sin(2 * std::numbers::pi * phase), fold);
-}
-
-foldview::Camera CornerModel::cameraFor(const foldview::Camera& chosen,
-                                        const foldview::Scene& scene, QSize size) const {
-    return foldview::framedCamera(chosen, foldview::boundsOf(scene), size, kFrameMargin,
-                                  startCamera().distance() / chosen.distance());
-}
-
-foldview::Camera CornerModel::turnedCamera(const foldview::Scene& scene, double degrees,
-                                           QSize size) {
-    foldview::Camera camera = eyeCamera();
-    camera.orbit(degrees, 0);
-    return foldview::framedCamera(camera, foldview::boundsOf(scene), size, kFrameMargin);
-}
-
 foldview::Camera CornerModel::eyeCamera() {
     const FaceSizes& sizes = programSizes();
     const double w = sizes.faceWidth.toDouble();

@@ -25,43 +25,25 @@
 #include <QSize>
 
 #include "canvas/placedpicture.h"
-#include "foldview/renderer.h"
-#include "foldview/scene.h"
+#include "cubefold/core/swayingcorner.h"
 
 namespace picturecraft::cubefold {
 
-class CornerModel : public foldview::FoldModel {
+class CornerModel : public SwayingCornerModel {
   public:
     // The picture as the main picture holds it (fit and placement in mainCanvas drawing
-    // coordinates);
-    // an empty picture folds plain paper. The texture is prepared here, once.
+    // coordinates); an empty picture folds plain paper. The texture is prepared here, once.
     explicit CornerModel(const PlacedPicture& picture);
 
-    // The corner at `fold`, turned `degrees` about its vertical edge (counter-clockwise seen
-    // from above, the same as the camera orbiting the other way).
-    foldview::Scene sceneTurned(double degrees, double fold) const;
-    // The turning of the preview sways the corner to either side and back, kSwayDegrees at
-    // most, so the inside stays in view: phase 0 and 0.5 show the corner from the eye point's
-    // side.
-    foldview::Scene sceneAt(double phase, double fold) const override;
+    foldview::Scene sceneTurned(double degrees, double fold) const override;
     // The preview starts on the eye point's side; its distance is the zoom's starting point.
     foldview::Camera startCamera() const override { return eyeCamera(); }
-    // The whole of `scene` (the corner at any turn and fold, the flat sheet included) seen from
-    // the side of `chosen`, turning about its own centre, zoomed as far from the framing as
-    // `chosen` is from startCamera().
-    foldview::Camera cameraFor(const foldview::Camera& chosen, const foldview::Scene& scene,
-                               QSize size) const override;
     // `scene` (the corner unturned, at any fold) seen from the eye point's side orbited
     // `degrees` about the vertical, framed whole in a picture of `size` (the command line's
     // turned view).
-    static foldview::Camera turnedCamera(const foldview::Scene& scene, double degrees, QSize size);
-
-    static constexpr double kSwayDegrees = 35;
-    // The margin framing leaves free, as a part of the picture's half width and half height.
-    static constexpr double kFrameMargin = 0.06;
-    // Squares per face side: each face is drawn as this many squares across and down, two
-    // triangles each, so that the picture follows the perspective closely from any side.
-    static constexpr int kGrid = 8;
+    static foldview::Camera turnedCamera(const foldview::Scene& scene, double degrees, QSize size) {
+        return orbitedAndFramed(eyeCamera(), scene, degrees, size);
+    }
 
     // The eye point of the face mappers' projection, looking at the far corner, with the
     // angle of view and the centre of mainCanvas: a picture of eyeViewSize() taken with it

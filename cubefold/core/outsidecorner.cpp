@@ -171,21 +171,4 @@ foldview::Scene OutsideCornerModel::sceneTurned(double degrees, double fold) con
     return scene;
 }
 
-foldview::Scene OutsideCornerModel::sceneAt(double phase, double fold) const {
-    return sceneTurned(kSwayDegrees * std::sin(2 * std::numbers::pi * phase), fold);
-}
-
-foldview::Camera OutsideCornerModel::cameraFor(const foldview::Camera& chosen,
-                                               const foldview::Scene& scene, QSize size) const {
-    return foldview::framedCamera(chosen, foldview::boundsOf(scene), size, kFrameMargin,
-                                  startCamera().distance() / chosen.distance());
-}
-
-foldview::Camera OutsideCornerModel::turnedCamera(const foldview::Scene& scene, double degrees,
-                                                  QSize size) {
-    foldview::Camera camera = outsideEyeCamera();
-    camera.orbit(degrees, 0);
-    return foldview::framedCamera(camera, foldview::boundsOf(scene), size, kFrameMargin);
-}
-
 }  // namespace picturecraft::cubefold

@@ -49,7 +49,7 @@
 #include <QTransform>
 
 #include "canvas/placedpicture.h"
-#include "foldview/renderer.h"
+#include "cubefold/core/swayingcorner.h"
 #include "foldview/scene.h"
 
 namespace picturecraft::cubefold {
@@ -82,28 +82,18 @@ foldview::Camera outsideEyeCamera();
 QTransform outsideFaceToMain(int face);
 
 // The outside corner as the preview and the command line's views show it.
-class OutsideCornerModel : public foldview::FoldModel {
+class OutsideCornerModel : public SwayingCornerModel {
   public:
     // The picture as the main picture holds it; an empty picture folds plain paper.
     explicit OutsideCornerModel(const PlacedPicture& picture);
 
-    // The model at `fold`, turned `degrees` about the corner's upright edge (counter-clockwise
-    // seen from above).
-    foldview::Scene sceneTurned(double degrees, double fold) const;
-    // The preview sways the cube to either side and back, kSwayDegrees at most: phase 0 and 0.5
-    // show it from the eye point's side.
-    foldview::Scene sceneAt(double phase, double fold) const override;
+    foldview::Scene sceneTurned(double degrees, double fold) const override;
     foldview::Camera startCamera() const override { return outsideEyeCamera(); }
-    // As CornerModel::cameraFor: the whole scene from the side of `chosen`, zoomed as `chosen`.
-    foldview::Camera cameraFor(const foldview::Camera& chosen, const foldview::Scene& scene,
-                               QSize size) const override;
     // `scene` seen from the eye point's side orbited `degrees` about the vertical, framed whole
     // in a picture of `size`.
-    static foldview::Camera turnedCamera(const foldview::Scene& scene, double degrees, QSize size);
-
-    static constexpr double kSwayDegrees = 35;
-    static constexpr double kFrameMargin = 0.06;
-    static constexpr int kGrid = 8;
+    static foldview::Camera turnedCamera(const foldview::Scene& scene, double degrees, QSize size) {
+        return orbitedAndFramed(outsideEyeCamera(), scene, degrees, size);
+    }
 
   private:
     QPointF texturePoint(int face, QPointF at) const;
